@@ -1,0 +1,121 @@
+// File services shared by both backends: plain names resolved in the user
+// directory, then the data directory; writes replace files atomically.
+#include "platform/common/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace {
+
+std::string DataDir;
+std::string UserDir;
+
+std::string joinPath(const std::string& dir, const char* name) {
+    if (dir.empty()) return {};
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The path a read of `name` opens: the user's copy if there is one, else the
+// data directory's. Empty when neither exists.
+std::string findForReading(const char* name) {
+    if (!isPlainFileName(name)) return {};
+    std::string user = joinPath(UserDir, name);
+    if (isRegularFile(user)) return user;
+    std::string data = joinPath(DataDir, name);
+    if (isRegularFile(data)) return data;
+    return {};
+}
+
+bool writeAll(int fd, const uint8_t* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+void setFileDirectories(const std::string& dataDir, const std::string& userDir) {
+    DataDir = dataDir;
+    UserDir = userDir;
+}
+
+const std::string& dataDirectory() { return DataDir; }
+const std::string& userDirectory() { return UserDir; }
+
+bool isPlainFileName(const char* name) {
+    if (name == nullptr || name[0] == '\0') return false;
+    if (std::strchr(name, '/') != nullptr || std::strchr(name, '\\') != nullptr) return false;
+    if (std::strstr(name, "..") != nullptr) return false;
+    return std::strcmp(name, ".") != 0;
+}
+
+bool platformFileExists(const char* name) { return !findForReading(name).empty(); }
+
+long platformReadFile(const char* name, size_t offset, void* dest, size_t capacity) {
+    std::string path = findForReading(name);
+    if (path.empty()) return -1;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    long length = static_cast<long>(info.st_size);
+    size_t done = 0;
+    if (capacity > 0 && offset < static_cast<size_t>(length)) {
+        auto* bytes = static_cast<uint8_t*>(dest);
+        while (done < capacity) {
+            ssize_t got = ::pread(fd, bytes + done, capacity - done,
+                                  static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+    }
+    ::close(fd);
+    return length;
+}
+
+bool platformWriteFile(const char* name, const void* data, size_t size) {
+    if (!isPlainFileName(name) || UserDir.empty()) return false;
+    std::string target = joinPath(UserDir, name);
+    // Write a temporary file beside the target, flush it to disk, then rename
+    // it over the target: a crash or a full disk leaves the old file whole.
+    std::string temp = target + ".tmp-" + std::to_string(::getpid());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
+        // Make the rename itself durable.
+        int dirFd = ::open(UserDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+        return true;
+    }
+    ::unlink(temp.c_str());
+    return false;
+}

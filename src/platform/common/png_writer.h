@@ -1,0 +1,9 @@
+// Writes an indexed picture as a PNG file, through a palette of 6-bit
+// components (the display's), for screenshots and contact sheets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,
+              const uint8_t* palette6bit);

@@ -1,0 +1,91 @@
+// Control of the headless backend, for tests and benchmarks.
+//
+// The headless backend runs the program in virtual time: a delay or retrace
+// wait advances the virtual clock at once, and every mouse or keyboard poll
+// advances it by 1 ms, so polling loops make progress and nothing sleeps for
+// real. User actions come from a script. Each action is carried out when the
+// program is waiting for input: when it has polled for `idleMs` of virtual
+// time since the last action, the way a person looks at a screen before
+// acting. When the script is used up the run ends cleanly.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ScriptAction {
+    enum class Kind {
+        Move,        // pointer to (x, y) in screen pixels
+        Press,       // buttons held down (bit set), pointer unchanged
+        Release,     // all buttons up
+        Click,       // move to (x, y), press `buttons`, release shortly after
+        Keys,        // key codes typed into the keyboard buffer
+        Screenshot,  // save the screen as PNG through the display palette
+        Call,        // run `call` (a test's own check in the middle of a run)
+        CloseWindow, // the player closes the window: runs the quit handler
+        End,         // end the run here
+    };
+    Kind kind = Kind::End;
+    int x = 0;
+    int y = 0;
+    int buttons = 0;
+    std::vector<int> keys;
+    std::string path;
+    std::function<void()> call;
+};
+
+// Builders for script actions.
+ScriptAction moveTo(int x, int y);
+ScriptAction press(int buttons);
+ScriptAction release();
+ScriptAction clickAt(int x, int y, int buttons = 1);
+ScriptAction typeKeys(std::vector<int> keys);
+ScriptAction typeText(const std::string& text);  // one key per byte; '\r' is Enter
+ScriptAction screenshot(const std::string& path);
+ScriptAction callback(std::function<void()> call);
+ScriptAction closeWindow();
+ScriptAction endRun();
+
+struct HeadlessConfig {
+    std::string dataDir;  // read-only game data; empty: none
+    std::string userDir;  // writable user files; empty: none
+    std::vector<ScriptAction> script;
+    uint64_t idleMs = 40;            // virtual polling time before each action
+    uint64_t holdMs = 10;            // how long a click's press is held
+    uint64_t timeLimitMs = 3600000;  // a run longer than this fails
+    uint32_t clockSeconds = 1000000000;
+};
+
+enum class RunEnd {
+    ProgramExited,  // the program called platformExit
+    ScriptDone,     // the script was used up (or reached End)
+    TimedOut,       // virtual time passed timeLimitMs
+    Returned,       // the program function returned by itself
+};
+
+// Thrown out of a platform call when a headless run ends for a reason other
+// than platformExit; runHeadless catches it.
+struct HeadlessStop {
+    RunEnd end;
+};
+
+// Resets the backend (screen, palette, pointer, keys, clock, quit handler),
+// then runs `program` under the script until one of the ends above.
+RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program);
+
+// Prepares the backend like runHeadless but runs nothing: for tests that call
+// kit operations directly. Actions are then taken from the script at polls.
+void startHeadless(const HeadlessConfig& config);
+
+// What the run left behind.
+uint64_t headlessVirtualMs();
+const uint8_t* headlessDisplayPalette();  // 256 x 3 six-bit components
+int headlessVideoMode();
+bool headlessPointerVisible();
+std::string headlessTextOutput();  // what text mode printed, as UTF-8
+int headlessRetraceWaits();        // retrace waits since the run began
+int headlessPendingActions();      // script actions not yet carried out
+
+// Writes the screen as a 320 x 200 PNG through the display palette.
+bool headlessSaveScreenshot(const std::string& path);

@@ -1,0 +1,95 @@
+// Platform services: the only way the game reaches the machine.
+//
+// Two backends implement this header and are chosen at link time: the SDL2
+// backend (a real window) for the `steine` executable, and the headless
+// backend (virtual time, scripted input) for tests and benchmarks. Nothing
+// above this layer touches SDL, the clock or the file system.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- display ---------------------------------------------------------------
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 200;
+constexpr int ScreenBytes = ScreenWidth * ScreenHeight;
+
+constexpr int VideoModeGraphics = 0x13;  // 320 x 200, 256 colours
+constexpr int VideoModeText = 3;         // 80 x 25 text screen
+
+// Switches the display. Mode 0x13 opens the 320 x 200 display with the
+// screen all colour 0 and the mode's standard palette; mode 3 closes it.
+void platformSetVideoMode(int mode);
+
+// The visible screen: 64000 bytes, pixel (x, y) at y * 320 + x. Every byte
+// written here becomes visible at the latest at the next wait (retrace wait,
+// delay, mouse or keyboard poll).
+uint8_t* platformScreen();
+
+// Sets display palette entries 0 .. count-1 from `rgb` (count triples of
+// 6-bit components). Entry 255 is never set by the game and shows black.
+void platformSetPalette(const uint8_t* rgb, int count);
+
+// Returns at the start of the next displayed frame (70 frames a second).
+void platformWaitRetrace();
+
+// Text mode: prints one line at column 1, row 1 of the text screen. The
+// text is code page 437; the backend shows it converted to UTF-8.
+void platformPrintText(const char* text);
+
+// ---- mouse -----------------------------------------------------------------
+
+void platformMouseReset();  // pointer hidden afterwards
+void platformMouseShow();
+void platformMouseHide();
+// Horizontal position in 640 steps across the screen (0..639), vertical in
+// pixels (0..199), buttons as a bit set: 1 left, 2 right, 4 middle.
+void platformMouseRead(int16_t* x640, int16_t* y, int16_t* buttons);
+
+// ---- keyboard --------------------------------------------------------------
+
+// True when a key code is waiting; does not take it.
+bool platformKeyWaiting();
+// Takes the next key code, waiting for one if none is there. Ordinary keys
+// give their character code (code page 437), Backspace 8, Enter 13, Escape
+// 27; extended keys give 0 and then their scan code (Delete 83).
+int platformReadKey();
+
+// ---- time ------------------------------------------------------------------
+
+void platformDelay(uint32_t milliseconds);
+// Calendar time in seconds, for seeding the pseudo-random numbers.
+uint32_t platformClockSeconds();
+
+// ---- files -----------------------------------------------------------------
+//
+// The game uses plain fixed names ("STO12.LEV"). Reads and existence tests
+// look in the user directory first, then in the read-only data directory;
+// writes go to the user directory only. A name holding a path separator or
+// ".." names no file.
+
+bool platformFileExists(const char* name);
+
+// Copies up to `capacity` bytes of the file, starting at byte `offset`, into
+// `dest`. Returns the length of the whole file, or -1 when it cannot be
+// opened. Bytes past the end of the file are not written.
+long platformReadFile(const char* name, size_t offset, void* dest, size_t capacity);
+
+// Replaces the file with `size` bytes atomically: afterwards the file holds
+// either its old content or the new one, never a mix. Returns false when the
+// write failed; the old file is then unchanged.
+bool platformWriteFile(const char* name, const void* data, size_t size);
+
+// ---- program end -----------------------------------------------------------
+
+// Thrown by platformExit and caught by the program's main routine (or by
+// the headless runner), so that the program ends by unwinding.
+struct ProgramExit {};
+
+[[noreturn]] void platformExit();
+
+// Called by the backend when the player closes the window or presses Ctrl+C,
+// from inside whichever wait or poll is running. The game installs its
+// orderly exit here; without a handler the program just ends.
+void platformSetQuitHandler(void (*handler)());

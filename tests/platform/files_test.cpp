@@ -1,0 +1,97 @@
+// File services: lookup order, bounded reads, atomic writes, unsafe names.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct FilesTest : ::testing::Test {
+    TempDir data;
+    TempDir user;
+    void SetUp() override {
+        HeadlessConfig config;
+        config.dataDir = data.path;
+        config.userDir = user.path;
+        startHeadless(config);
+    }
+};
+
+TEST_F(FilesTest, ReadsPreferTheUserCopyOverTheDataCopy) {
+    writeBytes(data.file("STO1.LEV"), {1, 2, 3});
+    unsigned char buffer[8] = {};
+    EXPECT_EQ(platformReadFile("STO1.LEV", 0, buffer, sizeof buffer), 3);
+    EXPECT_EQ(buffer[2], 3);
+
+    writeBytes(user.file("STO1.LEV"), {9, 9, 9, 9});
+    EXPECT_EQ(platformReadFile("STO1.LEV", 0, buffer, sizeof buffer), 4);
+    EXPECT_EQ(buffer[0], 9);
+    EXPECT_TRUE(platformFileExists("STO1.LEV"));
+    EXPECT_FALSE(platformFileExists("STO2.LEV"));
+    EXPECT_EQ(platformReadFile("STO2.LEV", 0, buffer, sizeof buffer), -1);
+}
+
+TEST_F(FilesTest, ReadsStayWithinOffsetAndCapacity) {
+    writeBytes(data.file("A.PIC"), {10, 11, 12, 13, 14, 15});
+    unsigned char buffer[4] = {0xEE, 0xEE, 0xEE, 0xEE};
+    EXPECT_EQ(platformReadFile("A.PIC", 4, buffer, sizeof buffer), 6);
+    EXPECT_EQ(buffer[0], 14);
+    EXPECT_EQ(buffer[1], 15);
+    EXPECT_EQ(buffer[2], 0xEE);  // past the end of the file: untouched
+    EXPECT_EQ(platformReadFile("A.PIC", 0, buffer, 2), 6);
+    EXPECT_EQ(buffer[0], 10);
+    EXPECT_EQ(buffer[2], 0xEE);
+    EXPECT_EQ(platformReadFile("A.PIC", 100, buffer, 4), 6);  // length only
+}
+
+TEST_F(FilesTest, WritesGoToTheUserDirectoryAndReplaceWhole) {
+    const unsigned char first[] = {1, 2, 3, 4, 5};
+    const unsigned char second[] = {7};
+    ASSERT_TRUE(platformWriteFile("STINFO.DAT", first, sizeof first));
+    ASSERT_TRUE(platformWriteFile("STINFO.DAT", second, sizeof second));
+    EXPECT_EQ(readBytes(user.file("STINFO.DAT")), std::vector<unsigned char>{7});
+    EXPECT_FALSE(fileExists(data.file("STINFO.DAT")));
+    // No temporary file is left behind.
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(user.path)) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFile) {
+    if (geteuid() == 0) {
+        // root writes into read-only directories; use a missing directory.
+        HeadlessConfig config;
+        config.userDir = user.file("missing");
+        startHeadless(config);
+        const unsigned char bytes[] = {1};
+        EXPECT_FALSE(platformWriteFile("STINFO.DAT", bytes, 1));
+        return;
+    }
+    writeBytes(user.file("STINFO.DAT"), {5});
+    chmod(user.path.c_str(), 0555);
+    const unsigned char bytes[] = {6};
+    EXPECT_FALSE(platformWriteFile("STINFO.DAT", bytes, 1));
+    chmod(user.path.c_str(), 0755);
+    EXPECT_EQ(readBytes(user.file("STINFO.DAT")), std::vector<unsigned char>{5});
+}
+
+TEST_F(FilesTest, NamesWithPathsAreRefused) {
+    writeBytes(data.file("X.DAT"), {1});
+    const unsigned char bytes[] = {1};
+    for (const char* name : {"../X.DAT", "a/b", "..", "", "x\\y", "."}) {
+        EXPECT_FALSE(platformFileExists(name)) << name;
+        EXPECT_FALSE(platformWriteFile(name, bytes, 1)) << name;
+        unsigned char b = 0;
+        EXPECT_EQ(platformReadFile(name, 0, &b, 1), -1) << name;
+    }
+}
+
+}  // namespace
