@@ -91,9 +91,10 @@ void carryOut(const ScriptAction& action) {
         case ScriptAction::Kind::Click:
             Machine.PointerX = clampInt(action.x, 0, ScreenWidth - 1);
             Machine.PointerY = clampInt(action.y, 0, ScreenHeight - 1);
-            Machine.Buttons = action.buttons;
-            Machine.ReleasePending = true;
-            Machine.ReleaseAtMs = Machine.VirtualMs + Machine.Config.holdMs;
+            // The press follows at the next poll, so that a program that
+            // reads the position and then the buttons sees the new position
+            // with the press, as with a real hand on a real mouse.
+            Machine.PressPending = action.buttons;
             break;
         case ScriptAction::Kind::Keys:
             for (int k : action.keys) Machine.Keys.push_back(k);
@@ -125,6 +126,14 @@ void advanceVirtualTime(uint64_t milliseconds) {
 
 void pollInput() {
     advanceVirtualTime(1);
+    if (Machine.PressPending != 0) {
+        Machine.Buttons = Machine.PressPending;
+        Machine.PressPending = 0;
+        Machine.ReleasePending = true;
+        Machine.ReleaseAtMs = Machine.VirtualMs + Machine.Config.holdMs;
+        Machine.LastActionMs = Machine.VirtualMs;
+        return;
+    }
     if (Machine.ReleasePending) {
         if (Machine.VirtualMs >= Machine.ReleaseAtMs) {
             Machine.ReleasePending = false;

@@ -19,6 +19,7 @@ struct HeadlessMachine {
     int PointerX = 0;         // screen pixels
     int PointerY = 0;
     int Buttons = 0;
+    int PressPending = 0;  // buttons a click presses at the next poll
     bool ReleasePending = false;
     uint64_t ReleaseAtMs = 0;
     std::deque<int> Keys;

@@ -1,0 +1,11 @@
+#include "input/keyboard.h"
+
+#include "platform/platform.h"
+
+bool keyWaiting() {
+    return platformKeyWaiting();
+}
+
+int readKey() {
+    return platformReadKey();
+}

@@ -1,0 +1,38 @@
+// The mouse: pointer position in screen pixels, the buttons, and the pointer's
+// visibility.
+//
+// Buttons are a bit set: 1 left, 2 right, 4 middle. The pointer state starts
+// as neither shown nor hidden; resetMouse makes it hidden, and from then on
+// showPointer and hidePointer switch it, each doing nothing when the pointer
+// already is in the state asked for.
+#pragma once
+
+#include <cstdint>
+
+constexpr int16_t LeftButton = 1;
+constexpr int16_t RightButton = 2;
+constexpr int16_t MiddleButton = 4;
+
+extern int16_t PointerX;      // column 0..319
+extern int16_t PointerY;      // row 0..199
+extern int16_t MouseButtons;  // buttons held at the last poll of waitForClick
+
+// Resets the mouse; the pointer is hidden afterwards.
+void resetMouse();
+void showPointer();
+void hidePointer();
+
+// Reads the pointer into PointerX (the driver's 640-step position halved) and
+// PointerY; the buttons of this reading are dropped.
+void readPointerPosition();
+
+// Reads and returns the buttons held now; nothing is stored.
+int16_t readMouseButtons();
+
+// Waits until no button is held, then until one is; returns the buttons that
+// ended the wait (also left in MouseButtons). PointerX and PointerY hold the
+// position read just before the press was seen.
+int16_t waitForClick();
+
+// Pointer values and state back to program start (neither shown nor hidden).
+void resetMouseState();

@@ -1,0 +1,50 @@
+// Level start: setting a level up from its deal, resetting the players'
+// figures when play begins, restarting a one-player level, and dealing a
+// random pouch.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/stones.h"
+
+struct CellPosition {
+    int16_t column;
+    int16_t row;
+};
+
+// Where pouch entries 0..5 are laid: the four corners and the two centre
+// cells, which touch only at a corner, so no opening stone neighbours another.
+constexpr std::array<CellPosition, OpeningStoneCount> OpeningCells = {
+    {{0, 0}, {11, 0}, {0, 7}, {11, 7}, {5, 3}, {6, 4}}};
+
+// Prepares CurrentLevel for play: flags and parked pouch positions reset,
+// all boards cleared, the level record loaded (kept as it was when the file
+// cannot be read), PouchPosition 6, the opening stones laid on Board and
+// copied to both PlayerBoards.
+void setUpLevel();
+
+// Resets the per-player figures when play begins: StonesLeft 66,
+// PlayerScore 0, Multiplier 1 and PlayerPouchPosition 6 for all three slots.
+void startPlay();
+
+// The one-player restart of the current level, after the abandoned attempt
+// has been booked: the current player's StonesLeft 66 and score 0, Board
+// cleared and laid again from a fresh load of the level record,
+// PouchPosition 6, hints and misses off. PlayerBoards are not touched.
+void restartLevel();
+
+// Lays pouch entries 0..5 of the current record on their OpeningCells of Board.
+void layOpeningStones();
+
+// A random stone 1..36 from the game's random numbers.
+StoneId randomStone();
+
+// Deals a random pouch into `deal`, counting each stone in `stoneCount`
+// (indexed by StoneId, all 0 on entry): entries 0..5 are six different
+// stones of six different colours, and in the end every stone 1..36 is in
+// the deal exactly twice.
+void dealStones(StoneId* deal, uint8_t* stoneCount);
+
+// A new random pouch obeying the rules above.
+StonePouch dealPouch();

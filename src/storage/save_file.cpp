@@ -1,0 +1,155 @@
+#include "storage/save_file.h"
+
+#include <cstring>
+
+#include "game/state.h"
+#include "platform/platform.h"
+#include "storage/byte_order.h"
+#include "storage/level_file.h"
+
+FileName levelSaveFileName(uint8_t level) {
+    return numberedFileName("STG", level, ".DAT");
+}
+
+namespace {
+
+// Walks the snapshot field by field in file order, either writing the
+// fields into the bytes or reading them back; one walk serves both
+// directions, so the two can never disagree about the layout.
+struct SnapshotWalk {
+    uint8_t* bytes;
+    size_t at;
+    bool writing;
+
+    void raw(void* field, size_t size) {
+        if (writing) {
+            std::memcpy(bytes + at, field, size);
+        } else {
+            std::memcpy(field, bytes + at, size);
+        }
+        at += size;
+    }
+    void u8(uint8_t& field) { raw(&field, 1); }
+    void i16(int16_t& field) {
+        if (writing) {
+            putInt16(bytes + at, field);
+        } else {
+            field = getInt16(bytes + at);
+        }
+        at += 2;
+    }
+    void u32(uint32_t& field) {
+        if (writing) {
+            putUint32(bytes + at, field);
+        } else {
+            field = getUint32(bytes + at);
+        }
+        at += 4;
+    }
+    void record(LevelRecord& field) {
+        if (writing) {
+            encodeLevelRecord(field, bytes + at);
+        } else {
+            decodeLevelRecord(bytes + at, field);
+        }
+        at += LevelRecordBytes;
+    }
+};
+
+void walkSnapshot(SnapshotWalk& walk, GameState& state, LevelRecord& record) {
+    walk.u8(state.CurrentLevel);
+    walk.raw(state.Board.data(), BoardCellCount);
+    walk.raw(state.PlayerBoards[1].data(), BoardCellCount);
+    walk.raw(state.PlayerBoards[2].data(), BoardCellCount);
+    walk.record(record);
+    walk.raw(state.PlayerName, sizeof state.PlayerName);
+    walk.u8(state.CurrentPlayer);
+    walk.u8(state.PlayerCount);
+    walk.u8(state.StartLevel);
+    walk.u8(state.HighScoreChanged);
+    for (uint8_t& v : state.StonesLeft) walk.u8(v);
+    for (uint32_t& v : state.PlayerScore) walk.u32(v);
+    for (uint8_t& v : state.FewestStonesLeft) walk.u8(v);
+    for (uint32_t& v : state.BestScore) walk.u32(v);
+    walk.u8(state.StartLevel);
+    walk.u32(state.LastEnteredScore);
+    walk.u8(state.PouchPosition);
+    walk.u8(state.CurrentStone);
+    walk.i16(state.ScratchStoneIndex);
+    for (int16_t& v : state.Multiplier) walk.i16(v);
+    walk.u32(state.PlacementPoints);
+    walk.u32(state.CasePoints);
+    for (uint8_t& v : state.PlayerDone) walk.u8(v);
+    for (uint8_t& v : state.PlayerPouchPosition) walk.u8(v);
+    walk.u8(state.CurrentColour);
+    walk.u8(state.CurrentPattern);
+    walk.i16(state.StoneSheetX);
+    walk.i16(state.StoneSheetY);
+    walk.i16(state.CursorCellX);
+    walk.i16(state.CursorCellY);
+    walk.i16(state.ScratchRowBase);
+    walk.i16(state.ScratchColourColumn);
+}
+
+bool stonesWithinRange(const StoneId* stones, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (stones[i] > StoneKinds) return false;
+    }
+    return true;
+}
+
+bool snapshotInRange(const GameState& state, const LevelRecord& record) {
+    if (state.CurrentLevel < 1 || state.CurrentLevel > LastLevel) return false;
+    if (state.CurrentPlayer < 1 || state.CurrentPlayer > 2) return false;
+    if (state.PlayerCount < 1 || state.PlayerCount > 2) return false;
+    if (state.PouchPosition < OpeningStoneCount || state.PouchPosition > PouchSize) return false;
+    for (uint8_t parked : state.PlayerPouchPosition) {
+        if (parked > PouchSize) return false;
+    }
+    if (state.CurrentStone > StoneKinds) return false;
+    return stonesWithinRange(state.Board.data(), BoardCellCount) &&
+           stonesWithinRange(state.PlayerBoards[1].data(), BoardCellCount) &&
+           stonesWithinRange(state.PlayerBoards[2].data(), BoardCellCount) &&
+           stonesWithinRange(record.deal, PouchSize);
+}
+
+void terminateName(char* name) {
+    if (std::memchr(name, 0, PlayerNameBytes) == nullptr) name[PlayerNameBytes - 1] = 0;
+}
+
+}  // namespace
+
+void encodeSaveFile(uint8_t* bytes) {
+    SnapshotWalk walk{bytes, 0, true};
+    walkSnapshot(walk, Game, CurrentRecord);
+}
+
+bool writeSaveFile(const char* name) {
+    uint8_t bytes[SaveFileBytes];
+    encodeSaveFile(bytes);
+    return platformWriteFile(name, bytes, sizeof bytes);
+}
+
+bool readSaveFile(const char* name) {
+    uint8_t bytes[SaveFileBytes];
+    long length = platformReadFile(name, 0, bytes, sizeof bytes);
+    if (length < static_cast<long>(SaveFileBytes)) return false;
+
+    GameState loaded = Game;
+    LevelRecord record = CurrentRecord;
+    SnapshotWalk walk{bytes, 0, false};
+    walkSnapshot(walk, loaded, record);
+    if (!snapshotInRange(loaded, record)) return false;
+    for (char* playerName : loaded.PlayerName) terminateName(playerName);
+
+    Game = loaded;
+    CurrentRecord = record;
+    Game.GameLoadedFlag = 1;
+    return true;
+}
+
+int16_t readSaveFileLevel(const char* name) {
+    uint8_t level = 0;
+    if (platformReadFile(name, 0, &level, 1) < 1) return -1;
+    return level;
+}

@@ -1,0 +1,65 @@
+// Saved games: a 672-byte snapshot of the game state and the current level
+// record, in a level save file "STG" + level + ".DAT" or the working file
+// "STGLAST.DAT". Little-endian, no header, the fields back to back:
+//
+//   offset   0  CurrentLevel          uint8
+//   offset   1  Board                 96 bytes, column by column
+//   offset  97  PlayerBoards[1]       96 bytes
+//   offset 193  PlayerBoards[2]       96 bytes
+//   offset 289  the level record      261 bytes, as in the level file
+//   offset 550  PlayerName[0..2]      3 x 15 bytes
+//   offset 595  CurrentPlayer         uint8
+//   offset 596  PlayerCount           uint8
+//   offset 597  StartLevel            uint8
+//   offset 598  HighScoreChanged      uint8
+//   offset 599  StonesLeft[0..2]      3 x uint8
+//   offset 602  PlayerScore[0..2]     3 x uint32
+//   offset 614  FewestStonesLeft[0..2] 3 x uint8
+//   offset 617  BestScore[0..2]       3 x uint32
+//   offset 629  StartLevel            uint8, the same value again
+//   offset 630  LastEnteredScore      uint32
+//   offset 634  PouchPosition         uint8
+//   offset 635  CurrentStone          uint8
+//   offset 636  ScratchStoneIndex     int16
+//   offset 638  Multiplier[0..2]      3 x int16
+//   offset 644  PlacementPoints       uint32
+//   offset 648  CasePoints            uint32
+//   offset 652  PlayerDone[0..2]      3 x uint8
+//   offset 655  PlayerPouchPosition[0..2] 3 x uint8
+//   offset 658  CurrentColour         uint8
+//   offset 659  CurrentPattern        uint8
+//   offset 660  StoneSheetX, StoneSheetY, CursorCellX, CursorCellY,
+//               ScratchRowBase, ScratchColourColumn   int16 each
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "storage/file_name.h"
+
+constexpr size_t SaveFileBytes = 672;
+constexpr const char* WorkingSaveFileName = "STGLAST.DAT";
+
+FileName levelSaveFileName(uint8_t level);
+
+// The 672 bytes of the current game state and CurrentRecord.
+void encodeSaveFile(uint8_t* bytes);
+
+// Writes the snapshot to the file (an atomic replace); false when the write
+// failed, leaving the old file whole.
+bool writeSaveFile(const char* name);
+
+// Reads a snapshot back into the game state and CurrentRecord and sets
+// GameLoadedFlag to 1. The whole file is checked first: one that cannot be
+// read, is shorter than 672 bytes, or holds a value out of range
+// (CurrentLevel outside 1..200, a StoneId above 36 on a board, in the deal
+// or in hand, PouchPosition outside 6..72, CurrentPlayer or PlayerCount
+// other than 1 or 2, a PlayerPouchPosition above 72) is refused whole: the
+// answer is false and the game state, CurrentRecord and GameLoadedFlag stay
+// exactly as they were. Names without a zero within their 15 bytes are read
+// as their first 14 bytes.
+bool readSaveFile(const char* name);
+
+// The level a save file was made at (its first byte), or -1 when the file
+// cannot be read or is empty.
+int16_t readSaveFileLevel(const char* name);
