@@ -23,6 +23,14 @@ PlayOutcome resumePlay();
 // swapped, the new player is announced and the board picture rebuilt.
 void changeTurn(uint8_t toPlayer, bool forced);
 
+// Puts the stone at PouchPosition of the level's deal in the current
+// player's hand: CurrentStone, its colour, pattern and sheet position.
+void holdStoneAtPouchPosition();
+
+// Top of a turn: the next stone in hand and the move scan for it
+// (LegalCellExists). False when the stone fits nowhere.
+bool takeNextStone();
+
 // Books the current player's result: best score, fewest stones left, the
 // level's high-score table, and the result screen.
 void recordResult(bool levelCleared);

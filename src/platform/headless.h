@@ -4,9 +4,9 @@
 // wait advances the virtual clock at once, and every mouse or keyboard poll
 // advances it by 1 ms, so polling loops make progress and nothing sleeps for
 // real. User actions come from a script. Each action is carried out when the
-// program is waiting for input: when it has polled for `idleMs` of virtual
-// time since the last action, the way a person looks at a screen before
-// acting. When the script is used up the run ends cleanly.
+// program is waiting for input: when it has spent `idleMs` of virtual time
+// polling since the last action (time in delays does not count), the way a
+// person looks at a screen before acting. When the script is used up the run ends cleanly.
 #pragma once
 
 #include <cstdint>
@@ -86,6 +86,10 @@ bool headlessPointerVisible();
 std::string headlessTextOutput();  // what text mode printed, as UTF-8
 int headlessRetraceWaits();        // retrace waits since the run began
 int headlessPendingActions();      // script actions not yet carried out
+
+// Runs `hook` at the start of every platform delay, with its length: lets a
+// test look at a screen that stays up for a fixed time (nullptr: none).
+void headlessOnDelay(std::function<void(uint32_t milliseconds)> hook);
 
 // Writes the screen as a 320 x 200 PNG through the display palette.
 bool headlessSaveScreenshot(const std::string& path);

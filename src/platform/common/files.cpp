@@ -15,8 +15,17 @@
 
 namespace {
 
-std::string DataDir;
-std::string UserDir;
+// Function-local, so that a backend may choose the directories from a
+// static initializer of its own.
+std::string& dataDirStorage() {
+    static std::string dir;
+    return dir;
+}
+
+std::string& userDirStorage() {
+    static std::string dir;
+    return dir;
+}
 
 std::string joinPath(const std::string& dir, const char* name) {
     if (dir.empty()) return {};
@@ -32,9 +41,9 @@ bool isRegularFile(const std::string& path) {
 // data directory's. Empty when neither exists.
 std::string findForReading(const char* name) {
     if (!isPlainFileName(name)) return {};
-    std::string user = joinPath(UserDir, name);
+    std::string user = joinPath(userDirStorage(), name);
     if (isRegularFile(user)) return user;
-    std::string data = joinPath(DataDir, name);
+    std::string data = joinPath(dataDirStorage(), name);
     if (isRegularFile(data)) return data;
     return {};
 }
@@ -55,12 +64,12 @@ bool writeAll(int fd, const uint8_t* bytes, size_t size) {
 }  // namespace
 
 void setFileDirectories(const std::string& dataDir, const std::string& userDir) {
-    DataDir = dataDir;
-    UserDir = userDir;
+    dataDirStorage() = dataDir;
+    userDirStorage() = userDir;
 }
 
-const std::string& dataDirectory() { return DataDir; }
-const std::string& userDirectory() { return UserDir; }
+const std::string& dataDirectory() { return dataDirStorage(); }
+const std::string& userDirectory() { return userDirStorage(); }
 
 bool isPlainFileName(const char* name) {
     if (name == nullptr || name[0] == '\0') return false;
@@ -98,8 +107,9 @@ long platformReadFile(const char* name, size_t offset, void* dest, size_t capaci
 }
 
 bool platformWriteFile(const char* name, const void* data, size_t size) {
-    if (!isPlainFileName(name) || UserDir.empty()) return false;
-    std::string target = joinPath(UserDir, name);
+    const std::string& userDir = userDirStorage();
+    if (!isPlainFileName(name) || userDir.empty()) return false;
+    std::string target = joinPath(userDir, name);
     // Write a temporary file beside the target, flush it to disk, then rename
     // it over the target: a crash or a full disk leaves the old file whole.
     std::string temp = target + ".tmp-" + std::to_string(::getpid());
@@ -109,7 +119,7 @@ bool platformWriteFile(const char* name, const void* data, size_t size) {
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
         // Make the rename itself durable.
-        int dirFd = ::open(UserDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int dirFd = ::open(userDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd >= 0) {
             ::fsync(dirFd);
             ::close(dirFd);

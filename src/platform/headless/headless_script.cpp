@@ -126,27 +126,28 @@ void advanceVirtualTime(uint64_t milliseconds) {
 
 void pollInput() {
     advanceVirtualTime(1);
+    ++Machine.IdlePollMs;
     if (Machine.PressPending != 0) {
         Machine.Buttons = Machine.PressPending;
         Machine.PressPending = 0;
         Machine.ReleasePending = true;
         Machine.ReleaseAtMs = Machine.VirtualMs + Machine.Config.holdMs;
-        Machine.LastActionMs = Machine.VirtualMs;
+        Machine.IdlePollMs = 0;
         return;
     }
     if (Machine.ReleasePending) {
         if (Machine.VirtualMs >= Machine.ReleaseAtMs) {
             Machine.ReleasePending = false;
             Machine.Buttons = 0;
-            Machine.LastActionMs = Machine.VirtualMs;
+            Machine.IdlePollMs = 0;
         }
         return;
     }
-    if (Machine.VirtualMs - Machine.LastActionMs < Machine.Config.idleMs) return;
+    if (Machine.IdlePollMs < Machine.Config.idleMs) return;
     if (Machine.NextAction >= Machine.Config.script.size()) throw HeadlessStop{RunEnd::ScriptDone};
     // Copy first: a callback may start a new script.
     ScriptAction action = Machine.Config.script[Machine.NextAction++];
-    Machine.LastActionMs = Machine.VirtualMs;
+    Machine.IdlePollMs = 0;
     carryOut(action);
 }
 

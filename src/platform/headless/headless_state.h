@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/headless.h"
@@ -24,10 +25,13 @@ struct HeadlessMachine {
     uint64_t ReleaseAtMs = 0;
     std::deque<int> Keys;
     uint64_t VirtualMs = 0;
-    uint64_t LastActionMs = 0;
+    // Virtual time spent polling since the last action. Delays do not count:
+    // a program that just came out of a pause has not looked at the screen.
+    uint64_t IdlePollMs = 0;
     int RetraceWaits = 0;
     std::string TextOutput;
     void (*QuitHandler)() = nullptr;
+    std::function<void(uint32_t)> DelayHook;
     bool Quitting = false;
 };
 

@@ -1,0 +1,102 @@
+#include "game/program.h"
+
+#include <cstring>
+
+#include "game/intro.h"
+#include "game/level_end.h"
+#include "game/main_menu.h"
+#include "game/play.h"
+#include "game/player_setup.h"
+#include "game/state.h"
+#include "gfx/pages.h"
+#include "gfx/palette.h"
+#include "gfx/pictures.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+#include "rules/level_start.h"
+#include "rules/random.h"
+#include "storage/level_file.h"
+#include "storage/progress_file.h"
+#include "storage/save_screens.h"
+#include "text/entry.h"
+#include "text/font.h"
+
+// Printed on the text screen when the program ends (code page 437).
+static constexpr const char* ClosingLine = "DANKE F\x9aR IHR INTERESSE AN DIESEM KELVARION-GAME";
+
+// Everything the program keeps back to its start values: the game state, the
+// level record, pages, palettes, font, pointer and the shared text buffers.
+static void resetProgramMemory() {
+    resetGameState();
+    CurrentRecord = LevelRecord{};
+    resetPages();
+    resetPalettes();
+    resetPccValues();
+    resetMouseState();
+    std::memset(FontTable, 0, sizeof FontTable);
+    std::memset(EntryText, 0, sizeof EntryText);
+    std::memset(ChosenSaveFile, 0, sizeof ChosenSaveFile);
+}
+
+// The level the previous run ended at; level 1 without a progress file or
+// with a stored level that has no level (201 after the last one was cleared).
+static void readProgress() {
+    Game.CurrentLevel = 1;
+    if (platformFileExists(ProgressFileName)) loadProgress();
+    if (Game.CurrentLevel < 1 || Game.CurrentLevel > LastLevel) Game.CurrentLevel = 1;
+}
+
+void runProgram() {
+    resetProgramMemory();
+    // From here on, closing the window ends the program the orderly way. The
+    // progress is read first, so that quitting during the intro keeps the
+    // stored level instead of overwriting it with level 1.
+    platformSetQuitHandler(endProgram);
+    readProgress();
+
+    seedRandom(platformClockSeconds());
+    loadPcxPicture(5, 2, "TAV1.PCX", 1);  // stone set 1
+    loadFont("Z88.FNT");
+    loadPaletteFile("KLVPAL1.PAL");
+    setVideoMode(VideoModeGraphics);
+    applyPalette();
+    resetMouse();
+    hidePointer();
+    loadRawPicture(1, "KLVKIT1.PIC");
+
+    playIntro();
+
+    for (uint32_t& best : Game.BestScore) best = 0;
+    setUpPlayers();
+    setUpLevel();
+    runTopLevelCycle();
+}
+
+// Runs the level end for a play that ended blocked or with the pouch
+// emptied, and play again as long as the turn passes to the other player.
+// Returns when the main menu follows.
+static void finishPlay(PlayOutcome outcome) {
+    while (outcome != PlayOutcome::BackToMainMenu) {
+        const LevelEndNext next =
+            outcome == PlayOutcome::Blocked ? playerBlocked() : pouchEmptied();
+        if (next == LevelEndNext::EndProgram) endProgram();
+        if (next == LevelEndNext::MainMenu) return;
+        outcome = resumePlay();
+    }
+}
+
+void runTopLevelCycle() {
+    for (;;) {
+        if (runMainMenu() == MenuChoice::QuitProgram) endProgram();
+        finishPlay(enterPlay());
+        // Every way back to the main menu prepares the level afresh.
+        setUpLevel();
+    }
+}
+
+void endProgram() {
+    saveProgress();
+    setVideoMode(VideoModeText);
+    platformPrintText(ClosingLine);
+    platformExit();
+}

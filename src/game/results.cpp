@@ -1,0 +1,16 @@
+#include "game/announcements.h"
+#include "game/play.h"
+#include "game/state.h"
+#include "storage/level_file.h"
+
+void recordResult(bool levelCleared) {
+    const uint8_t p = Game.CurrentPlayer;
+    if (Game.PlayerScore[p] > Game.BestScore[p]) Game.BestScore[p] = Game.PlayerScore[p];
+    if (Game.StonesLeft[p] < Game.FewestStonesLeft[p]) {
+        Game.FewestStonesLeft[p] = Game.StonesLeft[p];
+    }
+    enterHighScore();
+    // A cleared level always shows its result; any other only when it
+    // entered the table.
+    if (levelCleared || Game.HighScoreChanged == 1) showResultScreen(levelCleared);
+}

@@ -1,0 +1,26 @@
+#include "game/announcements.h"
+#include "game/play.h"
+#include "game/state.h"
+#include "rules/board_drawing.h"
+#include "rules/move_scan.h"
+
+void changeTurn(uint8_t toPlayer, bool forced) {
+    const uint8_t fromPlayer = Game.CurrentPlayer;
+    Game.PlayerBoards[fromPlayer] = Game.Board;
+    Game.Board = Game.PlayerBoards[toPlayer];
+
+    Game.PlayerPouchPosition[fromPlayer] = Game.PouchPosition;
+    Game.CurrentPlayer = toPlayer;
+    Game.PouchPosition = Game.PlayerPouchPosition[toPlayer];
+
+    showTurnChange();
+
+    holdStoneAtPouchPosition();
+    // The miss count carries over; only the marks go.
+    Game.HintsOn = 0;
+    drawBoard();
+
+    // A change chosen in the menu keeps the scan result: the incoming
+    // player's stone is known to fit.
+    if (forced) Game.LegalCellExists = findLegalCell();
+}

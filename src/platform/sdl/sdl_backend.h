@@ -1,0 +1,89 @@
+// The SDL2 backend's pieces as they call each other. Private to the backend
+// (and to the real-window tests, which look at the window and the counters).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+// ---- video (sdl_video.cpp) -------------------------------------------------
+
+// The open window, or nullptr outside the graphics mode.
+SDL_Window* sdlWindow();
+
+// Where the 320 x 200 picture lies in a window or drawable of the given size:
+// the largest 4:3 rectangle, centred, with bars on the other sides.
+SDL_Rect pictureRect(int width, int height);
+
+// True when the screen bytes or the palette changed since the last present,
+// or the window needs to be drawn again (exposed, resized).
+bool sdlPresentPending();
+// Presents when something is pending and the current frame has not been
+// presented yet. Returns true if it presented.
+bool sdlPresentIfDue();
+// The window must be drawn again at the next present.
+void sdlMarkRedraw();
+void sdlToggleFullscreen();
+// Saves the screen through the display palette as a PNG file in the user
+// directory. Returns false when nothing was written.
+bool sdlSaveScreenshot();
+// Presents since the program started.
+uint64_t sdlPresentedFrames();
+
+// The mode's standard palette (256 entries of 6-bit components, entry 255
+// black), as the display shows it right after the switch to graphics.
+void standardVgaPalette(uint8_t rgb[768]);
+
+// ---- mouse (sdl_mouse.cpp) -------------------------------------------------
+
+void sdlMouseMoved(int windowX, int windowY);
+// `bit` is the game's button bit (1 left, 2 right, 4 middle).
+void sdlMouseButton(int bit, bool down, int windowX, int windowY);
+// True while button states wait to be reported by readings.
+bool sdlButtonStatesQueued();
+// Shows or hides the system cursor following the driver's counter.
+void sdlApplyCursor();
+void sdlMouseWindowOpened();
+
+// ---- keyboard (sdl_keyboard.cpp) -------------------------------------------
+
+// Converts a key press to key codes; true if it queued any.
+bool sdlKeyPressed(const SDL_KeyboardEvent& key);
+// Converts typed text (UTF-8) to code page 437 key codes; true if it queued any.
+bool sdlTextTyped(const char* utf8);
+void sdlClearKeys();
+bool sdlKeyQueued();
+
+// ---- time (sdl_time.cpp) ---------------------------------------------------
+
+// Monotonic nanoseconds.
+uint64_t sdlNowNs();
+// The display's frame clock: frame k starts at sdlFrameStartNs(k), 70 a second.
+uint64_t sdlFrameIndex(uint64_t ns);
+uint64_t sdlFrameStartNs(uint64_t frame);
+uint64_t sdlNextFrameStartNs(uint64_t ns);
+
+// ---- events (sdl_events.cpp) -----------------------------------------------
+
+// Handles every waiting event. Returns true if any of them was input
+// (pointer, buttons, keys).
+bool sdlPumpEvents();
+// Sleeps until `deadlineNs` or the next event, whichever comes first, and
+// handles what arrived.
+void sdlWaitUntil(uint64_t deadlineNs);
+// One input poll: handles events and presents when due; when it finds no
+// new input and nothing to present, it sleeps until the next event or the
+// next frame.
+void sdlPoll();
+
+// ---- program end (sdl_exit.cpp) --------------------------------------------
+
+// The player closed the window or pressed Ctrl+C: runs the quit handler once.
+void sdlQuitRequested();
+// Writes the presented-frame count where STEINE_FRAME_STATS names, if set.
+void sdlWriteFrameStats();
+
+// ---- directories (sdl_directories.cpp) -------------------------------------
+
+// Decides the data and user directories and hands them to the file services.
+void chooseFileDirectories();
