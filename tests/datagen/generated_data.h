@@ -1,0 +1,48 @@
+// The data generator run once per test program into a temporary directory,
+// and the generated pictures read back through the game's own loaders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gfx/palette.h"
+
+// The directory holding one complete generated data set.
+const std::string& generatedDir();
+
+// Points the platform's file services at the generated data (read-only).
+void useGeneratedData();
+
+// A picture as the game shows it: a width x height block of palette indices.
+struct ShownPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+    uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// Loads a ".PCX" (with its palette into LoadedPalette), a ".PCC" cut-out or a
+// ".PIC" raw picture the way the game does, and returns what it puts in its
+// page (a raw picture as many rows as its file holds).
+ShownPicture showPicture(const std::string& name);
+
+// The shared palette as the game loads it from "KLVPAL1.PAL".
+const Palette& sharedPalette();
+
+// Perceived lightness 0..1 of a palette entry of the shared palette.
+double lightnessOf(uint8_t colour);
+
+struct Area {
+    int x, y, w, h;
+};
+
+// Mean lightness of an area of the picture, and its spread (lightest minus
+// darkest pixel).
+double meanLightness(const ShownPicture& picture, Area area);
+double lightnessSpread(const ShownPicture& picture, Area area);
+
+// The area a text of `characters` glyphs covers when drawn at (x, y) (and
+// its shadow, one pixel right and down), or ending at rightX.
+Area textArea(int x, int y, int characters);
+Area numberAreaEndingAt(int rightX, int y, int digits);

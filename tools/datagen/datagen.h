@@ -1,0 +1,50 @@
+// The data generator: draws the game's palette, font and pictures, deals the
+// level files, and writes them all into a directory, the same bytes on every
+// run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "datagen/canvas.h"
+
+// How a picture is stored.
+enum class PictureFormat {
+    Raw,  // ".PIC": the rows as they stand, no header
+    Pcx,  // ".PCX": packed 320 x 200 with the shared palette
+    Pcc,  // ".PCC": packed cut-out of any size
+};
+
+struct PictureDesign {
+    const char* name;
+    PictureFormat format;
+    Canvas (*draw)();
+    // For raw pictures: how many rows the file holds (shorter files cover
+    // only the top of the screen).
+    int rawRows;
+};
+
+// Every picture of the game, in the order the contact sheet shows them.
+const std::vector<PictureDesign>& pictureDesigns();
+
+struct DataFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// The palette file, the font file and every picture file, encoded.
+std::vector<DataFile> buildPictureFiles();
+
+// The fixed seed of the level deals.
+constexpr uint32_t LevelSeed = 19950417u;
+
+// Writes everything into `outdir` (created if missing): the picture files and
+// the 200 level files. False when any file could not be written.
+bool generateAllData(const std::string& outdir);
+
+// Reads every picture in `dataDir` back through the game's own loaders and
+// writes one PNG showing all of them at twice their size, labelled.
+bool writeContactSheet(const std::string& dataDir, const std::string& pngPath);
+// The same pictures, each on a PNG of its own (NAME.png) in `pngDir`.
+bool writePicturePngs(const std::string& dataDir, const std::string& pngDir);

@@ -1,0 +1,15 @@
+// Composed previews of the generated pictures for the contact sheet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Preview {
+    std::string name;
+    std::vector<uint8_t> pixels;  // 320 x 200
+};
+
+// Needs the platform pointed at a complete data directory, with the font
+// loaded. Uses pages 1 to 5.
+std::vector<Preview> composePreviews();

@@ -1,0 +1,157 @@
+// The level information screen and the screens for saving and loading.
+#include "datagen/art.h"
+#include "datagen/palette_design.h"
+#include "datagen/stone_sets.h"
+#include "datagen/style.h"
+#include "datagen/text_art.h"
+
+namespace {
+
+void labelEndingAt(Canvas& canvas, const char* text, int rightX, int y, uint8_t colour) {
+    drawShadowLabel(canvas, text, rightX - textWidth(text) - 1, y, colour, Black);
+}
+
+// A floppy disk, the sign of the saved games.
+void drawDisk(Canvas& canvas, int x, int y, int size) {
+    const uint8_t edge = rampEntry(NavyRamp, 0);
+    fillRoundedRect(canvas, x, y, size, size, 2, edge);
+    bevelGradientBox(canvas, x + 1, y + 1, size - 2, size - 2, TealRamp, 6, 3, 1, false);
+    // Metal shutter and label.
+    const int s = size / 6;
+    bevelBox(canvas, x + 2 * s, y + 1, 2 * s + 2, 2 * s, GreyRamp, 11, 1, false);
+    fillRect(canvas, x + 3 * s, y + 2, s / 2 + 1, 2 * s - 2, rampEntry(GreyRamp, 4));
+    bevelBox(canvas, x + s, y + 3 * s + 1, 4 * s, 3 * s - 2, CreamRamp, 6, 1, false);
+    for (int k = 0; k < 3; ++k) {
+        fillRect(canvas, x + s + 2, y + 3 * s + 3 + k * (s - 1), 4 * s - 4, 1,
+                 rampEntry(CreamRamp, 2));
+    }
+}
+
+// The shared layout of the save and load screens. The program draws its two
+// choices at (40, 50) and (40, 70) with their level numbers ending at x 270,
+// takes a click between y 47 and 61 or 70 and 81 anywhere across, and draws
+// "ABBRUCH RECHTE MAUSTASTE" at (30, 170) in dark grey.
+void drawFileScreen(Canvas& canvas, const char* heading, bool saving) {
+    drawBackdrop(canvas, saving ? 1500 : 1600);
+    drawPanel(canvas, 4, 4, 312, 32);
+    drawGoldHeading(canvas, heading, 160, 12, 2);
+    drawDisk(canvas, 14, 9, 22);
+    drawDisk(canvas, 284, 9, 22);
+    // The two choices: full-width bands.
+    drawButton(canvas, 4, 46, 312, 17, "", 1, 0);
+    drawButton(canvas, 4, 69, 312, 14, "", 1, 0);
+    drawDarkField(canvas, 34, 48, 244, 13);
+    drawDarkField(canvas, 34, 70, 244, 12);
+    drawArrow(canvas, 20, 54, 5, 1, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
+    drawArrow(canvas, 20, 75, 5, 1, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
+    drawShadowLabel(canvas, "LEVEL", 283, 51, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, "LEVEL", 283, 72, rampEntry(GoldRamp, 9), Black);
+    // Notes: the program's own at (20, 100) and (20, 110) when saving.
+    drawPanel(canvas, 10, 92, 300, 34);
+    if (!saving) {
+        drawShadowLabel(canvas, "BITTE EINEN SPIELSTAND ANKLICKEN.", 20, 100,
+                        rampEntry(CreamRamp, 7), Black);
+        drawShadowLabel(canvas, "DAS LAUFENDE SPIEL WIRD ERSETZT.", 20, 110, rampEntry(GoldRamp, 8),
+                        Black);
+    }
+    // The way out, dark grey lettering on a light plate.
+    drawPanel(canvas, 20, 162, 176, 24);
+    drawLightField(canvas, 24, 166, 168, 16);
+    drawMouseIcon(canvas, 200, 168, 1);
+    // A big disk as the picture of the screen.
+    drawDisk(canvas, 236, 134, 60);
+}
+
+}  // namespace
+
+Canvas drawLevelInfo() {
+    Canvas canvas = makeCanvas(320, 200, 0);
+    drawBackdrop(canvas, 1400);
+    // The three fields at the top, y 11..24: clear the table (x 13..71),
+    // save (x 75..132), load (x 137..194).
+    drawButton(canvas, 13, 11, 59, 14, "L\x99SCHEN", 1, 1);
+    drawButton(canvas, 75, 11, 58, 14, "SPEICHERN", 1, 2);
+    drawButton(canvas, 137, 11, 58, 14, "LADEN", 1, 2);
+
+    // The table: "LEVEL n  SCORES" at (15, 35), rows from y 50 to 115, name
+    // at x 15, score ending at x 140, stones laid ending at x 180.
+    labelEndingAt(canvas, "PUNKTE", 141, 25, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, "STEINE", 185, 25, rampEntry(GoldRamp, 9));
+    drawDarkField(canvas, 9, 33, 181, 95);
+    drawGoldRule(canvas, 13, 45, 173);
+
+    // The next three stones at (200, 15), (230, 25), (260, 35).
+    drawPanel(canvas, 196, 8, 94, 66);
+    fillRect(canvas, 199, 11, 88, 60, rampEntry(FeltRamp, 3));
+    for (int j = 11; j < 71; ++j) {
+        for (int i = 199; i < 287; ++i) {
+            if (hashPoint(i, j, 1401) % 5 == 0) setPixel(canvas, i, j, rampEntry(FeltRamp, 4));
+        }
+    }
+    drawShadowLabel(canvas,
+                    "N\x8e"
+                    "CHSTE STEINE",
+                    203, 62, rampEntry(CreamRamp, 7), Black);
+
+    // Notes at the right.
+    drawPanel(canvas, 200, 86, 112, 64);
+    drawShadowLabel(canvas, "SPEICHERN UND", 206, 92, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, "LADEN NUR IM", 206, 102, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, "EINZELSPIEL.", 206, 112, rampEntry(CreamRamp, 7), Black);
+    drawGoldRule(canvas, 206, 124, 100);
+    drawMouseIcon(canvas, 206, 130, 1);
+    drawShadowLabel(canvas,
+                    "ZUR\x9a"
+                    "CK",
+                    220, 134, rampEntry(GoldRamp, 9), Black);
+
+    // The player's figures: score ending at x 176 and stones ending at x 112,
+    // on rows 150 (now) and 160 (best); "AM ZUG IST ..." at (26, 174).
+    drawPanel(canvas, 6, 134, 186, 62);
+    labelEndingAt(canvas, "STEINE", 113, 139, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, "PUNKTE", 177, 139, rampEntry(GoldRamp, 9));
+    drawShadowLabel(canvas, "AKTUELL", 14, 150, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, "BESTWERT", 14, 160, rampEntry(CreamRamp, 7), Black);
+    drawDarkField(canvas, 96, 147, 18, 23);
+    drawDarkField(canvas, 115, 147, 65, 23);
+    drawDarkField(canvas, 20, 171, 164, 14);
+    drawStone(canvas, 1, 1, 4, 270, 172, 21);
+    drawStone(canvas, 1, 2, 4, 292, 172, 21);
+    drawStone(canvas, 1, 3, 2, 248, 172, 21);
+    return canvas;
+}
+
+Canvas drawSaveScreen() {
+    Canvas canvas = makeCanvas(320, 200, 0);
+    drawFileScreen(canvas, "SPIEL SPEICHERN", true);
+    return canvas;
+}
+
+Canvas drawLoadScreen() {
+    Canvas canvas = makeCanvas(320, 200, 0);
+    drawFileScreen(canvas, "SPIEL LADEN", false);
+    return canvas;
+}
+
+Canvas drawTwoPlayerRefusal() {
+    Canvas canvas = makeCanvas(320, 200, 0);
+    drawBackdrop(canvas, 1700);
+    drawPanel(canvas, 30, 40, 260, 120);
+    drawGoldHeading(canvas, "HINWEIS", 160, 52, 2);
+    drawGoldRule(canvas, 50, 72, 220);
+    drawCentredLabel(canvas, "SPEICHERN UND LADEN GEHT NUR", 160, 84, rampEntry(CreamRamp, 7),
+                     Black);
+    drawCentredLabel(canvas, "IM SPIEL MIT EINEM SPIELER.", 160, 96, rampEntry(CreamRamp, 7),
+                     Black);
+    drawCentredLabel(canvas, "ZU ZWEIT BLEIBT DAS BRETT, WIE ES IST.", 160, 112,
+                     rampEntry(GoldRamp, 8), Black);
+    drawMouseIcon(canvas, 84, 134, 0);
+    drawShadowLabel(canvas,
+                    "BITTE MAUSTASTE DR\x9a"
+                    "CKEN",
+                    100, 137, rampEntry(CreamRamp, 7), Black);
+    drawDisk(canvas, 14, 150, 36);
+    drawStone(canvas, 1, 4, 2, 270, 10, 25);
+    drawStone(canvas, 1, 1, 2, 244, 10, 25);
+    return canvas;
+}

@@ -1,0 +1,212 @@
+// The main menu, the player set-up and the rule screen.
+#include "datagen/art.h"
+#include "datagen/boards.h"
+#include "datagen/palette_design.h"
+#include "datagen/stone_sets.h"
+#include "datagen/style.h"
+#include "datagen/text_art.h"
+
+namespace {
+
+// A small gold cup: the level's best result.
+void drawTrophy(Canvas& canvas, int x, int y) {
+    const uint8_t edge = rampEntry(GoldRamp, 1);
+    fillRoundedRect(canvas, x + 2, y, 13, 9, 3, edge);
+    fillRoundedRect(canvas, x + 3, y + 1, 11, 7, 2, rampEntry(GoldRamp, 8));
+    fillRect(canvas, x + 4, y + 1, 2, 5, rampEntry(GoldRamp, 11));
+    fillRing(canvas, x + 2.5, y + 3.5, 1.5, 3.0, edge);
+    fillRing(canvas, x + 14.5, y + 3.5, 1.5, 3.0, edge);
+    fillRect(canvas, x + 7, y + 9, 3, 3, edge);
+    fillRect(canvas, x + 4, y + 12, 9, 3, edge);
+    fillRect(canvas, x + 5, y + 13, 7, 1, rampEntry(GoldRamp, 7));
+}
+
+// A pawn, the figure of a player, in the given ramp.
+void drawPawn(Canvas& canvas, int x, int y, Ramp ramp) {
+    const uint8_t edge = rampEntry(NavyRamp, 0);
+    fillCircle(canvas, x + 3.5, y + 2.5, 2.6, edge);
+    fillPolygon(canvas,
+                {{x + 0.0, y + 11.0}, {x + 2.0, y + 4.0}, {x + 5.0, y + 4.0}, {x + 7.0, y + 11.0}},
+                edge);
+    fillCircle(canvas, x + 3.5, y + 2.5, 1.7, rampEntry(ramp, ramp.count - 2));
+    fillPolygon(canvas,
+                {{x + 1.0, y + 10.0}, {x + 2.7, y + 5.0}, {x + 4.3, y + 5.0}, {x + 6.0, y + 10.0}},
+                rampEntry(ramp, ramp.count / 2 + 1));
+}
+
+// The crop of a board background used as a choice in the menu.
+void drawBoardChoice(Canvas& canvas, const Canvas& board, int x, int y, int w, int h,
+                     const char* name, bool withStones) {
+    blitCanvas(canvas, board, 10, 10, w, h, x, y);
+    if (withStones) {
+        drawStone(canvas, 1, 4, 5, x + 15, y + 15, 25);
+        drawStone(canvas, 1, 4, 2, x + 40, y + 15, 25);
+    }
+    frameRect(canvas, x, y, w, h, rampEntry(GoldRamp, 8));
+    frameRect(canvas, x - 1, y - 1, w + 2, h + 2, rampEntry(GoldRamp, 2));
+    // The name on a small dark plate in the lower left corner.
+    const int tw = textWidth(name);
+    const int py = y + h - 11;
+    fillRect(canvas, x + 1, py, tw + 6, 10, rampEntry(NavyRamp, 1));
+    fillRect(canvas, x + tw + 7, py, 1, 10, rampEntry(GoldRamp, 5));
+    fillRect(canvas, x + 1, py - 1, tw + 7, 1, rampEntry(GoldRamp, 5));
+    drawShadowLabel(canvas, name, x + 4, py + 1, rampEntry(CreamRamp, 7), Black);
+}
+
+}  // namespace
+
+Canvas drawMainMenu() {
+    Canvas canvas = makeCanvas(320, 200, 0);
+    drawBackdrop(canvas, 700);
+
+    // ---- stone sets: four columns, zones x 5..29, 34..56, 61..83, 89..112,
+    // y 17..165; the program marks the chosen one with "<" at y 14.
+    drawPanel(canvas, 1, 1, 117, 165);
+    drawCentredLabel(canvas, "STEINSATZ", 59, 4, rampEntry(GoldRamp, 10), Black);
+    const int columnLeft[4] = {5, 34, 61, 89};
+    const int columnRight[4] = {29, 56, 83, 112};
+    const char* numbers[4] = {"1", "2", "3", "4"};
+    for (int set = 1; set <= 4; ++set) {
+        const int left = columnLeft[set - 1];
+        const int width = columnRight[set - 1] - left + 1;
+        // Number of the set over the middle of its column; the marker goes
+        // to its right, at the end of the same little field.
+        const int markerX = 28 * set;
+        const int fieldLeft = set == 1 ? left : left + 1;
+        drawDarkField(canvas, fieldLeft, 12, markerX + 5 - fieldLeft, 11);
+        if (set > 1) fillRect(canvas, left, 11, 1, 13, rampEntry(GoldRamp, 8));
+        drawShadowLabel(canvas, numbers[set - 1], left + width / 2 - 3, 13, rampEntry(GoldRamp, 10),
+                        Black);
+        // The column with one stone of each colour and pattern.
+        drawDarkField(canvas, left, 25, width, 141);
+        const int stoneX = left + (width - 19) / 2;
+        for (int k = 1; k <= 6; ++k) {
+            drawStone(canvas, set, k, k, stoneX, 27 + (k - 1) * 23, 19);
+        }
+    }
+
+    // ---- title in the middle.
+    drawPanel(canvas, 121, 1, 113, 44);
+    drawColourHeading(canvas, "STEINE", 177, 8, 2);
+    drawGoldRule(canvas, 127, 27, 100);
+    drawCentredLabel(canvas, "HAUPTMEN\x9a", 177, 32, rampEntry(CreamRamp, 7), Black);
+
+    // ---- board backgrounds: zones x 137..209, y 62..111, 116..140,
+    // 142..163; the program marks the chosen one with ">" at x 129.
+    drawPanel(canvas, 121, 48, 91, 118);
+    drawCentredLabel(canvas, "SPIELBRETT", 171, 51, rampEntry(GoldRamp, 10), Black);
+    drawDarkField(canvas, 125, 60, 11, 105);
+    const Canvas wood = drawWoodBoard();
+    const Canvas marble = drawMarbleBoard();
+    const Canvas felt = drawFeltBoard();
+    drawBoardChoice(canvas, wood, 137, 62, 73, 50, "HOLZ", true);
+    drawBoardChoice(canvas, marble, 137, 116, 73, 25, "MARMOR", false);
+    drawBoardChoice(canvas, felt, 137, 143, 73, 21, "FILZ", false);
+
+    // ---- the two-player summary at x 217..231, y 63..82, and the player
+    // count: "1" at (220, 124) or "2" at (220, 150).
+    drawPanel(canvas, 214, 48, 20, 118);
+    drawButton(canvas, 217, 63, 15, 20, "", 1, 0);
+    drawPawn(canvas, 218, 67, GoldRamp);
+    drawPawn(canvas, 224, 70, GreyRamp);
+    drawGem(canvas, 224, 56, 3);
+    drawGem(canvas, 224, 93, 2);
+    // One pawn over the one-player place, two over the two-player place.
+    drawPawn(canvas, 220, 107, GoldRamp);
+    drawDarkField(canvas, 217, 121, 12, 14);
+    drawPawn(canvas, 217, 136, GoldRamp);
+    drawPawn(canvas, 224, 136, GreyRamp);
+    drawDarkField(canvas, 217, 149, 12, 14);
+
+    // ---- level caption "LEVEL n" at (250, 8), then the four big buttons.
+    drawPanel(canvas, 237, 1, 81, 44);
+    drawDarkField(canvas, 242, 5, 71, 17);
+    for (int c = 1; c <= 6; ++c) {
+        shadedDisc(canvas, 256 + (c - 1) * 9, 33, 3.2, stoneRamp(c), 2, 10);
+    }
+    drawButton(canvas, 236, 57, 75, 23, "START", 2, 3);
+    drawButton(canvas, 236, 87, 75, 22, "REGELN", 2, 0);
+    drawButton(canvas, 236, 115, 75, 23, "LEVEL", 2, 0);
+    drawButton(canvas, 236, 145, 75, 21, "ENDE", 2, 1);
+
+    // ---- best result of the level: name at (40, 178), score ending at
+    // x 180, stones ending at x 280, drawn in light green.
+    drawPanel(canvas, 1, 167, 314, 31);
+    drawDarkField(canvas, 36, 177, 272, 17);
+    drawTrophy(canvas, 12, 177);
+    drawShadowLabel(canvas, "REKORD", 40, 169, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, "PUNKTE", 145, 169, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, "STEINE", 245, 169, rampEntry(GoldRamp, 9), Black);
+    return canvas;
+}
+
+Canvas drawPlayerSetup() {
+    Canvas canvas = makeCanvas(320, 200, 0);
+    drawBackdrop(canvas, 900);
+    // Where "SPIELER 2" (10, 22) and "ABBRUCH MIT RETURN !" (10, 33) are
+    // typed for the second name: kept dark and clear.
+    // The game's name at the upper right.
+    drawPanel(canvas, 178, 6, 134, 40);
+    drawColourHeading(canvas, "STEINE", 245, 14, 3);
+
+    // The prompt.
+    drawPanel(canvas, 30, 62, 260, 90);
+    drawGoldHeading(canvas, "WIE HEISST DU ?", 160, 72, 2);
+    drawGoldRule(canvas, 50, 94, 220);
+    drawCentredLabel(canvas, "BITTE DEINEN NAMEN EINTIPPEN", 160, 103, rampEntry(CreamRamp, 7),
+                     Black);
+    drawCentredLabel(canvas, "UND MIT RETURN BEST\x8eTIGEN.", 160, 115, rampEntry(CreamRamp, 7),
+                     Black);
+    drawCentredLabel(canvas, "(2 BIS 10 ZEICHEN: BUCHSTABEN UND ZIFFERN)", 160, 131,
+                     rampEntry(GoldRamp, 8), Black);
+    // Stones as ornaments at the sides of the prompt.
+    drawStone(canvas, 1, 1, 5, 4, 80, 21);
+    drawStone(canvas, 1, 4, 5, 4, 104, 21);
+    drawStone(canvas, 1, 2, 3, 295, 80, 21);
+    drawStone(canvas, 1, 3, 3, 295, 104, 21);
+
+    // The name is typed right-aligned ending at x 180 on row 180, the cursor
+    // right of it at x 182.
+    drawPanel(canvas, 46, 170, 200, 26);
+    drawShadowLabel(canvas, "NAME:", 56, 180, rampEntry(GoldRamp, 10), Black);
+    drawDarkField(canvas, 110, 175, 86, 17);
+    drawArrow(canvas, 222, 183, 5, 3, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
+    return canvas;
+}
+
+Canvas drawRuleScreen() {
+    Canvas canvas = makeCanvas(320, 200, 0);
+    drawBackdrop(canvas, 800);
+    // The example cross: middle (75, 50), left (50, 50), up (75, 25),
+    // right (100, 50), down (75, 75), on a piece of wooden board.
+    const Canvas wood = drawWoodBoard();
+    drawPanel(canvas, 45, 20, 85, 85);
+    blitCanvas(canvas, wood, 0, 0, 75, 75, 50, 25);
+    // A light well around the middle cell, where the new stone lands.
+    frameRect(canvas, 74, 49, 27, 27, rampEntry(GoldRamp, 10));
+
+    // Heading and the rule in short, right of the example.
+    drawGoldHeading(canvas, "SPIELREGELN", 226, 14, 2);
+    drawGoldRule(canvas, 150, 33, 152);
+    const char* rule[] = {"JEDER STEIN WIRD AN EINEN",
+                          "LIEGENDEN STEIN GELEGT.",
+                          "",
+                          "NACHBARN MIT GLEICHER FARBE",
+                          "ODER GLEICHEM MUSTER BRINGEN",
+                          "PUNKTE - DER ZWILLING DARF",
+                          "NIE DANEBEN LIEGEN.",
+                          "",
+                          "BONI ERH\x99HEN DEN MULTI."};
+    int y = 40;
+    for (const char* line : rule) {
+        if (line[0] != '\0') {
+            drawShadowLabel(canvas, line, 146, y, rampEntry(CreamRamp, 7), Black);
+        }
+        y += line[0] != '\0' ? 9 : 5;
+    }
+    // The explanation is typed from row 120 down; "WEITER ..." at (15, 190).
+    drawPanel(canvas, 3, 114, 313, 84);
+    fillRect(canvas, 6, 117, 307, 78, rampEntry(NavyRamp, 1));
+    drawGoldRule(canvas, 20, 186, 280);
+    return canvas;
+}

@@ -1,0 +1,125 @@
+#include "datagen/sheet_panels.h"
+
+#include "datagen/palette_design.h"
+#include "datagen/stone_sets.h"
+#include "datagen/style.h"
+#include "datagen/text_art.h"
+
+namespace {
+
+// Amber of the standard hue ramp: far from wood, marble and felt alike.
+const uint8_t HintGold = 43;
+
+// Right-aligned label ending at x (as the program aligns its numbers).
+void labelEndingAt(Canvas& canvas, const char* text, int rightX, int y, uint8_t colour) {
+    drawShadowLabel(canvas, text, rightX - textWidth(text) - 1, y, colour, Black);
+}
+
+// The 116 x 29 number field of the bonus panel: the panel's lower frame and a
+// light field for the points just credited (black, row 80) and the new score
+// (brown, row 94), both starting at x 30 of the panel.
+Canvas bonusField() {
+    Canvas field = makeCanvas(BonusPanelW, BonusStripH, 0);
+    // Continue the panel frame: outer dark gold, inner light gold, the navy face.
+    fillRect(field, 0, 0, BonusPanelW, BonusStripH, rampEntry(NavyRamp, 4));
+    fillRect(field, 0, 0, 1, BonusStripH, rampEntry(GoldRamp, 3));
+    fillRect(field, 1, 0, 1, BonusStripH - 1, rampEntry(GoldRamp, 8));
+    fillRect(field, BonusPanelW - 1, 0, 1, BonusStripH, rampEntry(GoldRamp, 3));
+    fillRect(field, BonusPanelW - 2, 0, 1, BonusStripH - 1, rampEntry(GoldRamp, 8));
+    fillRect(field, 0, BonusStripH - 1, BonusPanelW, 1, rampEntry(GoldRamp, 3));
+    fillRect(field, 1, BonusStripH - 2, BonusPanelW - 2, 1, rampEntry(GoldRamp, 8));
+    setPixel(field, 1, BonusStripH - 2, rampEntry(GoldRamp, 6));
+    setPixel(field, BonusPanelW - 2, BonusStripH - 2, rampEntry(GoldRamp, 5));
+    // A gold plate, flat so that the hint mark inside the strip vanishes in it.
+    fillRect(field, 4, 0, BonusPanelW - 8, BonusStripH - 3, HintGold);
+    fillRect(field, 4, 0, BonusPanelW - 8, 1, rampEntry(GoldRamp, 5));
+    fillRect(field, 4, 0, 1, BonusStripH - 3, rampEntry(GoldRamp, 5));
+    fillRect(field, 4, BonusStripH - 4, BonusPanelW - 8, 1, rampEntry(GoldRamp, 11));
+    fillRect(field, BonusPanelW - 5, 0, 1, BonusStripH - 3, rampEntry(GoldRamp, 11));
+    // "+" before the credited points, "=" before the new score.
+    drawLabel(field, "+", 20, 1, rampEntry(WineRamp, 4));
+    drawLabel(field, "=", 20, 15, rampEntry(WineRamp, 4));
+    // A thin rule between the two lines.
+    for (int i = 8; i < BonusPanelW - 10; ++i) {
+        if (i % 2 == 0) setPixel(field, i, 12, rampEntry(GoldRamp, 6));
+    }
+    drawHintMark(field, HintMarkX - BonusStripX, HintMarkY - BonusStripY);
+    return field;
+}
+
+}  // namespace
+
+void drawHintMark(Canvas& canvas, int x, int y) {
+    // A solid square of bright gold: it stands out on wood, marble and felt
+    // alike, and it vanishes into the bonus panel's gold number field, which
+    // shows it wherever the clean strip is copied over the field.
+    fillRect(canvas, x, y, HintMarkSize, HintMarkSize, HintGold);
+}
+
+void drawScorePanel(Canvas& canvas, int x, int y) {
+    const int w = ScorePanelW;
+    const int h = ScorePanelH;
+    drawFlatPanel(canvas, x, y, w, h);
+    // Panel coordinates of the figures: the screen ones less (10, 10).
+    // Column headings over the figures.
+    labelEndingAt(canvas, "STEINE", x + 92, y + 2, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, "PUNKTE", x + 168, y + 2, rampEntry(GoldRamp, 9));
+    // Row names.
+    drawShadowLabel(canvas, "AKTUELL", x + 6, y + 12, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, "BESTWERT", x + 6, y + 25, rampEntry(CreamRamp, 7), Black);
+    // Dark fields under the four figures.
+    drawDarkField(canvas, x + 64, y + 10, 30, 12);
+    drawDarkField(canvas, x + 64, y + 23, 30, 12);
+    drawDarkField(canvas, x + 100, y + 10, 70, 12);
+    drawDarkField(canvas, x + 100, y + 23, 70, 12);
+    // Footer: the name of the panel and the six stone colours.
+    drawShadowLabel(canvas, "SPIELSTAND", x + 6, y + 36, rampEntry(GoldRamp, 8), Black);
+    for (int c = 1; c <= 6; ++c) {
+        const int gx = x + 102 + (c - 1) * 11;
+        shadedDisc(canvas, gx + 4, y + 40, 3.2, stoneRamp(c), 2, 10);
+    }
+}
+
+void drawBonusPanel(Canvas& canvas, int x, int y) {
+    const int w = BonusPanelW;
+    const int h = BonusPanelH;
+    drawFlatPanel(canvas, x, y, w, h);
+    // Field for the "(points*multiplier)" text at (5, 5).
+    drawDarkField(canvas, x + 3, y + 3, w - 6, 12);
+    // A burst of light behind the heading.
+    for (int j = 17; j < 77; ++j) {
+        for (int i = 3; i < w - 3; ++i) {
+            const int dx = i - w / 2;
+            const int dy = (j - 44) * 2;
+            const int d2 = dx * dx + dy * dy;
+            // Sixteen rays round the centre.
+            const bool ray = static_cast<int>(angleOf(dx, dy) * 8 / Pi) % 2 == 0;
+            int level16 = 5 * 16 - d2 / 70;
+            if (ray) level16 += 14;
+            if (level16 < 0) level16 = 0;
+            setPixel(canvas, x + i, y + j, rampColour(WineRamp, level16, x + i, y + j));
+        }
+    }
+    drawHeading(canvas, "BONUS", x + w / 2, y + 28, 3, GoldRamp, 11, 5, rampEntry(WineRamp, 0),
+                rampEntry(WineRamp, 0), true);
+    drawCentredLabel(canvas, "MULTI + 1", x + w / 2, y + 61, rampEntry(CreamRamp, 7),
+                     rampEntry(WineRamp, 0));
+    drawGem(canvas, x + 14, y + 64, 3);
+    drawGem(canvas, x + w - 15, y + 64, 3);
+    const Canvas field = bonusField();
+    blitCanvas(canvas, field, 0, 0, w, BonusStripH, x, y + BonusFieldY);
+    blitCanvas(canvas, field, 0, 0, w, BonusStripH, x, y + BonusPanelH);
+}
+
+void drawMenuBox(Canvas& canvas, int x, int y) {
+    drawFlatPanel(canvas, x, y, MenuBoxW, MenuBoxH);
+    // Items in box coordinates; the box is shown at (100, 100), and each
+    // button covers its click zone less a one-pixel joint.
+    drawButton(canvas, x + 2, y + 2, 53, 11, "NEUSTART", 1, 1);
+    drawButton(canvas, x + 57, y + 2, 57, 11, "HAUPTMEN\x9a", 1, 1);
+    drawButton(canvas, x + 2, y + 14, 53, 12, "TIPPS", 1, 0);
+    drawButton(canvas, x + 57, y + 14, 57, 12, "INFO", 1, 0);
+    drawButton(canvas, x + 2, y + 28, 53, 13, "WEITER", 1, 2);
+    drawButton(canvas, x + 57, y + 28, 57, 13, "BILD", 1, 0);
+    drawButton(canvas, x + 2, y + 44, 112, 11, "SPIELERWECHSEL", 1, 3);
+}

@@ -1,0 +1,160 @@
+#include "datagen/text_art.h"
+
+#include <cstddef>
+
+#include "datagen/font_design.h"
+
+namespace {
+
+bool fontPixel(uint8_t c, int row, int column) {
+    return (designedFont()[c * 8 + row] >> column) & 1;
+}
+
+}  // namespace
+
+int textWidth(const char* text, int scale) {
+    int width = 0;
+    bool endsWithGlyph = false;
+    for (const char* p = text; *p; ++p) {
+        if (*p == ' ') {
+            width += 3;
+            endsWithGlyph = false;
+        } else {
+            width += 6;
+            endsWithGlyph = true;
+        }
+    }
+    if (endsWithGlyph) width -= 1;
+    return width * scale;
+}
+
+Mask textMask(const char* text, int scale) {
+    Mask mask = makeMask(textWidth(text, scale) + 6 * scale, 8 * scale);
+    int pen = 0;
+    for (const char* p = text; *p; ++p) {
+        const uint8_t c = static_cast<uint8_t>(*p);
+        if (c == ' ') {
+            pen += 3 * scale;
+            continue;
+        }
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                if (!fontPixel(c, row, column)) continue;
+                for (int j = 0; j < scale; ++j) {
+                    for (int i = 0; i < scale; ++i) {
+                        const int x = pen + column * scale + i;
+                        const int y = row * scale + j;
+                        mask.bits[static_cast<size_t>(y) * mask.width + x] = 1;
+                    }
+                }
+            }
+        }
+        pen += 6 * scale;
+    }
+    return mask;
+}
+
+void drawLabel(Canvas& canvas, const char* text, int x, int y, uint8_t colour, int scale) {
+    paintMask(canvas, textMask(text, scale), x, y, colour);
+}
+
+void drawShadowLabel(Canvas& canvas, const char* text, int x, int y, uint8_t colour, int shadow,
+                     int scale) {
+    const Mask mask = textMask(text, scale);
+    if (shadow >= 0) {
+        paintMask(canvas, mask, x + scale, y + scale, static_cast<uint8_t>(shadow));
+    }
+    paintMask(canvas, mask, x, y, colour);
+}
+
+void drawCentredLabel(Canvas& canvas, const char* text, int cx, int y, uint8_t colour, int shadow,
+                      int scale) {
+    drawShadowLabel(canvas, text, cx - textWidth(text, scale) / 2, y, colour, shadow, scale);
+}
+
+void drawOutlinedLabel(Canvas& canvas, const char* text, int x, int y, uint8_t colour,
+                       uint8_t outline, int scale) {
+    const Mask mask = textMask(text, scale);
+    outlineMask(canvas, mask, x, y, outline);
+    paintMask(canvas, mask, x, y, colour);
+}
+
+void drawHeading(Canvas& canvas, const char* text, int x, int y, int scale, Ramp ramp, int levelTop,
+                 int levelBottom, uint8_t outline, uint8_t shadow, bool centred) {
+    const Mask mask = textMask(text, scale);
+    if (centred) x -= textWidth(text, scale) / 2;
+    // Shadow: the outlined shape shifted down-right.
+    Mask grown = makeMask(mask.width + 2, mask.height + 2);
+    for (int j = 0; j < grown.height; ++j) {
+        for (int i = 0; i < grown.width; ++i) {
+            bool on = false;
+            for (int dj = -1; dj <= 1 && !on; ++dj) {
+                for (int di = -1; di <= 1 && !on; ++di) on = maskAt(mask, i - 1 + di, j - 1 + dj);
+            }
+            grown.bits[static_cast<size_t>(j) * grown.width + i] = on ? 1 : 0;
+        }
+    }
+    paintMask(canvas, grown, x - 1 + scale, y - 1 + scale, shadow);
+    paintMask(canvas, grown, x - 1, y - 1, outline);
+    for (int j = 0; j < mask.height; ++j) {
+        const int level16 =
+            mask.height > 1 ? levelTop * 16 + (levelBottom - levelTop) * 16 * j / (mask.height - 1)
+                            : levelTop * 16;
+        for (int i = 0; i < mask.width; ++i) {
+            if (!maskAt(mask, i, j)) continue;
+            uint8_t c = rampColour(ramp, level16, x + i, y + j);
+            // A glint on the upper edge of every stroke.
+            if (!maskAt(mask, i, j - 1)) c = rampEntry(ramp, levelTop + 2);
+            setPixel(canvas, x + i, y + j, c);
+        }
+    }
+}
+
+void drawColourHeading(Canvas& canvas, const char* text, int cx, int y, int scale) {
+    static const Ramp stoneColours[6] = {{64, 12},  {76, 12},  {88, 12},
+                                         {100, 12}, {112, 12}, {124, 12}};
+    int x = cx - textWidth(text, scale) / 2;
+    int letter = 0;
+    for (const char* p = text; *p; ++p) {
+        const char one[2] = {*p, 0};
+        if (*p != ' ') {
+            drawHeading(canvas, one, x, y, scale, stoneColours[letter % 6], 10, 5, 16, 16, false);
+            ++letter;
+        }
+        x += (*p == ' ' ? 3 : 6) * scale;
+    }
+}
+
+int mosaicTextWidth(const char* text, int tile) {
+    return textWidth(text, tile);
+}
+
+int drawMosaicText(Canvas& canvas, const char* text, int x, int y, int tile,
+                   const Ramp* letterRamps, int rampCount, uint8_t joint) {
+    int pen = x;
+    int letter = 0;
+    for (const char* p = text; *p; ++p) {
+        const uint8_t c = static_cast<uint8_t>(*p);
+        if (c == ' ') {
+            pen += 3 * tile;
+            continue;
+        }
+        const Ramp ramp = letterRamps[letter % rampCount];
+        ++letter;
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                if (!fontPixel(c, row, column)) continue;
+                const int tx = pen + column * tile;
+                const int ty = y + row * tile;
+                // Joint colour around the tile, then the bevelled tile itself.
+                fillRect(canvas, tx, ty, tile, tile, joint);
+                const int base = 6 + (static_cast<int>(hashPoint(tx, ty, 77) % 3) - 1);
+                bevelGradientBox(canvas, tx, ty, tile - 1, tile - 1, ramp, base + 1, base - 1, 1,
+                                 false);
+                setPixel(canvas, tx + 1, ty + 1, rampEntry(ramp, ramp.count - 1));
+            }
+        }
+        pen += 6 * tile;
+    }
+    return pen - x - tile;
+}
