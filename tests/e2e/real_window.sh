@@ -1,0 +1,318 @@
+#!/usr/bin/env bash
+# The real game in a real window: starts the `steine` executable, drives it
+# with xdotool through the intro, the first player's name, no second player,
+# the main menu's quit zone and the "yes" of the quit question, and checks
+# what the run leaves behind: exit status 0, the closing line on stdout, the
+# progress file holding the level, and an F12 screenshot in the user
+# directory. Runs twice: without a progress file (level 1) and with one
+# holding level 17.
+#
+# Usage: real_window.sh path/to/steine
+# Exit status 77 (skipped) without a display or without xdotool.
+set -euo pipefail
+
+readonly Game="${1:?usage: real_window.sh path/to/steine}"
+readonly ScreenWidth=320
+readonly ScreenHeight=200
+# Zones in screen pixels: the middle of the screen (any click leaves the
+# intro), the main menu's quit zone (x 236..310, y 145..165) and the quit
+# question's "yes" area (x 19..59, y 169..181).
+readonly -a IntroClick=(160 100)
+readonly -a QuitZone=(270 155)
+readonly -a YesArea=(39 175)
+# The intro's fixed pauses add up to 9.2 s, its animations and dissolve to
+# about half a second more; its last picture waits for a click and is the
+# only one that stays longer than 3 s. (Without the game data every picture
+# is black, and only the time tells.) A click that comes before the last
+# picture is lost.
+readonly IntroShortestSeconds=12
+readonly LastPictureSteadySeconds=4
+readonly IntroLimitSeconds=45
+readonly ExitLimitSeconds=20
+readonly ClosingLine=$'DANKE F\xc3\x9cR IHR INTERESSE AN DIESEM KELVARION-GAME'
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    echo "skipped: no DISPLAY"
+    exit 77
+fi
+if ! command -v xdotool >/dev/null 2>&1; then
+    echo "skipped: xdotool is not installed"
+    exit 77
+fi
+if [[ ! -x "$Game" ]]; then
+    echo "FAIL: $Game is not an executable"
+    exit 1
+fi
+
+Work="$(mktemp -d "${TMPDIR:-/tmp}/steine-e2e.XXXXXX")"
+GamePid=""
+cleanUp() {
+    if [[ -n "$GamePid" ]] && kill -0 "$GamePid" 2>/dev/null; then
+        kill "$GamePid" 2>/dev/null || true
+        wait "$GamePid" 2>/dev/null || true
+    fi
+    rm -rf "$Work"
+}
+trap cleanUp EXIT
+
+Failures=0
+Variant=""
+UserDir=""
+
+fail() {
+    echo "FAIL [$Variant]: $*"
+    Failures=$((Failures + 1))
+}
+
+# Gives up on the variant: what the game printed helps to see where it stuck.
+abortVariant() {
+    fail "$*"
+    echo "--- stderr of the game:"
+    cat "$Work/$Variant/stderr" 2>/dev/null || true
+    echo "--- user directory:"
+    ls -la "$UserDir" 2>/dev/null || true
+    if [[ -n "$GamePid" ]]; then
+        kill "$GamePid" 2>/dev/null || true
+        wait "$GamePid" 2>/dev/null || true
+        GamePid=""
+    fi
+}
+
+secondsNow() {
+    date +%s.%N
+}
+
+# True when at least $2 seconds have passed since the time $1.
+passed() {
+    awk -v since="$1" -v now="$(secondsNow)" -v wanted="$2" 'BEGIN { exit !(now - since >= wanted) }'
+}
+
+# The window point over the middle of screen pixel ($1, $2): the picture is
+# the largest 4:3 rectangle centred in the window, with bars on the other
+# sides.
+windowPoint() {
+    local x="$1" y="$2" width height pictureX=0 pictureY=0 pictureW pictureH
+    read -r width height < <(xdotool getwindowgeometry --shell "$Window" |
+        awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
+    pictureW="$width"
+    pictureH="$height"
+    if ((width * 3 > height * 4)); then
+        pictureW=$((height * 4 / 3))
+        pictureX=$(((width - pictureW) / 2))
+    else
+        pictureH=$((width * 3 / 4))
+        pictureY=$(((height - pictureH) / 2))
+    fi
+    echo "$((pictureX + (2 * x + 1) * pictureW / (2 * ScreenWidth)))" \
+        "$((pictureY + (2 * y + 1) * pictureH / (2 * ScreenHeight)))"
+}
+
+clickAt() {
+    local point
+    read -r -a point < <(windowPoint "$1" "$2")
+    xdotool mousemove --window "$Window" "${point[@]}"
+    sleep 0.2
+    xdotool click 1
+}
+
+# Presses F12 and waits until the screenshot file is complete. Prints its
+# path.
+takeScreenshot() {
+    local before shot start
+    before="$(find "$UserDir" -maxdepth 1 -name '*.png' | sort)"
+    xdotool key F12
+    start="$(secondsNow)"
+    while ! passed "$start" 5; do
+        shot="$(comm -13 <(echo "$before") <(find "$UserDir" -maxdepth 1 -name '*.png' | sort))"
+        if [[ -n "$shot" ]]; then
+            # Written in one go; a moment more lets the writer close it.
+            sleep 0.1
+            echo "$shot" | head -n 1
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+isPng() {
+    [[ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]]
+}
+
+# Waits until the intro shows its last picture: the intro's time since the
+# window appeared has passed and the screen has not changed for longer than
+# any earlier picture stays.
+# Screenshots taken on the way are moved out of the user directory.
+waitForLastIntroPicture() {
+    local start lastChange previous="" shot sum n=0
+    start="$(secondsNow)"
+    lastChange="$start"
+    mkdir -p "$Work/$Variant/intro"
+    while :; do
+        if passed "$start" "$IntroLimitSeconds"; then
+            return 1
+        fi
+        if ! shot="$(takeScreenshot)"; then
+            return 1
+        fi
+        n=$((n + 1))
+        sum="$(md5sum <"$shot")"
+        mv "$shot" "$Work/$Variant/intro/$n.png"
+        if [[ "$sum" != "$previous" ]]; then
+            previous="$sum"
+            lastChange="$(secondsNow)"
+        fi
+        if passed "$WindowSeen" "$IntroShortestSeconds" &&
+            passed "$lastChange" "$LastPictureSteadySeconds"; then
+            return 0
+        fi
+        sleep 0.4
+    done
+}
+
+waitForExit() {
+    local start
+    start="$(secondsNow)"
+    while kill -0 "$GamePid" 2>/dev/null; do
+        if passed "$start" "$ExitLimitSeconds"; then
+            return 1
+        fi
+        sleep 0.1
+    done
+    return 0
+}
+
+# Makes the window $1 x $2 pixels and waits until it has that size.
+resizeWindow() {
+    local size
+    xdotool windowsize "$Window" "$1" "$2"
+    for _ in $(seq 50); do
+        size="$(xdotool getwindowgeometry --shell "$Window" |
+            awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w "x" h }')"
+        if [[ "$size" == "$1x$2" ]]; then
+            # Let the game see the new size before the next click.
+            sleep 0.3
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Prints what the run reached and when, counted from the variant's start.
+logStep() {
+    local elapsed
+    elapsed="$(awk -v since="$VariantStart" -v now="$(secondsNow)" \
+        'BEGIN { printf "%5.1f s", now - since }')"
+    echo "[$Variant] $elapsed: $*"
+}
+
+# One run of the game. $1 names the variant; $2 is the level to store in the
+# progress file before the start (empty: no file); $3 the level expected in
+# it at the end; $4 the window size to use after the start, as "WIDTHxHEIGHT"
+# (empty: the size the game opens with).
+runVariant() {
+    Variant="$1"
+    VariantStart="$(secondsNow)"
+    local storedLevel="$2" expectedLevel="$3" windowSize="$4" status=0 screenshot stored
+    local failuresBefore="$Failures"
+    local dir="$Work/$Variant"
+    mkdir -p "$dir/run"
+    export XDG_DATA_HOME="$dir/xdg"
+    UserDir="$XDG_DATA_HOME/steine"
+    mkdir -p "$UserDir"
+    if [[ -n "$storedLevel" ]]; then
+        printf '%b' "\\0$(printf '%03o' "$storedLevel")" >"$UserDir/STINFO.DAT"
+    fi
+
+    # From a directory of its own: the game must find its data by itself.
+    (cd "$dir/run" && exec "$Game") >"$dir/stdout" 2>"$dir/stderr" &
+    GamePid=$!
+    if ! Window="$(timeout 20 xdotool search --sync --all --pid "$GamePid" --name '^Steine$' |
+        head -n 1)" || [[ -z "$Window" ]]; then
+        abortVariant "no window named Steine appeared"
+        return
+    fi
+    WindowSeen="$(secondsNow)"
+    logStep "window $Window"
+    if ! timeout 10 xdotool windowfocus --sync "$Window"; then
+        abortVariant "the window did not take the keyboard focus"
+        return
+    fi
+    if [[ -n "$windowSize" ]] && ! resizeWindow "${windowSize%x*}" "${windowSize#*x}"; then
+        abortVariant "the window did not take the size $windowSize"
+        return
+    fi
+
+    if ! waitForLastIntroPicture; then
+        abortVariant "the intro did not settle on its last picture (or F12 wrote no screenshot)"
+        return
+    fi
+    logStep "the intro shows its last picture"
+    clickAt "${IntroClick[@]}"
+
+    # The first name, then Enter alone declines a second player. Keys wait
+    # in the game's queue until the entry reads them.
+    sleep 0.5
+    xdotool type --delay 50 "ANNA"
+    xdotool key Return
+    sleep 1.5
+    xdotool key Return
+
+    # The main menu: quit, and confirm.
+    sleep 1.5
+    logStep "main menu: quit"
+    clickAt "${QuitZone[@]}"
+    sleep 1
+    if ! screenshot="$(takeScreenshot)"; then
+        fail "F12 wrote no screenshot into $UserDir"
+    elif ! isPng "$screenshot"; then
+        fail "the screenshot $screenshot is not a PNG file"
+    fi
+    logStep "the quit question: yes"
+    clickAt "${YesArea[@]}"
+
+    if ! waitForExit; then
+        abortVariant "the game did not end within $ExitLimitSeconds s after the quit was confirmed"
+        return
+    fi
+    wait "$GamePid" || status=$?
+    GamePid=""
+    logStep "the game ended"
+
+    [[ "$status" -eq 0 ]] || fail "exit status $status, expected 0"
+    if [[ "$(cat "$dir/stdout")" != "$ClosingLine" ]]; then
+        fail "stdout is not the closing line; it holds:"
+        cat "$dir/stdout"
+    fi
+    if [[ ! -f "$UserDir/STINFO.DAT" ]]; then
+        fail "no progress file STINFO.DAT in $UserDir"
+    else
+        stored="$(od -An -tu1 "$UserDir/STINFO.DAT" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')"
+        [[ "$stored" == "$expectedLevel" ]] ||
+            fail "STINFO.DAT holds the bytes '$stored', expected the one byte $expectedLevel"
+    fi
+    # Every file of the game's own belongs in the user directory.
+    local strayFiles
+    strayFiles="$(find "$dir/run" -mindepth 1 -printf '%P ')"
+    if [[ -n "$strayFiles" ]]; then
+        fail "the game wrote into its working directory: $strayFiles"
+    fi
+    if ((Failures > failuresBefore)); then
+        echo "--- stderr of the game:"
+        cat "$dir/stderr"
+    else
+        echo "[$Variant] passed"
+    fi
+}
+
+# The second run also makes the window wider than 4:3, so that the picture
+# has bars at its sides and every click goes through the letterbox mapping.
+runVariant "first-start" "" 1 ""
+runVariant "stored-level-17" 17 17 "1100x600"
+
+if ((Failures > 0)); then
+    echo "$Failures failure(s)"
+    exit 1
+fi
+echo "passed"
