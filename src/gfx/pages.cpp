@@ -52,21 +52,27 @@ static void copyRect(PageId source, int sourceX, int sourceY, int width, int hei
         }
         return;
     }
-    long s = sourceStart;
-    long d = destinationStart;
+    // Row by row, only the columns whose offsets lie inside both surfaces:
+    // a rectangle from a damaged header may be 32767 x 32767 pixels, nearly
+    // all of them outside, and must not cost a billion steps.
     for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            if (s >= 0 && s < SurfaceBytes && d >= 0 && d < SurfaceBytes) {
-                const uint8_t value = from[s];
-                if (!transparent || value != 0) {
-                    to[d] = value;
-                }
-            }
-            ++s;
-            ++d;
+        const long s = sourceStart + static_cast<long>(row) * SurfaceWidth;
+        const long d = destinationStart + static_cast<long>(row) * SurfaceWidth;
+        if (s >= SurfaceBytes || d >= SurfaceBytes) {
+            break;  // every later row starts further on
         }
-        s += rowSkip;
-        d += rowSkip;
+        long first = 0;
+        if (-s > first) first = -s;
+        if (-d > first) first = -d;
+        long last = width;
+        if (SurfaceBytes - s < last) last = SurfaceBytes - s;
+        if (SurfaceBytes - d < last) last = SurfaceBytes - d;
+        for (long column = first; column < last; ++column) {
+            const uint8_t value = from[s + column];
+            if (!transparent || value != 0) {
+                to[d + column] = value;
+            }
+        }
     }
 }
 

@@ -66,8 +66,9 @@ void loadPccPicture(PageId page, const char* name) {
     const uint16_t yMax = readWord(header, PccYmaxOffset);
     PccWidth = static_cast<int16_t>(static_cast<uint16_t>(xMax - xMin + 1));
     PccHeight = static_cast<int16_t>(static_cast<uint16_t>(yMax - yMin + 1));
-    PccPixelCount =
-        static_cast<uint16_t>(static_cast<uint16_t>(PccWidth) * static_cast<uint16_t>(PccHeight));
+    // In 32 bits: two 16-bit values would be multiplied as int and overflow.
+    PccPixelCount = static_cast<uint16_t>(static_cast<uint32_t>(static_cast<uint16_t>(PccWidth)) *
+                                          static_cast<uint16_t>(PccHeight));
     uint8_t* target = offscreenPageOf(page);
     if (target != nullptr) {
         platformReadFile(name, PackedHeaderBytes, target, SurfaceBytes);

@@ -2,12 +2,15 @@
 // directory, then the data directory; writes replace files atomically.
 #include "platform/common/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -61,6 +64,26 @@ bool writeAll(int fd, const uint8_t* bytes, size_t size) {
     return true;
 }
 
+// Removes the temporary files that writes of `name` killed before their
+// rename left behind ("NAME.tmp-PID" of a process that no longer runs), so
+// that they do not pile up in the user directory.
+void removeStaleTemporaries(const std::string& dir, const char* name) {
+    DIR* listing = ::opendir(dir.c_str());
+    if (listing == nullptr) return;
+    const std::string prefix = std::string(name) + ".tmp-";
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* entryName = entry->d_name;
+        if (std::strncmp(entryName, prefix.c_str(), prefix.size()) != 0) continue;
+        const char* digits = entryName + prefix.size();
+        char* end = nullptr;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '\0' || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlink(joinPath(dir, entryName).c_str());
+    }
+    ::closedir(listing);
+}
+
 }  // namespace
 
 void setFileDirectories(const std::string& dataDir, const std::string& userDir) {
@@ -110,6 +133,7 @@ bool platformWriteFile(const char* name, const void* data, size_t size) {
     const std::string& userDir = userDirStorage();
     if (!isPlainFileName(name) || userDir.empty()) return false;
     std::string target = joinPath(userDir, name);
+    removeStaleTemporaries(userDir, name);
     // Write a temporary file beside the target, flush it to disk, then rename
     // it over the target: a crash or a full disk leaves the old file whole.
     std::string temp = target + ".tmp-" + std::to_string(::getpid());
