@@ -1,7 +1,6 @@
 // Faults that damaged files led to, each with the input that showed it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -57,7 +56,7 @@ void fillPattern(PageId page, uint32_t seed) {
 // rectangle onto the screen. Nearly all of a 32767 x 32767 rectangle lies
 // outside the surfaces, and the copy must not step through those pixels one
 // by one (a billion steps: seconds of a frozen game per dialog).
-TEST_F(DamagedInputTest, AHugeRectangleCopiesOnlyWhatLiesInsideAndAtOnce) {
+TEST_F(DamagedInputTest, AHugeRectangleCopiesOnlyWhatLiesInside) {
     std::vector<uint8_t> header(128, 0);
     header[8] = 0xFE;  // Xmax 32766: width 32767
     header[9] = 0x7F;
@@ -72,15 +71,11 @@ TEST_F(DamagedInputTest, AHugeRectangleCopiesOnlyWhatLiesInsideAndAtOnce) {
 
     fillPattern(4, 1);
     fillPattern(0, 2);
-    double seconds = 0;
     for (bool transparent : {true, false}) {
-        auto copy = [transparent, &seconds](int sx, int sy, int dx, int dy) {
+        auto copy = [transparent](int sx, int sy, int dx, int dy) {
             auto blit = transparent ? blitRectTransparent : blitRect;
-            const auto started = std::chrono::steady_clock::now();
             blit(4, static_cast<int16_t>(sx), static_cast<int16_t>(sy), PccWidth, PccHeight, 0,
                  static_cast<int16_t>(dx), static_cast<int16_t>(dy));
-            seconds +=
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
         // As the confirmation dialog copies its box: rows from the 200th
         // on start past the end of the screen, so the model stops there.
@@ -99,10 +94,9 @@ TEST_F(DamagedInputTest, AHugeRectangleCopiesOnlyWhatLiesInsideAndAtOnce) {
         copy(300, 190, -5000, 100);
         EXPECT_EQ(pageBytes(0), expected);
     }
-    // A few milliseconds each, even with the sanitizers; stepping through
-    // every pixel took four seconds each in a debug build.
-    std::printf("six copies of 32767 x 32767 took %.3f s\n", seconds);
-    EXPECT_LT(seconds, 2.0) << "for the six copies";
+    // Stepping through every pixel took four seconds per copy in a debug
+    // build; how long the copies take is measured by bench_pictures' huge
+    // rectangle case, not here.
 }
 
 // Rectangles partly outside, against the pixel model: the copy that skips
