@@ -8,13 +8,7 @@
 #include "text/font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool prepared = false;
-    if (!prepared) {
-        resetProgram();
-        prepared = true;
-    }
-    restartMachine();  // virtual time from zero for every input
-    writeInputFile("Z88.FNT", data, size);
+    beginLoaderInput("Z88.FNT", data, size);
     std::memset(FontTable, 0, sizeof FontTable);
     loadFont("Z88.FNT");
 

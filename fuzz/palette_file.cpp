@@ -4,13 +4,7 @@
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool prepared = false;
-    if (!prepared) {
-        resetProgram();
-        prepared = true;
-    }
-    restartMachine();  // virtual time from zero for every input
-    writeInputFile("KLVPAL1.PAL", data, size);
+    beginLoaderInput("KLVPAL1.PAL", data, size);
     resetPalettes();
     loadPaletteFile("KLVPAL1.PAL");
     applyPalette();

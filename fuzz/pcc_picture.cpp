@@ -11,13 +11,7 @@ static int16_t word(const uint8_t* data, size_t size, size_t at) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool prepared = false;
-    if (!prepared) {
-        resetProgram();
-        prepared = true;
-    }
-    restartMachine();  // virtual time from zero for every input
-    writeInputFile("BO1.PCC", data, size);
+    beginLoaderInput("BO1.PCC", data, size);
 
     // The usual sequence of a dialog box.
     fillPage(0, 4);

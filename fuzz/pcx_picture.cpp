@@ -8,13 +8,7 @@
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool prepared = false;
-    if (!prepared) {
-        resetProgram();
-        prepared = true;
-    }
-    restartMachine();  // virtual time from zero for every input
-    writeInputFile("TAV7.PCX", data, size);
+    beginLoaderInput("TAV7.PCX", data, size);
     // As the screens load them: into a page with the palette, onto the
     // screen, and with a flag that leaves the palette alone.
     loadPcxPicture(5, 3, "TAV7.PCX", 1);

@@ -4,13 +4,7 @@
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool prepared = false;
-    if (!prepared) {
-        resetProgram();
-        prepared = true;
-    }
-    restartMachine();  // virtual time from zero for every input
-    writeInputFile("BOX1.PIC", data, size);
+    beginLoaderInput("BOX1.PIC", data, size);
     loadRawPicture(1, "BOX1.PIC");
     loadRawPicture(5, "BOX1.PIC");
     // No off-screen page: the file is opened and nothing is read.

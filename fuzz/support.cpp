@@ -90,3 +90,13 @@ void resetProgram() {
     std::memset(FontTable, 0, sizeof FontTable);
     restartMachine();
 }
+
+void beginLoaderInput(const char* name, const uint8_t* data, size_t size) {
+    static bool prepared = false;
+    if (!prepared) {
+        resetProgram();
+        prepared = true;
+    }
+    restartMachine();
+    writeInputFile(name, data, size);
+}

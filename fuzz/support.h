@@ -26,6 +26,11 @@ void restartMachine(std::vector<ScriptAction> script = {});
 // the program's start values, and a fresh machine.
 void resetProgram();
 
+// The start of a loader target's input: the program memory reset once per
+// process, a fresh machine (virtual time from zero), and the input written
+// as the file `name`.
+void beginLoaderInput(const char* name, const uint8_t* data, size_t size);
+
 // Runs `step` and swallows the end of the headless script (the run simply
 // stops there, as when a person walks away).
 template <typename Step>

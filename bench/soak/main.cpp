@@ -5,48 +5,16 @@
 // an allocation during a move, or when memory grows after the first tenth.
 //
 //   steine_soak [LEVEL_ATTEMPTS [SEED]]
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "reliability/allocation_counter.h"
 #include "reliability/soak_player.h"
-
-namespace {
-long Allocations = 0;
-
-long peakMemoryKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-}  // namespace
-
-void* operator new(size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
-}
 
 int main(int argc, char** argv) {
     const long attempts = argc > 1 ? std::atol(argv[1]) : 5000;
@@ -64,7 +32,7 @@ int main(int argc, char** argv) {
     SoakSettings settings;
     settings.userDir = dir;
     settings.seed = seed;
-    SoakAllocationCounter = &Allocations;
+    SoakAllocationCounter = &CountedAllocations;
 
     const auto started = std::chrono::steady_clock::now();
     settings.levelAttempts = attempts / 10 > 0 ? attempts / 10 : 1;

@@ -3,71 +3,17 @@
 // game state's invariants hold after every move; play allocates nothing and
 // memory stays flat. bench/soak runs the same player for much longer.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "reliability/allocation_counter.h"
 #include "reliability/soak_player.h"
 #include "support/temp_dir.h"
 
-#if !defined(__SANITIZE_ADDRESS__)
-// Counts every allocation of the test program, so that the soak can tell
-// whether play allocates. (Not with AddressSanitizer, which has its own.)
 namespace {
-long Allocations = 0;
-}
-void* operator new(size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) {
-    return operator new(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    ++Allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-constexpr bool CountsAllocations = true;
-#else
-namespace {
-long Allocations = 0;
-}
-constexpr bool CountsAllocations = false;
-#endif
-
-namespace {
-
-long peakMemoryKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // A directory in memory where there is one: the soak writes level files
 // at every booked result.
@@ -92,7 +38,7 @@ TEST(Soak, InvariantsHoldOverHundredsOfLevelAttempts) {
     SoakSettings settings;
     settings.userDir = dir.path;
     settings.seed = 20241222;
-    SoakAllocationCounter = CountsAllocations ? &Allocations : nullptr;
+    SoakAllocationCounter = AllocationsCounted ? &CountedAllocations : nullptr;
 
     // A first run to bring every table and buffer to its size, then the
     // measured one: its peak must not grow the process's.
