@@ -16,15 +16,15 @@
 
 struct ScriptAction {
     enum class Kind {
-        Move,        // pointer to (x, y) in screen pixels
-        Press,       // buttons held down (bit set), pointer unchanged
-        Release,     // all buttons up
-        Click,       // move to (x, y), press `buttons`, release shortly after
-        Keys,        // key codes typed into the keyboard buffer
-        Screenshot,  // save the screen as PNG through the display palette
-        Call,        // run `call` (a test's own check in the middle of a run)
-        CloseWindow, // the player closes the window: runs the quit handler
-        End,         // end the run here
+        Move,         // pointer to (x, y) in screen pixels
+        Press,        // buttons held down (bit set), pointer unchanged
+        Release,      // all buttons up
+        Click,        // move to (x, y), press `buttons`, release shortly after
+        Keys,         // key codes typed into the keyboard buffer
+        Screenshot,   // save the screen as PNG through the display palette
+        Call,         // run `call` (a test's own check in the middle of a run)
+        CloseWindow,  // the player closes the window: runs the quit handler
+        End,          // end the run here
     };
     Kind kind = Kind::End;
     int x = 0;

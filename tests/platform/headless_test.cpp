@@ -1,7 +1,8 @@
 // The headless backend: virtual time, scripted input and the ends of a run.
+#include "platform/headless.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
 #include "platform/platform.h"
 
 namespace {

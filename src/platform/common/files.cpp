@@ -91,8 +91,12 @@ void setFileDirectories(const std::string& dataDir, const std::string& userDir) 
     userDirStorage() = userDir;
 }
 
-const std::string& dataDirectory() { return dataDirStorage(); }
-const std::string& userDirectory() { return userDirStorage(); }
+const std::string& dataDirectory() {
+    return dataDirStorage();
+}
+const std::string& userDirectory() {
+    return userDirStorage();
+}
 
 bool isPlainFileName(const char* name) {
     if (name == nullptr || name[0] == '\0') return false;
@@ -101,7 +105,9 @@ bool isPlainFileName(const char* name) {
     return std::strcmp(name, ".") != 0;
 }
 
-bool platformFileExists(const char* name) { return !findForReading(name).empty(); }
+bool platformFileExists(const char* name) {
+    return !findForReading(name).empty();
+}
 
 long platformReadFile(const char* name, size_t offset, void* dest, size_t capacity) {
     std::string path = findForReading(name);
@@ -118,8 +124,8 @@ long platformReadFile(const char* name, size_t offset, void* dest, size_t capaci
     if (capacity > 0 && offset < static_cast<size_t>(length)) {
         auto* bytes = static_cast<uint8_t*>(dest);
         while (done < capacity) {
-            ssize_t got = ::pread(fd, bytes + done, capacity - done,
-                                  static_cast<off_t>(offset + done));
+            ssize_t got =
+                ::pread(fd, bytes + done, capacity - done, static_cast<off_t>(offset + done));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) break;
             done += static_cast<size_t>(got);

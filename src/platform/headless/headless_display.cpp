@@ -9,7 +9,9 @@ void platformSetVideoMode(int mode) {
     if (mode == VideoModeGraphics) std::memset(Machine.Screen, 0, sizeof Machine.Screen);
 }
 
-uint8_t* platformScreen() { return Machine.Screen; }
+uint8_t* platformScreen() {
+    return Machine.Screen;
+}
 
 void platformSetPalette(const uint8_t* rgb, int count) {
     if (count > 255) count = 255;  // entry 255 always shows black
@@ -24,4 +26,6 @@ void platformWaitRetrace() {
     advanceVirtualTime(frame);
 }
 
-void platformPrintText(const char* text) { Machine.TextOutput += cp437ToUtf8(text) + "\n"; }
+void platformPrintText(const char* text) {
+    Machine.TextOutput += cp437ToUtf8(text) + "\n";
+}

@@ -10,7 +10,9 @@ void platformMouseShow() {
     if (Machine.PointerCounter < 0) ++Machine.PointerCounter;
 }
 
-void platformMouseHide() { --Machine.PointerCounter; }
+void platformMouseHide() {
+    --Machine.PointerCounter;
+}
 
 void platformMouseRead(int16_t* x640, int16_t* y, int16_t* buttons) {
     pollInput();

@@ -70,11 +70,15 @@ ScriptAction closeWindow() {
     return a;
 }
 
-ScriptAction endRun() { return ScriptAction{}; }
+ScriptAction endRun() {
+    return ScriptAction{};
+}
 
 namespace {
 
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int clampInt(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 void carryOut(const ScriptAction& action) {
     switch (action.kind) {
@@ -170,12 +174,24 @@ RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& pr
     }
 }
 
-uint64_t headlessVirtualMs() { return Machine.VirtualMs; }
-const uint8_t* headlessDisplayPalette() { return Machine.Palette; }
-int headlessVideoMode() { return Machine.VideoMode; }
-bool headlessPointerVisible() { return Machine.PointerCounter >= 0; }
-std::string headlessTextOutput() { return Machine.TextOutput; }
-int headlessRetraceWaits() { return Machine.RetraceWaits; }
+uint64_t headlessVirtualMs() {
+    return Machine.VirtualMs;
+}
+const uint8_t* headlessDisplayPalette() {
+    return Machine.Palette;
+}
+int headlessVideoMode() {
+    return Machine.VideoMode;
+}
+bool headlessPointerVisible() {
+    return Machine.PointerCounter >= 0;
+}
+std::string headlessTextOutput() {
+    return Machine.TextOutput;
+}
+int headlessRetraceWaits() {
+    return Machine.RetraceWaits;
+}
 int headlessPendingActions() {
     return static_cast<int>(Machine.Config.script.size() - Machine.NextAction);
 }

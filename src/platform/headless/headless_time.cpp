@@ -11,12 +11,18 @@ void platformDelay(uint32_t milliseconds) {
     advanceVirtualTime(milliseconds);
 }
 
-void headlessOnDelay(std::function<void(uint32_t)> hook) { Machine.DelayHook = std::move(hook); }
+void headlessOnDelay(std::function<void(uint32_t)> hook) {
+    Machine.DelayHook = std::move(hook);
+}
 
 uint32_t platformClockSeconds() {
     return Machine.Config.clockSeconds + static_cast<uint32_t>(Machine.VirtualMs / 1000);
 }
 
-void platformExit() { throw ProgramExit{}; }
+void platformExit() {
+    throw ProgramExit{};
+}
 
-void platformSetQuitHandler(void (*handler)()) { Machine.QuitHandler = handler; }
+void platformSetQuitHandler(void (*handler)()) {
+    Machine.QuitHandler = handler;
+}
