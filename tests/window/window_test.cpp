@@ -409,6 +409,10 @@ TEST_F(RealWindow, WaitingPollsSleepAndPresentNothingNew) {
 
 TEST_F(RealWindow, ChangedScreenIsShownAtTheNextPollAtMostOncePerFrame) {
     platformDelay(50);
+    // New input (the pointer entering the new window) holds presenting back
+    // for the two polls that let the game read it and draw; let it pass.
+    readMouse();
+    readMouse();
     uint64_t before = sdlPresentedFrames();
     platformScreen()[12345] = 1;
     readMouse();

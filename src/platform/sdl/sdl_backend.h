@@ -71,16 +71,27 @@ bool sdlPumpEvents();
 // Sleeps until `deadlineNs` or the next event, whichever comes first, and
 // handles what arrived.
 void sdlWaitUntil(uint64_t deadlineNs);
-// One input poll: handles events and presents when due; when it finds no
-// new input and nothing to present, it sleeps until the next event or the
-// next frame.
-void sdlPoll();
+// One input poll: handles events and presents when due. New input holds
+// presenting back until the game has read it and drawn from it (two polls).
+// When it finds nothing new and `maySleep`, it sleeps: until the next frame
+// if something waits to be shown, else until the next event (at most a
+// tenth of a second).
+void sdlPoll(bool maySleep = true);
 
 // ---- program end (sdl_exit.cpp) --------------------------------------------
 
 // The player closed the window or pressed Ctrl+C: runs the quit handler once.
 void sdlQuitRequested();
-// Writes the presented-frame count where STEINE_FRAME_STATS names, if set.
+
+// ---- presenting statistics (sdl_frame_stats.cpp) ---------------------------
+
+// Called after every present with the count so far; `picture` tells whether
+// the screen shown holds anything but colour 0. Keeps the file that
+// STEINE_FRAME_STATS names (if set) up to date.
+void sdlCountPresent(uint64_t presents, bool picture);
+// True once no present needs to be looked at for `picture` any more.
+bool sdlFirstPictureSeen();
+// Writes the statistics once more (at exit).
 void sdlWriteFrameStats();
 
 // ---- directories (sdl_directories.cpp) -------------------------------------

@@ -9,10 +9,28 @@
 namespace {
 
 constexpr uint64_t NsPerMs = 1000000;
+// The longest a poll sleeps when nothing is due: a waiting screen wakes ten
+// times a second at most, and at once on any event.
+constexpr uint64_t IdleWaitNs = 100 * NsPerMs;
 
 bool QuitPending = false;
 // Input handled since the last poll, whether by a poll, a delay or a wait.
 bool InputArrived = false;
+
+// New input holds presenting back: the poll that returns it and the one
+// after (the game reads the position and the buttons with two polls, in
+// either order) neither present nor sleep, so that the next frame shown is
+// the one the game draws from that input, not the one it drew before. A
+// hold that new input keeps renewing lasts one frame at most.
+constexpr int HeldPolls = 2;
+uint64_t Polls = 0;
+uint64_t HoldUntilPoll = 0;  // polls numbered below this are held
+uint64_t HoldStartNs = 0;
+
+void holdForInput(uint64_t now) {
+    if (Polls >= HoldUntilPoll) HoldStartNs = now;
+    HoldUntilPoll = Polls + HeldPolls;
+}
 
 int buttonBit(uint8_t sdlButton) {
     switch (sdlButton) {
@@ -119,15 +137,36 @@ void sdlWaitUntil(uint64_t deadlineNs) {
     }
 }
 
-void sdlPoll() {
+void sdlPoll(bool maySleep) {
+    ++Polls;
     sdlPumpEvents();
-    bool fresh = InputArrived || sdlButtonStatesQueued();
-    InputArrived = false;
-    if (fresh || sdlPresentIfDue()) return;
-    // Nothing new and nothing shown: the game is waiting. Sleep until input
-    // arrives or the next frame begins (presenting then what changed).
-    uint64_t nextFrame = sdlNextFrameStartNs(sdlNowNs());
-    while (!InputArrived && sdlNowNs() < nextFrame) sdlWaitUntil(nextFrame);
-    InputArrived = false;
+    uint64_t now = sdlNowNs();
+    if (InputArrived || sdlButtonStatesQueued()) {
+        InputArrived = false;
+        holdForInput(now);
+    }
+    const bool held = Polls < HoldUntilPoll;
+    if (held && now - HoldStartNs < sdlFrameStartNs(1)) return;
+    if (sdlPresentIfDue() || held || !maySleep) return;
+    // Nothing new and nothing shown: the game is waiting.
+    if (sdlPresentPending()) {
+        // What it drew shows at the start of the next frame. Input that comes
+        // meanwhile waits for that moment too: the game then draws once from
+        // the latest of it, instead of once for every event, and that is the
+        // frame shown.
+        const uint64_t nextFrame = sdlNextFrameStartNs(now);
+        std::this_thread::sleep_for(std::chrono::nanoseconds(nextFrame - now));
+        sdlPumpEvents();
+    } else {
+        // Nothing to show either: sleep until an event arrives, within bounds.
+        const uint64_t until = now + IdleWaitNs;
+        while (!InputArrived && !sdlPresentPending() && sdlNowNs() < until) sdlWaitUntil(until);
+    }
+    if (InputArrived) {
+        // Returned by this poll's reading: held like input found at its start.
+        InputArrived = false;
+        holdForInput(sdlNowNs());
+        return;
+    }
     sdlPresentIfDue();
 }

@@ -1,8 +1,5 @@
 // The end of the program for the SDL backend: the quit handler that the
 // window's close button and Ctrl+C run, and the exit itself.
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -29,13 +26,4 @@ void sdlQuitRequested() {
 
 void platformExit() {
     throw ProgramExit{};
-}
-
-void sdlWriteFrameStats() {
-    const char* path = std::getenv("STEINE_FRAME_STATS");
-    if (path == nullptr || path[0] == '\0') return;
-    std::FILE* file = std::fopen(path, "w");
-    if (file == nullptr) return;
-    std::fprintf(file, "%llu\n", static_cast<unsigned long long>(sdlPresentedFrames()));
-    std::fclose(file);
 }

@@ -118,14 +118,9 @@ bool sdlKeyQueued() {
 }
 
 bool platformKeyWaiting() {
-    if (QueueCount > 0) {
-        // Still handle events and show the screen, but do not sleep: the
-        // answer is already known.
-        sdlPumpEvents();
-        sdlPresentIfDue();
-        return true;
-    }
-    sdlPoll();
+    // With a key queued the answer is already known: events are still
+    // handled and the screen shown, but the poll does not sleep.
+    sdlPoll(QueueCount == 0);
     return QueueCount > 0;
 }
 

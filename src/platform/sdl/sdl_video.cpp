@@ -2,6 +2,12 @@
 // 320 x 200 screen through the display palette, in the 4:3 shape of a VGA
 // monitor, presented at most once per 70 Hz frame and only when something
 // changed. Also the retrace wait, screenshots and the text screen's line.
+//
+// Presenting draws into the window's own surface without the 3D pipeline
+// (on X11 a shared-memory image): only the part of the screen that changed
+// since the last present is converted through the palette, scaled to the
+// window's pixels and sent. A changed palette or a window that must be
+// drawn again (exposed, resized) sends the whole window.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,12 +16,14 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/common/cp437.h"
 #include "platform/common/files.h"
 #include "platform/common/png_writer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_scaling.h"
 
 namespace {
 
@@ -30,29 +38,50 @@ const bool DirectoriesChosen = (chooseFileDirectories(), true);
 
 uint8_t Screen[ScreenBytes];
 uint8_t PresentedScreen[ScreenBytes];
-uint8_t DisplayPalette[768];   // 6-bit components, as the game set them
-uint32_t PaletteColours[256];  // the same, widened to ARGB8888
+uint8_t DisplayPalette[768];  // 6-bit components, as the game set them
 bool PaletteChanged = false;
 bool RedrawNeeded = false;
 uint64_t LastPresentedFrame = NoFrame;
 uint64_t PresentedFrames = 0;
 
 SDL_Window* Window = nullptr;
-SDL_Renderer* Renderer = nullptr;
-SDL_Texture* ScreenTexture = nullptr;  // 320 x 200, streaming, scaled to nearest pixels
 
-uint32_t widen(uint8_t r, uint8_t g, uint8_t b) {
-    auto channel = [](uint8_t v) -> uint32_t { return (v > 63 ? 63u : v) * 255u / 63u; };
-    return 0xFF000000u | channel(r) << 16 | channel(g) << 8 | channel(b);
+// What the last present drew into. A different surface (the window was
+// resized, or switched to fullscreen) is drawn whole.
+SDL_Surface* TargetSurface = nullptr;
+int TargetWidth = 0;
+int TargetHeight = 0;
+uint32_t TargetFormat = SDL_PIXELFORMAT_UNKNOWN;
+ScaleMap Map;
+// The palette in the pixels drawn: the window's own format when it has 32
+// bits a pixel, otherwise ARGB8888 in Staging, converted when sent.
+uint32_t PaletteColours[256];
+uint32_t BarColour = 0;
+std::vector<uint32_t> Staging;
+bool UseStaging = false;
+
+uint8_t widen(uint8_t v) {
+    return static_cast<uint8_t>((v > 63 ? 63u : v) * 255u / 63u);
+}
+
+void mapPalette(const SDL_PixelFormat* format) {
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t* entry = DisplayPalette + 3 * i;
+        uint8_t r = widen(entry[0]);
+        uint8_t g = widen(entry[1]);
+        uint8_t b = widen(entry[2]);
+        PaletteColours[i] = format != nullptr
+                                ? SDL_MapRGB(format, r, g, b)
+                                : 0xFF000000u | uint32_t{r} << 16 | uint32_t{g} << 8 | uint32_t{b};
+    }
+    BarColour = format != nullptr ? SDL_MapRGB(format, 0, 0, 0) : 0xFF000000u;
 }
 
 void setDisplayPalette(const uint8_t* rgb, int count) {
-    for (int i = 0; i < count; ++i) {
-        const uint8_t* entry = rgb + 3 * i;
-        if (std::memcmp(DisplayPalette + 3 * i, entry, 3) != 0) PaletteChanged = true;
-        std::memcpy(DisplayPalette + 3 * i, entry, 3);
-        PaletteColours[i] = widen(entry[0], entry[1], entry[2]);
-    }
+    const size_t bytes = static_cast<size_t>(3 * count);
+    if (std::memcmp(DisplayPalette, rgb, bytes) == 0) return;
+    std::memcpy(DisplayPalette, rgb, bytes);
+    PaletteChanged = true;
 }
 
 void initialWindowSize(int* width, int* height) {
@@ -71,12 +100,9 @@ void initialWindowSize(int* width, int* height) {
 }
 
 void closeWindow() {
-    if (ScreenTexture != nullptr) SDL_DestroyTexture(ScreenTexture);
-    if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
     if (Window != nullptr) SDL_DestroyWindow(Window);
-    ScreenTexture = nullptr;
-    Renderer = nullptr;
     Window = nullptr;
+    TargetSurface = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -101,6 +127,14 @@ void openWindow() {
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) cannotOpen("video");
+    // On X11 the window surface is a shared-memory image that the server
+    // copies; left to itself SDL would put an OpenGL texture behind it,
+    // which costs far more for a picture this small. Other systems keep
+    // SDL's own choice.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     int width = 0;
     int height = 0;
     initialWindowSize(&width, &height);
@@ -108,44 +142,76 @@ void openWindow() {
                               height, SDL_WINDOW_RESIZABLE);
     if (Window == nullptr) cannotOpen("window");
     SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight * 6 / 5);
-    Renderer = SDL_CreateRenderer(Window, -1, 0);
-    if (Renderer == nullptr) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
-    if (Renderer == nullptr) cannotOpen("renderer");
-    ScreenTexture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
-    if (ScreenTexture == nullptr) cannotOpen("texture");
-    SDL_SetTextureScaleMode(ScreenTexture, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(ScreenTexture, SDL_BLENDMODE_NONE);
+    if (SDL_GetWindowSurface(Window) == nullptr) cannotOpen("window surface");
+    TargetSurface = nullptr;
     sdlMouseWindowOpened();
     SDL_StartTextInput();
 }
 
-void uploadScreen() {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(ScreenTexture, nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < ScreenHeight; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-        const uint8_t* source = Screen + y * ScreenWidth;
-        for (int x = 0; x < ScreenWidth; ++x) row[x] = PaletteColours[source[x]];
+// Prepares drawing into `surface` when it is not the one of the last present.
+// Returns true when the whole window must be drawn.
+bool takeSurface(SDL_Surface* surface) {
+    if (surface == TargetSurface && surface->w == TargetWidth && surface->h == TargetHeight &&
+        surface->format->format == TargetFormat) {
+        return false;
     }
-    SDL_UnlockTexture(ScreenTexture);
+    TargetSurface = surface;
+    TargetWidth = surface->w;
+    TargetHeight = surface->h;
+    TargetFormat = surface->format->format;
+    setUpScaleMap(Map, TargetWidth, TargetHeight);
+    UseStaging = surface->format->BytesPerPixel != 4 || surface->pitch % 4 != 0;
+    if (UseStaging) Staging.assign(static_cast<size_t>(TargetWidth) * TargetHeight, 0);
+    return true;
 }
 
-void present() {
-    uploadScreen();
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(Renderer, &outputWidth, &outputHeight);
-    SDL_Rect target = pictureRect(outputWidth, outputHeight);
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(Renderer);
-    SDL_RenderCopy(Renderer, ScreenTexture, nullptr, &target);
-    SDL_RenderPresent(Renderer);
-    std::memcpy(PresentedScreen, Screen, ScreenBytes);
+bool screenHoldsPicture() {
+    for (uint8_t pixel : Screen) {
+        if (pixel != 0) return true;
+    }
+    return false;
+}
+
+// Draws what changed into the window surface and sends it. Returns false
+// when the window has no surface to draw into just now.
+bool present() {
+    SDL_Surface* surface = SDL_GetWindowSurface(Window);
+    if (surface == nullptr) return false;
+    const bool newSurface = takeSurface(surface);
+    const bool whole = newSurface || RedrawNeeded || PaletteChanged;
+    if (newSurface || PaletteChanged) mapPalette(UseStaging ? nullptr : surface->format);
+    const ScreenRect changed = whole ? WholeScreen : changedRect(Screen, PresentedScreen);
+
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    uint32_t* pixels = UseStaging ? Staging.data() : static_cast<uint32_t*>(surface->pixels);
+    const int pitch = UseStaging ? TargetWidth : surface->pitch / 4;
+    if (whole) fillBars(Map, BarColour, pixels, pitch);
+    TargetRect drawn = scaleRect(Screen, PaletteColours, Map, changed, pixels, pitch);
+    if (whole) drawn = TargetRect{0, 0, TargetWidth, TargetHeight};
+    if (UseStaging && drawn.width > 0 && drawn.height > 0) {
+        const uint32_t* from =
+            Staging.data() + static_cast<size_t>(drawn.y) * TargetWidth + drawn.x;
+        uint8_t* to = static_cast<uint8_t*>(surface->pixels) + drawn.y * surface->pitch +
+                      drawn.x * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(drawn.width, drawn.height, SDL_PIXELFORMAT_ARGB8888, from,
+                          TargetWidth * 4, surface->format->format, to, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (drawn.width > 0 && drawn.height > 0) {
+        SDL_Rect rect{drawn.x, drawn.y, drawn.width, drawn.height};
+        SDL_UpdateWindowSurfaceRects(Window, &rect, 1);
+    }
+
+    if (changed.bottom > changed.top) {
+        const size_t from = static_cast<size_t>(changed.top) * ScreenWidth;
+        std::memcpy(PresentedScreen + from, Screen + from,
+                    static_cast<size_t>(changed.bottom - changed.top) * ScreenWidth);
+    }
     PaletteChanged = false;
     RedrawNeeded = false;
     ++PresentedFrames;
+    sdlCountPresent(PresentedFrames, !sdlFirstPictureSeen() && screenHoldsPicture());
+    return true;
 }
 
 bool fileExistsAt(const std::string& path) {
@@ -160,15 +226,8 @@ SDL_Window* sdlWindow() {
 }
 
 SDL_Rect pictureRect(int width, int height) {
-    SDL_Rect rect{0, 0, width, height};
-    if (int64_t{width} * 3 > int64_t{height} * 4) {
-        rect.w = static_cast<int>(int64_t{height} * 4 / 3);
-        rect.x = (width - rect.w) / 2;
-    } else {
-        rect.h = static_cast<int>(int64_t{width} * 3 / 4);
-        rect.y = (height - rect.h) / 2;
-    }
-    return rect;
+    const TargetRect area = pictureArea(width, height);
+    return SDL_Rect{area.x, area.y, area.width, area.height};
 }
 
 bool sdlPresentPending() {
@@ -180,9 +239,9 @@ bool sdlPresentIfDue() {
     if (Window == nullptr) return false;
     uint64_t frame = sdlFrameIndex(sdlNowNs());
     if (frame == LastPresentedFrame || !sdlPresentPending()) return false;
-    present();
+    // Tried once per frame, even when the window had nothing to draw into.
     LastPresentedFrame = frame;
-    return true;
+    return present();
 }
 
 void sdlMarkRedraw() {

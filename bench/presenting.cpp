@@ -1,0 +1,173 @@
+// The window backend's presenting work on its own buffers (no window): the
+// conversion of the screen through the palette, and what a present does
+// with it at the default window size of 960 x 720, for the whole screen
+// (a new palette: every step of a fade) and for a play frame in which only
+// the floating stone moved.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "gfx/pages.h"
+#include "gfx/palette.h"
+#include "gfx/pictures.h"
+#include "platform/common/files.h"
+#include "platform/sdl/sdl_scaling.h"
+#include "ratio_report.h"
+
+namespace {
+
+constexpr int TargetWidth = 960;
+constexpr int TargetHeight = 720;
+
+struct Pictures {
+    uint8_t board[ScreenBytes];  // the wooden board background, as in play
+    uint32_t colours[256];
+};
+
+// The board picture from the generated data, with its palette widened the
+// way the window does it.
+const Pictures& pictures() {
+    static Pictures P;
+    static bool Loaded = false;
+    if (Loaded) return P;
+    Loaded = true;
+    setFileDirectories(STEINE_DATA_DIR, "");
+    loadPcxPicture(5, 1, "TAV0.PCX", 1);
+    std::memcpy(P.board, surfaceOf(1), ScreenBytes);
+    for (int i = 0; i < 256; ++i) {
+        auto widen = [](uint8_t v) { return static_cast<uint32_t>(v > 63 ? 63 : v) * 255 / 63; };
+        const uint8_t* rgb = LoadedPalette.rgb + 3 * i;
+        P.colours[i] = 0xFF000000u | widen(rgb[0]) << 16 | widen(rgb[1]) << 8 | widen(rgb[2]);
+    }
+    return P;
+}
+
+// A 25 x 25 stone of solid colour on the board picture.
+void drawStone(uint8_t* screen, int x, int y) {
+    for (int row = 0; row < 25; ++row) std::memset(screen + (y + row) * ScreenWidth + x, 200, 25);
+}
+
+void convertScreen(benchmark::State& state) {
+    const Pictures& p = pictures();
+    static uint32_t Out[ScreenBytes];
+    for (auto _ : state) {
+        convertPixels(p.board, p.colours, Out, ScreenBytes);
+        benchmark::ClobberMemory();
+    }
+}
+
+void presentWhole(benchmark::State& state) {
+    const Pictures& p = pictures();
+    ScaleMap map;
+    setUpScaleMap(map, TargetWidth, TargetHeight);
+    std::vector<uint32_t> target(static_cast<size_t>(TargetWidth) * TargetHeight);
+    for (auto _ : state) {
+        fillBars(map, 0xFF000000u, target.data(), TargetWidth);
+        scaleRect(p.board, p.colours, map, WholeScreen, target.data(), TargetWidth);
+        benchmark::ClobberMemory();
+    }
+}
+
+// A play frame: the stone moves 7 pixels over the board picture, back and
+// forth, as a hand moves it.
+struct PlayFrames {
+    uint8_t screen[ScreenBytes];
+    uint8_t presented[ScreenBytes];
+    int x = 0;
+    int step = 7;
+
+    explicit PlayFrames(const Pictures& p) {
+        std::memcpy(screen, p.board, ScreenBytes);
+        drawStone(screen, x, 40);
+        std::memcpy(presented, screen, ScreenBytes);
+    }
+
+    void next(const Pictures& p) {
+        for (int row = 0; row < 25; ++row) {
+            const int offset = (40 + x / 3 + row) * ScreenWidth + x;
+            std::memcpy(screen + offset, p.board + offset, 25);
+        }
+        if (x + step < 0 || x + step > 270) step = -step;
+        x += step;
+        drawStone(screen, x, 40 + x / 3);
+    }
+
+    void presentedNow(const ScreenRect& changed) {
+        std::memcpy(presented + changed.top * ScreenWidth, screen + changed.top * ScreenWidth,
+                    static_cast<size_t>(changed.bottom - changed.top) * ScreenWidth);
+    }
+};
+
+// What presenting a play frame converts through the palette: the part that
+// changed, found by comparing with the frame presented last.
+void convertPlayFrame(benchmark::State& state) {
+    const Pictures& p = pictures();
+    static PlayFrames Frames(p);
+    static uint32_t Line[ScreenWidth];
+    int64_t pixels = 0;
+    for (auto _ : state) {
+        Frames.next(p);
+        const ScreenRect changed = changedRect(Frames.screen, Frames.presented);
+        for (int y = changed.top; y < changed.bottom; ++y) {
+            convertPixels(Frames.screen + y * ScreenWidth + changed.left, p.colours, Line,
+                          changed.right - changed.left);
+            benchmark::ClobberMemory();
+        }
+        pixels += int64_t{changed.right - changed.left} * (changed.bottom - changed.top);
+        Frames.presentedNow(changed);
+    }
+    state.counters["screen_pixels"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+
+// The same present at 960 x 720: the changed part converted, scaled and
+// written into the window's pixels.
+void presentPlayFrame(benchmark::State& state) {
+    const Pictures& p = pictures();
+    static PlayFrames Frames(p);
+    ScaleMap map;
+    setUpScaleMap(map, TargetWidth, TargetHeight);
+    std::vector<uint32_t> target(static_cast<size_t>(TargetWidth) * TargetHeight);
+    int64_t pixels = 0;
+    for (auto _ : state) {
+        Frames.next(p);
+        const ScreenRect changed = changedRect(Frames.screen, Frames.presented);
+        const TargetRect sent =
+            scaleRect(Frames.screen, p.colours, map, changed, target.data(), TargetWidth);
+        pixels += int64_t{sent.width} * sent.height;
+        Frames.presentedNow(changed);
+        benchmark::ClobberMemory();
+    }
+    state.counters["window_pixels"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+
+// The test every poll makes: has anything changed since the last present?
+void compareScreens(benchmark::State& state) {
+    const Pictures& p = pictures();
+    static uint8_t Presented[ScreenBytes];
+    std::memcpy(Presented, p.board, ScreenBytes);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::memcmp(p.board, Presented, ScreenBytes));
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(convertScreen)->Name("convert_whole_screen");
+BENCHMARK(convertPlayFrame)->Name("convert_play_frame");
+BENCHMARK(presentWhole)->Name("present_whole_960x720");
+BENCHMARK(presentPlayFrame)->Name("present_play_frame_960x720");
+BENCHMARK(compareScreens)->Name("compare_with_presented");
+
+const std::vector<RatioLimit> Limits = {
+    {"convert_whole_screen", 4.0, "4x one page copy; after a palette change"},
+    {"convert_play_frame", 4.0, "4x one page copy; the changed part"},
+    {"present_whole_960x720", 0, "after a palette change: 2.7 MB of window pixels"},
+    {"present_play_frame_960x720", 0, "the changed part in window pixels"},
+    {"compare_with_presented", 0, "at every poll"},
+};
+
+}  // namespace
+
+STEINE_BENCHMARK_MAIN(Limits)
