@@ -72,14 +72,26 @@ void dissolve(benchmark::State& state) {
     }
 }
 
+// A damaged cut-out header can ask for a 32767 x 32767 box: the blit onto
+// the screen must cost no more than the part that lies inside.
+void hugeRectangle(benchmark::State& state) {
+    startBackend();
+    for (auto _ : state) {
+        blitRectTransparent(4, 0, 0, 32767, 32767, 0, 10, 50);
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(unpackPcx)->Name("unpack_full_screen_pcx");
 BENCHMARK(loadPcx)->Name("load_pcx_picture_from_file");
 BENCHMARK(dissolve)->Name("dissolvePage");
+BENCHMARK(hugeRectangle)->Name("blit_huge_damaged_rectangle");
 
 const std::vector<RatioLimit> Limits = {
     {"unpack_full_screen_pcx", 0, "the run-length unpacking alone"},
     {"load_pcx_picture_from_file", 0, "file read, palette and unpacking"},
     {"dissolvePage", 0, "65535 steps, 16 presents paced by the display"},
+    {"blit_huge_damaged_rectangle", 0, "32767 x 32767 box, only the inside copied"},
 };
 
 }  // namespace
