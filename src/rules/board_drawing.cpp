@@ -12,6 +12,12 @@ constexpr PageId FramePage = 5;
 
 static const char* const BackgroundFiles[] = {"TAV0.PCX", "TAV5.PCX", "TAV22.PCX"};
 
+SheetPosition sheetPositionOf(int colourColumn, int patternRow) {
+    const int x = colourColumn * CellSize;
+    const int y = patternRow * CellSize;
+    return SheetPosition{static_cast<int16_t>(x < 0 ? 0 : x), static_cast<int16_t>(y < 0 ? 0 : y)};
+}
+
 SheetPosition stonePicturePosition(StoneId stone) {
     // Column by colour, row by pattern; the division truncates toward zero,
     // so the empty stone 0 lands on (0, 0) after the clamping.
@@ -22,9 +28,7 @@ SheetPosition stonePicturePosition(StoneId stone) {
     Game.ScratchRowBase = static_cast<int16_t>(rowBase);
     Game.ScratchColourColumn = static_cast<int16_t>(colourColumn);
 
-    const int x = colourColumn * CellSize;
-    const int y = index / 6 * CellSize;
-    return SheetPosition{static_cast<int16_t>(x < 0 ? 0 : x), static_cast<int16_t>(y < 0 ? 0 : y)};
+    return sheetPositionOf(colourColumn, index / 6);
 }
 
 void drawBoard() {

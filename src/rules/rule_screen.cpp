@@ -6,6 +6,7 @@
 #include "gfx/pictures.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
+#include "rules/board_drawing.h"
 #include "rules/stones.h"
 #include "text/font.h"
 
@@ -111,9 +112,8 @@ static constexpr const char* GoOnHint =
 // into page 5 with colour 0 transparent.
 static void drawExampleStone(ExampleStone stone, int16_t x, int16_t y) {
     if (stone.colour == 0) return;
-    const auto sheetX = static_cast<int16_t>((stone.colour - 1) * CellSize);
-    const auto sheetY = static_cast<int16_t>((stone.pattern - 1) * CellSize);
-    blitRectTransparent(SheetPage, sheetX, sheetY, CellSize, CellSize, FramePage, x, y);
+    const SheetPosition picture = sheetPositionOf(stone.colour - 1, stone.pattern - 1);
+    blitRectTransparent(SheetPage, picture.x, picture.y, CellSize, CellSize, FramePage, x, y);
 }
 
 static void showExample(const RulePage& page, bool withLaidStone) {
