@@ -154,7 +154,19 @@ void compareScreens(benchmark::State& state) {
     }
 }
 
+// What the whole-screen conversion cannot go below however it looks colours
+// up: its 256000 bytes of 32-bit pixels, written with nothing to compute.
+void writeOnly(benchmark::State& state) {
+    static uint32_t Out[ScreenBytes];
+    int value = 0;
+    for (auto _ : state) {
+        std::memset(Out, ++value, sizeof Out);
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(convertScreen)->Name("convert_whole_screen");
+BENCHMARK(writeOnly)->Name("write_256000_bytes");
 BENCHMARK(convertPlayFrame)->Name("convert_play_frame");
 BENCHMARK(presentWhole)->Name("present_whole_960x720");
 BENCHMARK(presentPlayFrame)->Name("present_play_frame_960x720");
@@ -162,6 +174,7 @@ BENCHMARK(compareScreens)->Name("compare_with_presented");
 
 const std::vector<RatioLimit> Limits = {
     {"convert_whole_screen", 4.0, "4x one page copy; after a palette change"},
+    {"write_256000_bytes", 0, "the whole conversion's writes alone"},
     {"convert_play_frame", 4.0, "4x one page copy; the changed part"},
     {"present_whole_960x720", 0, "after a palette change: 2.7 MB of window pixels"},
     {"present_play_frame_960x720", 0, "the changed part in window pixels"},
