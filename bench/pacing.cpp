@@ -62,7 +62,7 @@ void paced(benchmark::State& state, Step step) {
     double wall = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        fillPage(0, 0);
+        fillPage(0, ScreenPage);
         applyPalette();
         platformDelay(30);
         const uint64_t before = sdlPresentedFrames();
@@ -85,13 +85,13 @@ void fade(benchmark::State& state) {
     paced(state, [] { fadeOutPalette(); });
 }
 void wipeCentre(benchmark::State& state) {
-    paced(state, [] { wipeFromCentre(1); });
+    paced(state, [] { wipeFromCentre(BoardPage); });
 }
 void wipeEdges(benchmark::State& state) {
-    paced(state, [] { wipeFromEdges(1); });
+    paced(state, [] { wipeFromEdges(BoardPage); });
 }
 void dissolve(benchmark::State& state) {
-    paced(state, [] { dissolvePage(1); });
+    paced(state, [] { dissolvePage(BoardPage); });
 }
 void delay(benchmark::State& state) {
     const uint32_t ms = static_cast<uint32_t>(state.range(0));

@@ -11,7 +11,7 @@
 #include "gfx/packing.h"
 #include "gfx/pages.h"
 #include "gfx/transitions.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "ratio_report.h"
 
@@ -58,16 +58,16 @@ void unpackPcx(benchmark::State& state) {
 void loadPcx(benchmark::State& state) {
     startBackend();
     for (auto _ : state) {
-        loadPcxPicture(5, 4, Picture, 1);
+        loadPcxPicture(ComposePage, BoxPage, Picture, 1);
         benchmark::ClobberMemory();
     }
 }
 
 void dissolve(benchmark::State& state) {
     startBackend();
-    loadPcxPicture(5, 4, Picture, 1);
+    loadPcxPicture(ComposePage, BoxPage, Picture, 1);
     for (auto _ : state) {
-        dissolvePage(4);
+        dissolvePage(BoxPage);
         benchmark::ClobberMemory();
     }
 }
@@ -77,7 +77,7 @@ void dissolve(benchmark::State& state) {
 void hugeRectangle(benchmark::State& state) {
     startBackend();
     for (auto _ : state) {
-        blitRectTransparent(4, 0, 0, 32767, 32767, 0, 10, 50);
+        blitRectTransparent(BoxPage, 0, 0, 32767, 32767, ScreenPage, 10, 50);
         benchmark::ClobberMemory();
     }
 }

@@ -1,23 +1,28 @@
 // The hot paths of play, on the generated game data: one frame of the play
 // loop as the game composes it, the move scan on a mid-game board and the
 // hint marks of a frame with many legal cells.
-#include "game/play.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/state.h"
+#include "game/level_setup.h"
+#include "game/play_loop.h"
+#include "game/results.h"
+#include "game/turn_change.h"
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "ratio_report.h"
-#include "rules/board_drawing.h"
+#include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/move_scan.h"
+#include "rules/stone_in_hand.h"
+#include "screens/board_drawing.h"
+#include "screens/hint_marks.h"
+#include "screens/play_panels.h"
 #include "storage/level_file.h"
 #include "text/font.h"
 
@@ -44,12 +49,12 @@ void setUpMidGame() {
     Done = true;
     startBackend();
     resetGameState();
-    loadPcxPicture(5, 2, "TAV1.PCX", 1);
+    loadPcxPicture(ComposePage, SheetPage, "TAV1.PCX", 1);
     loadFont("Z88.FNT");
     Game.CurrentLevel = 1;
     Game.PlayerCount = 1;
     Game.CurrentPlayer = 1;
-    setUpLevel();
+    prepareLevel();
     startPlay();
     int laid = 0;
     for (int turn = 0; laid < MidGameStones && Game.PouchPosition < PouchSize; ++turn) {
@@ -131,7 +136,7 @@ void playFrame(benchmark::State& state) {
     Game.HintsOn = 1;
     int16_t x = 0;
     for (auto _ : state) {
-        copyPage(1, 5);
+        copyPage(BoardPage, ComposePage);
         drawStatusNumbers();
         readPointerPosition();
         // The pointer sweeps the board, as a moving hand would.
@@ -141,9 +146,9 @@ void playFrame(benchmark::State& state) {
         if (Game.LegalCellExists != 0 && Game.HintsOn == 1) drawHintMarks();
         if (PointerY > 175) PointerY = 175;
         if (PointerX > 282) PointerX = 282;
-        blitRectTransparent(2, Game.StoneSheetX, Game.StoneSheetY, CellSize, CellSize, 5, PointerX,
-                            PointerY);
-        showPage(5);
+        blitRectTransparent(SheetPage, Game.StoneSheetX, Game.StoneSheetY, CellSize, CellSize,
+                            ComposePage, PointerX, PointerY);
+        showPage(ComposePage);
         benchmark::ClobberMemory();
     }
     state.counters["legal_cells"] = cells;
@@ -185,7 +190,7 @@ void findLegalCellBlocked(benchmark::State& state) {
 void hintMarks(benchmark::State& state) {
     setUpMidGame();
     const int cells = holdStoneWithMostCells();
-    copyPage(1, 5);
+    copyPage(BoardPage, ComposePage);
     for (auto _ : state) {
         drawHintMarks();
         benchmark::ClobberMemory();

@@ -33,7 +33,7 @@ const Pictures& pictures() {
     if (Loaded) return P;
     Loaded = true;
     setFileDirectories(STEINE_DATA_DIR, "");
-    loadPcxPicture(5, 1, "TAV0.PCX", 1);
+    loadPcxPicture(ComposePage, BoardPage, "TAV0.PCX", 1);
     std::memcpy(P.board, surfaceOf(1), ScreenBytes);
     for (int i = 0; i < 256; ++i) {
         auto widen = [](uint8_t v) { return static_cast<uint32_t>(v > 63 ? 63 : v) * 255 / 63; };

@@ -9,10 +9,15 @@
 
 #include <cstring>
 
-#include "game/play.h"
-#include "game/state.h"
+#include "game/level_setup.h"
+#include "game/play_loop.h"
+#include "game/results.h"
+#include "game/turn_change.h"
 #include "play_steps.h"
+#include "rules/game_state.h"
 #include "rules/level_start.h"
+#include "rules/stone_in_hand.h"
+#include "screens/play_panels.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CurrentRecord = LevelRecord{};  // nothing but what the file brings
     writeInputFile("STO1.LEV", data, size);
 
-    setUpLevel();
+    prepareLevel();
 
     std::vector<ScriptAction> script;
     const StoneId first = CurrentRecord.deal[OpeningStoneCount];
@@ -35,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Game.PlayerScore[1] = score;
     enterHighScore();
-    setUpLevel();
+    prepareLevel();
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "game/state.h"
+#include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
 #include "rules/random.h"

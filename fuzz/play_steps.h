@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "rules/stones.h"
 
 struct BoardCell {

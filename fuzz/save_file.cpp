@@ -5,13 +5,19 @@
 // scan, and the level information screen built from the loaded state.
 #include "storage/save_file.h"
 
-#include "game/play.h"
-#include "game/state.h"
+#include "game/level_setup.h"
+#include "game/play_loop.h"
+#include "game/results.h"
+#include "game/turn_change.h"
 #include "play_steps.h"
-#include "rules/board_drawing.h"
+#include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/move_scan.h"
+#include "rules/stone_in_hand.h"
+#include "screens/board_drawing.h"
+#include "screens/hint_marks.h"
 #include "screens/level_info.h"
+#include "screens/play_panels.h"
 #include "support.h"
 #include "support/game_script.h"
 
@@ -19,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resetProgram();
     removeUserFile("STO1.LEV");
     prepareOnePlayerGame();
-    setUpLevel();
+    prepareLevel();
     startPlay();
     takeNextStone();
     writeInputFile(WorkingSaveFileName, data, size);

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "game/state.h"
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
+#include "rules/game_state.h"
 #include "storage/level_file.h"
 #include "text/font.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 // Writes the input as the file `name` of the fuzz user directory, where the

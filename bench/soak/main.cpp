@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "reliability/allocation_counter.h"
-#include "reliability/soak_player.h"
+#include "support/allocation_counter.h"
+#include "support/soak_player.h"
 
 int main(int argc, char** argv) {
     const long attempts = argc > 1 ? std::atol(argv[1]) : 5000;

@@ -1,24 +1,19 @@
 #include "game/in_game_menu.h"
 
-#include "game/announcements.h"
-#include "game/play.h"
-#include "game/state.h"
-#include "gfx/pages.h"
+#include "game/level_setup.h"
+#include "game/results.h"
+#include "game/turn_change.h"
 #include "input/mouse.h"
-#include "rules/board_drawing.h"
-#include "rules/level_start.h"
+#include "rules/game_state.h"
+#include "screens/board_drawing.h"
 #include "screens/dialogs.h"
+#include "screens/in_game_menu_screen.h"
 #include "screens/level_info.h"
+#include "screens/play_boxes.h"
+#include "screens/turn_screens.h"
 
-constexpr uint8_t LeaveQuestion = 1;
-constexpr uint8_t RestartQuestion = 2;
-
-// What a click on the open menu leads to.
+// What a chosen item leads to.
 enum class MenuStep { Ignored, BackToPlay, Restart, Leave };
-
-static bool within(int16_t value, int low, int high) {
-    return value >= low && value <= high;
-}
 
 static MenuStep changeTurnItem() {
     if (Game.PlayerCount != 2) {
@@ -39,14 +34,14 @@ static MenuStep restartItem() {
         showNoticePicture("BOX2.PIC");
         return MenuStep::BackToPlay;
     }
-    if (confirmDialog(RestartQuestion) != 1) return MenuStep::BackToPlay;
+    if (!confirm(Question::RestartLevel)) return MenuStep::BackToPlay;
     recordResult(false);
-    restartLevel();
+    prepareRestart();
     return MenuStep::Restart;
 }
 
 static MenuStep leaveItem() {
-    if (confirmDialog(LeaveQuestion) != 1) return MenuStep::BackToPlay;
+    if (!confirm(Question::LeaveGame)) return MenuStep::BackToPlay;
     // A one-player attempt is booked; a two-player game ends with the summary.
     if (Game.PlayerCount == 2) {
         showTwoPlayerSummary();
@@ -65,44 +60,38 @@ static MenuStep levelInfoItem() {
     return MenuStep::BackToPlay;
 }
 
-// The zones of the menu box at (100, 100), bounds inclusive, in this order.
-static MenuStep actOnClick(int16_t x, int16_t y) {
-    if (x <= 100 || x >= 214) return MenuStep::Ignored;
-    if (y <= 99 || y == 143 || y >= 155) return MenuStep::Ignored;
-    if (within(y, 144, 154)) return changeTurnItem();
-    if (within(x, 101, 155) && within(y, 100, 112)) return restartItem();
-    if (within(x, 156, 213) && within(y, 100, 112)) return leaveItem();
-    if (within(x, 101, 155) && within(y, 113, 126)) {
-        Game.HintsOn = 1;
-        return MenuStep::BackToPlay;
+static MenuStep actOn(InGameMenuItem item) {
+    switch (item) {
+        case InGameMenuItem::Nothing:
+            return MenuStep::Ignored;
+        case InGameMenuItem::ChangeTurn:
+            return changeTurnItem();
+        case InGameMenuItem::Restart:
+            return restartItem();
+        case InGameMenuItem::Leave:
+            return leaveItem();
+        case InGameMenuItem::Hints:
+            Game.HintsOn = 1;
+            return MenuStep::BackToPlay;
+        case InGameMenuItem::LevelInfo:
+            return levelInfoItem();
+        case InGameMenuItem::PictureScreen:
+            showPictureScreen();
+            return MenuStep::BackToPlay;
+        case InGameMenuItem::BackToPlay:
+            return MenuStep::BackToPlay;
     }
-    if (within(x, 156, 213) && within(y, 113, 126)) return levelInfoItem();
-    if (within(x, 156, 213) && within(y, 127, 141)) {
-        showPictureScreen();
-        return MenuStep::BackToPlay;
-    }
-    // x 101..155 at y 127..141, and the row y 142: back to play.
-    return MenuStep::BackToPlay;
+    return MenuStep::Ignored;
 }
 
 InGameMenuResult runInGameMenu() {
-    copyPage(1, 5);
-    drawStatusNumbers();
-    blitRect(2, 203, 138, 116, 58, 5, 100, 100);
-    showScorePanel();
-    showPage(5);
-
+    drawInGameMenu();
     MenuStep step = MenuStep::Ignored;
-    while (step == MenuStep::Ignored) {
-        showPointer();
-        waitForClick();
-        step = actOnClick(PointerX, PointerY);
-    }
+    while (step == MenuStep::Ignored) step = actOn(chooseInGameMenuItem());
     // The click that closed the menu (or confirmed its question) must not
     // lay a stone when play goes on or begins again.
     hidePointer();
-    while (readMouseButtons() != 0) {
-    }
+    waitForButtonsUp();
     switch (step) {
         case MenuStep::Restart:
             return InGameMenuResult::RestartPlay;

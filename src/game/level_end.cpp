@@ -1,24 +1,19 @@
 #include "game/level_end.h"
 
-#include "game/announcements.h"
-#include "game/play.h"
-#include "game/state.h"
-#include "gfx/pages.h"
+#include "game/results.h"
+#include "game/turn_change.h"
+#include "rules/game_state.h"
 #include "rules/placement.h"
+#include "screens/play_boxes.h"
+#include "screens/turn_screens.h"
 #include "storage/level_file.h"
-#include "text/font.h"
 
 constexpr uint32_t ClearedLevelBonus = 1000;
 
 LevelEndNext playerBlocked() {
     const uint8_t p = Game.CurrentPlayer;
-    copyPage(1, 5);
-    showScorePanel();
-    drawNumber(5, static_cast<uint32_t>(PouchSize - Game.PouchPosition), 305, 10, 12, Transparent);
-    drawNumber(5, p, 308, 108, 12, Transparent);
     Game.PlayerDone[p] = 1;
-    showPage(5);
-
+    showBlockedFrame();
     showBlockedBox();
     recordResult(false);
 
@@ -33,9 +28,7 @@ LevelEndNext playerBlocked() {
 
 LevelEndNext pouchEmptied() {
     const uint8_t p = Game.CurrentPlayer;
-    const uint32_t before = Game.PlayerScore[p];
-    Game.PlayerScore[p] = before + ClearedLevelBonus;
-    if (Game.PlayerScore[p] < before) Game.PlayerScore[p] = ScoreTop;
+    Game.PlayerScore[p] = addToScore(Game.PlayerScore[p], ClearedLevelBonus);
     Game.PlayerDone[p] = 1;
 
     recordResult(true);
@@ -48,7 +41,9 @@ LevelEndNext pouchEmptied() {
 LevelEndNext advanceLevel() {
     Game.CurrentLevel += 1;
     if (Game.CurrentLevel > LastLevel) return LevelEndNext::EndProgram;
-    loadLevelRecord(Game.CurrentLevel);
+    // A file that cannot be read keeps the record of the level before;
+    // the main menu's set-up reads it once more.
+    (void)loadLevelRecord(Game.CurrentLevel);
     // Only the player who had the turn starts the new level's best afresh.
     Game.BestScore[Game.CurrentPlayer] = 0;
     return LevelEndNext::MainMenu;

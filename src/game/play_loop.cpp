@@ -1,72 +1,22 @@
 // The game loop: entry into play, the turn frames with the floating stone,
 // the placement on release and the in-game menu.
-#include "game/announcements.h"
+#include "game/play_loop.h"
+
 #include "game/in_game_menu.h"
-#include "game/play.h"
-#include "game/state.h"
 #include "gfx/pages.h"
 #include "input/mouse.h"
-#include "rules/board_drawing.h"
+#include "rules/game_state.h"
 #include "rules/level_start.h"
-#include "rules/move_scan.h"
 #include "rules/placement.h"
-#include "storage/level_file.h"
-
-constexpr PageId BoardPage = 1;
-constexpr PageId SheetPage = 2;
-constexpr PageId FramePage = 5;
-
-// The floating stone's top-left corner never passes these, so that the
-// whole stone stays on the screen.
-constexpr int16_t PointerLimitX = 282;
-constexpr int16_t PointerLimitY = 175;
-
-// The stone's target cell is the one holding this point of its picture.
-constexpr int16_t TargetOffsetX = 6;
-constexpr int16_t TargetOffsetY = 8;
+#include "rules/stone_in_hand.h"
+#include "screens/board_drawing.h"
+#include "screens/bonus_panel.h"
+#include "screens/play_boxes.h"
+#include "screens/turn_frame.h"
 
 // What follows a turn frame's button press. Restart asks for play to be
 // entered again.
 enum class TurnsEnd { KeepPlaying, Blocked, PouchEmptied, BackToMainMenu, Restart };
-
-void holdStoneAtPouchPosition() {
-    Game.CurrentStone = Game.PouchPosition < PouchSize ? CurrentRecord.deal[Game.PouchPosition] : 0;
-    const SheetPosition picture = stonePicturePosition(Game.CurrentStone);
-    Game.StoneSheetX = picture.x;
-    Game.StoneSheetY = picture.y;
-    Game.CurrentColour = colourOf(Game.CurrentStone);
-    Game.CurrentPattern = patternOf(Game.CurrentStone);
-}
-
-bool takeNextStone() {
-    holdStoneAtPouchPosition();
-    Game.LegalCellExists = findLegalCell();
-    return Game.LegalCellExists != 0;
-}
-
-// One pass: composes the frame with the stone at the pointer, shows it and
-// returns the buttons held.
-static int16_t turnFrame() {
-    copyPage(BoardPage, FramePage);
-    drawStatusNumbers();
-    readPointerPosition();
-    if (Game.LegalCellExists != 0 && Game.HintsOn == 1) drawHintMarks();
-    if (PointerY > PointerLimitY) PointerY = PointerLimitY;
-    if (PointerX > PointerLimitX) PointerX = PointerLimitX;
-    blitRectTransparent(SheetPage, Game.StoneSheetX, Game.StoneSheetY, CellSize, CellSize,
-                        FramePage, PointerX, PointerY);
-    Game.CursorColumn = static_cast<int16_t>((PointerX + TargetOffsetX) / CellSize);
-    Game.CursorRow = static_cast<int16_t>((PointerY + TargetOffsetY) / CellSize);
-    Game.CursorCellX = static_cast<int16_t>(CellSize * Game.CursorColumn);
-    Game.CursorCellY = static_cast<int16_t>(CellSize * Game.CursorRow);
-    showPage(FramePage);
-    return readMouseButtons();
-}
-
-static void waitForButtonsUp() {
-    while (readMouseButtons() != 0) {
-    }
-}
 
 // A press of the left button (alone or with others): the stone is laid on
 // release, on the cell of the last frame.
@@ -99,7 +49,7 @@ static TurnsEnd openInGameMenu() {
 static TurnsEnd runTurnFrames() {
     TurnsEnd end = TurnsEnd::KeepPlaying;
     while (end == TurnsEnd::KeepPlaying) {
-        const int16_t buttons = turnFrame();
+        const int16_t buttons = showTurnFrame();
         if (buttons == 0) continue;
         end = buttons == RightButton ? openInGameMenu() : attemptPlacement();
     }

@@ -2,22 +2,21 @@
 
 #include <cstring>
 
-#include "game/intro.h"
 #include "game/level_end.h"
+#include "game/level_setup.h"
 #include "game/main_menu.h"
-#include "game/play.h"
-#include "game/player_setup.h"
-#include "game/state.h"
+#include "game/play_loop.h"
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
-#include "rules/level_start.h"
+#include "rules/game_state.h"
+#include "rules/level_record.h"
 #include "rules/random.h"
-#include "storage/level_file.h"
+#include "screens/intro.h"
+#include "screens/player_setup.h"
 #include "storage/progress_file.h"
-#include "storage/save_screens.h"
 #include "text/entry.h"
 #include "text/font.h"
 
@@ -35,7 +34,6 @@ static void resetProgramMemory() {
     resetMouseState();
     std::memset(FontTable, 0, sizeof FontTable);
     std::memset(EntryText, 0, sizeof EntryText);
-    std::memset(ChosenSaveFile, 0, sizeof ChosenSaveFile);
 }
 
 // The level the previous run ended at; level 1 without a progress file or
@@ -55,20 +53,20 @@ void runProgram() {
     readProgress();
 
     seedRandom(platformClockSeconds());
-    loadPcxPicture(5, 2, "TAV1.PCX", 1);  // stone set 1
+    loadPcxPicture(ComposePage, SheetPage, "TAV1.PCX", 1);  // stone set 1
     loadFont("Z88.FNT");
     loadPaletteFile("KLVPAL1.PAL");
     setVideoMode(VideoModeGraphics);
     applyPalette();
     resetMouse();
     hidePointer();
-    loadRawPicture(1, "KLVKIT1.PIC");
+    loadRawPicture(BoardPage, "KLVKIT1.PIC");
 
     playIntro();
 
     for (uint32_t& best : Game.BestScore) best = 0;
     setUpPlayers();
-    setUpLevel();
+    prepareLevel();
     runTopLevelCycle();
 }
 
@@ -90,12 +88,14 @@ void runTopLevelCycle() {
         if (runMainMenu() == MenuChoice::QuitProgram) endProgram();
         finishPlay(enterPlay());
         // Every way back to the main menu prepares the level afresh.
-        setUpLevel();
+        prepareLevel();
     }
 }
 
 void endProgram() {
-    saveProgress();
+    // A progress file that cannot be written only costs the next start its
+    // level; the program ends the same way.
+    (void)saveProgress();
     setVideoMode(VideoModeText);
     platformPrintText(ClosingLine);
     platformExit();

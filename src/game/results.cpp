@@ -1,6 +1,9 @@
-#include "game/announcements.h"
-#include "game/play.h"
-#include "game/state.h"
+// Booking the end of an attempt: the player's bests, the level's table and
+// the result screen.
+#include "game/results.h"
+
+#include "rules/game_state.h"
+#include "screens/result_screen.h"
 #include "storage/level_file.h"
 
 void recordResult(bool levelCleared) {

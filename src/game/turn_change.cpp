@@ -1,8 +1,12 @@
-#include "game/announcements.h"
-#include "game/play.h"
-#include "game/state.h"
-#include "rules/board_drawing.h"
+// The change of turn: the boards and pouch positions of the two players
+// swapped, the incoming player announced and given the stone in hand.
+#include "game/turn_change.h"
+
+#include "rules/game_state.h"
 #include "rules/move_scan.h"
+#include "rules/stone_in_hand.h"
+#include "screens/board_drawing.h"
+#include "screens/turn_screens.h"
 
 void changeTurn(uint8_t toPlayer, bool forced) {
     const uint8_t fromPlayer = Game.CurrentPlayer;

@@ -11,6 +11,16 @@
 using PageId = uint8_t;
 
 constexpr int PageCount = 5;
+
+// What each page is used for, throughout the game.
+constexpr PageId ScreenPage = 0;   // the visible screen (any value outside 1..5)
+constexpr PageId BoardPage = 1;    // the board picture with its laid stones; the intro kit before
+constexpr PageId SheetPage = 2;    // the stone sheet of the chosen stone set
+constexpr PageId PicturePage = 3;  // the main menu, the two-player screens, the file screens
+constexpr PageId BoxPage = 4;      // boxes, dialogs and the screen kept under them; pictures
+                                   // waiting for their transition
+constexpr PageId ComposePage =
+    5;  // frames composed before they are shown; the packed loaders' scratch
 constexpr int SurfaceWidth = 320;
 constexpr int SurfaceHeight = 200;
 constexpr int SurfaceBytes = SurfaceWidth * SurfaceHeight;

@@ -49,6 +49,11 @@ int16_t readMouseButtons() {
     return buttons;
 }
 
+void waitForButtonsUp() {
+    while (readMouseButtons() != 0) {
+    }
+}
+
 int16_t waitForClick() {
     do {
         MouseButtons = readMouseButtons();

@@ -29,6 +29,9 @@ void readPointerPosition();
 // Reads and returns the buttons held now; nothing is stored.
 int16_t readMouseButtons();
 
+// Reads the buttons until none is held; nothing is stored.
+void waitForButtonsUp();
+
 // Waits until no button is held, then until one is; returns the buttons that
 // ended the wait (also left in MouseButtons). PointerX and PointerY hold the
 // position read just before the press was seen.

@@ -1,8 +1,8 @@
 #include "rules/level_start.h"
 
-#include "game/state.h"
+#include "rules/game_state.h"
+#include "rules/level_record.h"
 #include "rules/random.h"
-#include "storage/level_file.h"
 
 void layOpeningStones() {
     for (int entry = 0; entry < OpeningStoneCount; ++entry) {
@@ -24,7 +24,6 @@ void setUpLevel() {
     Game.Board.fill(0);
     for (Board& parked : Game.PlayerBoards) parked.fill(0);
 
-    loadLevelRecord(Game.CurrentLevel);
     Game.PouchPosition = Game.PlayerPouchPosition[Game.CurrentPlayer];
     layOpeningStones();
     Game.PlayerBoards[1] = Game.Board;
@@ -47,8 +46,6 @@ void restartLevel() {
     Game.StoneSheetX = 0;
     Game.StoneSheetY = 0;
     Game.Board.fill(0);
-
-    loadLevelRecord(Game.CurrentLevel);
     Game.PouchPosition = OpeningStoneCount;
     layOpeningStones();
 

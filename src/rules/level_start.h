@@ -1,6 +1,6 @@
-// Level start: setting a level up from its deal, resetting the players'
+// Level start: laying a level out from its deal, resetting the players'
 // figures when play begins, restarting a one-player level, and dealing a
-// random pouch.
+// random pouch. Reading the level file is the caller's part.
 #pragma once
 
 #include <array>
@@ -18,10 +18,10 @@ struct CellPosition {
 constexpr std::array<CellPosition, OpeningStoneCount> OpeningCells = {
     {{0, 0}, {11, 0}, {0, 7}, {11, 7}, {5, 3}, {6, 4}}};
 
-// Prepares CurrentLevel for play: flags and parked pouch positions reset,
-// all boards cleared, the level record loaded (kept as it was when the file
-// cannot be read), PouchPosition 6, the opening stones laid on Board and
-// copied to both PlayerBoards.
+// Lays the current level out for play from CurrentRecord, which the caller
+// has loaded (or kept, when its file could not be read): flags and parked
+// pouch positions reset, all boards cleared, PouchPosition 6, the opening
+// stones laid on Board and copied to both PlayerBoards.
 void setUpLevel();
 
 // Resets the per-player figures when play begins: StonesLeft 66,
@@ -29,9 +29,9 @@ void setUpLevel();
 void startPlay();
 
 // The one-player restart of the current level, after the abandoned attempt
-// has been booked: the current player's StonesLeft 66 and score 0, Board
-// cleared and laid again from a fresh load of the level record,
-// PouchPosition 6, hints and misses off. PlayerBoards are not touched.
+// has been booked and CurrentRecord loaded afresh by the caller: the current
+// player's StonesLeft 66 and score 0, Board cleared and laid again from the
+// record, PouchPosition 6, hints and misses off. PlayerBoards are not touched.
 void restartLevel();
 
 // Lays pouch entries 0..5 of the current record on their OpeningCells of Board.

@@ -1,6 +1,5 @@
 #include "rules/move_scan.h"
 
-#include "gfx/pages.h"
 #include "rules/placement.h"
 
 uint8_t findLegalCell() {
@@ -20,15 +19,4 @@ std::array<bool, BoardCellCount> legalCells() {
         }
     }
     return legal;
-}
-
-void drawHintMarks() {
-    for (int16_t row = 0; row < BoardRows; ++row) {
-        for (int16_t column = 0; column < BoardColumns; ++column) {
-            if (!isLegalPlacement(column, row)) continue;
-            blitRect(2, HintMarkSheetX, HintMarkSheetY, HintMarkSize, HintMarkSize, 5,
-                     static_cast<int16_t>(column * CellSize + HintMarkOffset),
-                     static_cast<int16_t>(row * CellSize + HintMarkOffset));
-        }
-    }
 }

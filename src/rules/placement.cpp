@@ -1,6 +1,6 @@
 #include "rules/placement.h"
 
-#include "game/state.h"
+#include "rules/game_state.h"
 
 namespace {
 
@@ -151,8 +151,7 @@ PlacementResult commitPlacement(int16_t column, int16_t row) {
 
     const int16_t multiplier = Game.Multiplier[p];
     const uint32_t credited = static_cast<uint32_t>(multiplier) * Game.PlacementPoints;
-    Game.PlayerScore[p] = before + credited;
-    if (Game.PlayerScore[p] < before) Game.PlayerScore[p] = ScoreTop;
+    Game.PlayerScore[p] = addToScore(before, credited);
 
     PlacementResult result{false, Game.PlacementPoints, multiplier, credited};
     if (Game.PlacementPoints > 5) {

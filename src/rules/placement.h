@@ -16,6 +16,13 @@ constexpr uint32_t ScoreTop = 4000000000u;         // score after an addition th
 constexpr uint32_t SuperscoreLimit = 2000000000u;  // from this score on a superscore is worth:
 constexpr uint32_t SuperscoreHighValue = 1000000000u;
 
+// score + amount, or ScoreTop when the sum would pass 2^32 - 1 (which can
+// leave less than the score before).
+constexpr uint32_t addToScore(uint32_t score, uint32_t amount) {
+    const uint32_t sum = score + amount;
+    return sum < score ? ScoreTop : sum;
+}
+
 // The verdict on one stone at one cell, without any effect on the game state.
 struct PlacementJudgement {
     bool accepted;

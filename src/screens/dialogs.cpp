@@ -3,25 +3,23 @@
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
-#include "storage/save_screens.h"
+#include "screens/layout.h"
 #include "text/font.h"
 
-constexpr PageId ScreenPage = 0;
-constexpr PageId BoxPage = 4;
-constexpr int16_t BoxX = 10;
-constexpr int16_t BoxY = 50;
 constexpr uint8_t QuestionColour = 31;
 constexpr uint8_t FileNameColour = 8;
+constexpr int16_t LineX = 15;
 
 struct QuestionText {
     const char* first;
     const char* second;
     int16_t firstY;
     int16_t secondY;
-    int16_t fileNameY;  // questions that show ChosenSaveFile; 0 for the others
+    int16_t fileNameY;  // questions that show the file's name; 0 for the others
 };
 
-// Questions 1..6; coordinates inside the box, every line starts at x 15.
+// Coordinates inside the box, every line starts at x 15; in the order of
+// Question.
 static constexpr QuestionText Questions[] = {
     {"Aktuelles Spiel beenden und",
      "zur\x81"
@@ -36,35 +34,28 @@ static constexpr QuestionText Questions[] = {
     {"SPIEL", "wirklich laden ?", 80, 90, 106},
     {"SPIEL", "wirklich speichern ?", 69, 79, 94},
 };
-constexpr int QuestionCount = sizeof Questions / sizeof Questions[0];
-constexpr int16_t LineX = 15;
 
-uint8_t confirmDialog(uint8_t question) {
+bool confirm(Question question, const char* fileName) {
     hidePointer();
     fillPage(0, BoxPage);
-    loadPccPicture(5, "BO3.PCC");
-    decodePccToRect(5, BoxPage, PccPixelCount, PccWidth, 0, 0);
+    loadPccPicture(ComposePage, "BO3.PCC");
+    decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
 
-    // Any other question number shows the bare box.
-    if (question >= 1 && question <= QuestionCount) {
-        const QuestionText& text = Questions[question - 1];
-        drawText(BoxPage, text.first, LineX, text.firstY, QuestionColour, Transparent);
-        drawText(BoxPage, text.second, LineX, text.secondY, QuestionColour, Transparent);
-        if (text.fileNameY != 0) {
-            drawText(BoxPage, ChosenSaveFile, LineX, text.fileNameY, FileNameColour, Transparent);
-        }
+    const QuestionText& text = Questions[static_cast<int>(question)];
+    drawText(BoxPage, text.first, LineX, text.firstY, QuestionColour, Transparent);
+    drawText(BoxPage, text.second, LineX, text.secondY, QuestionColour, Transparent);
+    if (text.fileNameY != 0 && fileName != nullptr) {
+        drawText(BoxPage, fileName, LineX, text.fileNameY, FileNameColour, Transparent);
     }
     // Straight onto the screen; the box's colour 0 lets the screen show through.
-    blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, ScreenPage, BoxX, BoxY);
+    blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, ScreenPage, ConfirmBoxX, ConfirmBoxY);
 
     // Any button counts; only the two answer fields end the dialog.
     for (;;) {
         showPointer();
         waitForClick();
         hidePointer();
-        if (PointerY > 168 && PointerY < 182) {
-            if (PointerX > 18 && PointerX < 60) return 1;
-            if (PointerX > 132 && PointerX < 193) return 0;
-        }
+        if (ConfirmYesZone.contains(PointerX, PointerY)) return true;
+        if (ConfirmNoZone.contains(PointerX, PointerY)) return false;
     }
 }

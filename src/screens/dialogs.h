@@ -1,7 +1,16 @@
 // The yes/no confirmation dialogs.
 #pragma once
 
-#include <cstdint>
+// What the dialog asks.
+enum class Question {
+    LeaveGame,     // end the game and go back to the main menu
+    RestartLevel,  // end the game and start the level again
+    QuitProgram,
+    ClearTable,  // clear the level's high-score table
+    LoadGame,    // load the file named by the dialog
+    SaveGame,    // save into the file named by the dialog
+};
 
-// Asks question number `question` and waits for an answer: 1 yes, 0 no.
-uint8_t confirmDialog(uint8_t question);
+// Asks the question and waits for an answer: true for yes. The load and
+// save questions show `fileName` below them.
+bool confirm(Question question, const char* fileName = nullptr);

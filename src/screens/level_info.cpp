@@ -2,20 +2,17 @@
 
 #include <cstdio>
 
-#include "game/state.h"
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
-#include "rules/board_drawing.h"
+#include "rules/game_state.h"
+#include "rules/stone_sheet.h"
 #include "screens/dialogs.h"
+#include "screens/layout.h"
+#include "screens/save_screens.h"
 #include "storage/level_file.h"
-#include "storage/save_screens.h"
 #include "text/font.h"
 
-constexpr PageId PicturePage = 3;
-constexpr PageId FramePage = 5;
-constexpr PageId SheetPage = 2;
-constexpr uint8_t ClearTableQuestion = 4;
 constexpr int ShownRows = 6;
 constexpr int PreviewStones = 3;
 
@@ -28,23 +25,23 @@ constexpr int16_t PreviewY[PreviewStones] = {15, 25, 35};
 static void drawTableRow(int row, int16_t dx, int16_t dy, uint8_t colour) {
     const HighScoreEntry entry = highScoreEntry(CurrentRecord, HighScoreEntryCount - 1 - row);
     const auto y = static_cast<int16_t>(RowY[row] + dy);
-    drawText(FramePage, entry.name, static_cast<int16_t>(15 + dx), y, colour, Transparent);
-    drawNumberRight(FramePage, entry.score, static_cast<int16_t>(140 + dx), y, colour, Transparent);
-    drawNumberRight(FramePage, static_cast<uint32_t>(entry.stonesLaid),
+    drawText(ComposePage, entry.name, static_cast<int16_t>(15 + dx), y, colour, Transparent);
+    drawNumberRight(ComposePage, entry.score, static_cast<int16_t>(140 + dx), y, colour,
+                    Transparent);
+    drawNumberRight(ComposePage, static_cast<uint32_t>(entry.stonesLaid),
                     static_cast<int16_t>(180 + dx), y, colour, Transparent);
 }
 
 static void drawLevelInfo() {
     hidePointer();
     // The picture's palette is not sent: the colours in force stay.
-    loadPcxPicture(5, PicturePage, "TAV6.PCX", 1);
-    copyPage(PicturePage, FramePage);
+    loadPcxPicture(ComposePage, PicturePage, "TAV6.PCX", 1);
+    copyPage(PicturePage, ComposePage);
 
     char title[24];
     std::snprintf(title, sizeof title, "LEVEL %u  SCORES",
                   static_cast<unsigned>(Game.CurrentLevel));
-    drawText(FramePage, title, 17, 37, 0, Transparent);
-    drawText(FramePage, title, 15, 35, 31, Transparent);
+    drawShadowedText(ComposePage, title, 15, 35, 31, {2, 2});
 
     // All shadows first, 2 pixels right and down, then the rows.
     for (int row = 0; row < ShownRows; ++row) drawTableRow(row, 2, 2, 0);
@@ -56,23 +53,25 @@ static void drawLevelInfo() {
     for (int k = 1; k <= PreviewStones; ++k) {
         const int position = Game.PouchPosition + k;
         if (position > PouchSize - 1) break;
-        const SheetPosition picture = stonePicturePosition(CurrentRecord.deal[position]);
-        blitRectTransparent(SheetPage, picture.x, picture.y, CellSize, CellSize, FramePage,
+        const StoneId stone = CurrentRecord.deal[position];
+        const SheetPosition picture = stonePicturePosition(stone);
+        noteStoneScratch(stone);
+        blitRectTransparent(SheetPage, picture.x, picture.y, CellSize, CellSize, ComposePage,
                             PreviewX[k - 1], PreviewY[k - 1]);
     }
 
     const uint8_t p = Game.CurrentPlayer;
-    drawNumberRight(FramePage, Game.PlayerScore[p], 176, 150, 12, Transparent);
-    drawNumberRight(FramePage, Game.BestScore[p], 176, 160, 6, Transparent);
-    drawNumberRight(FramePage, Game.StonesLeft[p], 112, 150, 42, Transparent);
-    drawNumberRight(FramePage, Game.FewestStonesLeft[p], 112, 160, 46, Transparent);
+    drawNumberRight(ComposePage, Game.PlayerScore[p], 176, 150, 12, Transparent);
+    drawNumberRight(ComposePage, Game.BestScore[p], 176, 160, 6, Transparent);
+    drawNumberRight(ComposePage, Game.StonesLeft[p], 112, 150, 42, Transparent);
+    drawNumberRight(ComposePage, Game.FewestStonesLeft[p], 112, 160, 46, Transparent);
 
     char turn[32];
     std::snprintf(turn, sizeof turn, "AM ZUG IST %s", Game.PlayerName[p]);
-    drawText(FramePage, turn, 26, 174, 31, Transparent);
+    drawText(ComposePage, turn, 26, 174, 31, Transparent);
 
     hidePointer();
-    showPage(FramePage);
+    showPage(ComposePage);
 }
 
 void showLevelInfo() {
@@ -87,15 +86,14 @@ void showLevelInfo() {
                 hidePointer();
                 return;
             }
-            if (PointerY <= 10 || PointerY >= 25) continue;
-            if (PointerX > 74 && PointerX < 133) {
+            if (InfoSaveZone.contains(PointerX, PointerY)) {
                 saveGame();
                 acted = true;
-            } else if (PointerX > 136 && PointerX < 195) {
+            } else if (InfoLoadZone.contains(PointerX, PointerY)) {
                 loadGame();
                 acted = true;
-            } else if (PointerX > 12 && PointerX < 72) {
-                if (confirmDialog(ClearTableQuestion) == 1) resetHighScores();
+            } else if (InfoClearZone.contains(PointerX, PointerY)) {
+                if (confirm(Question::ClearTable)) resetHighScores();
                 acted = true;
             }
         }

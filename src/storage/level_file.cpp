@@ -2,14 +2,9 @@
 
 #include <cstring>
 
-#include "game/state.h"
 #include "platform/platform.h"
-#include "rules/level_start.h"
+#include "rules/game_state.h"
 #include "storage/byte_order.h"
-
-LevelRecord CurrentRecord{};
-
-static const char DefaultEntryName[] = "Kelvarion";
 
 FileName levelFileName(uint8_t level) {
     return numberedFileName("STO", level, ".LEV");
@@ -42,26 +37,6 @@ void decodeLevelRecord(const uint8_t* bytes, LevelRecord& record) {
             name[HighScoreNameBytes - 1] = 0;
         }
     }
-}
-
-HighScoreEntry highScoreEntry(const LevelRecord& record, int k) {
-    HighScoreEntry entry{};
-    std::memcpy(entry.name, record.name[k], HighScoreNameBytes);
-    entry.score = record.score[k];
-    entry.stonesLaid = record.stonesLaid[k];
-    return entry;
-}
-
-void setHighScoreEntry(LevelRecord& record, int k, const HighScoreEntry& entry) {
-    std::memcpy(record.name[k], entry.name, HighScoreNameBytes);
-    record.score[k] = entry.score;
-    record.stonesLaid[k] = entry.stonesLaid;
-}
-
-void setDefaultEntry(LevelRecord& record, int k) {
-    std::memcpy(record.name[k], DefaultEntryName, sizeof DefaultEntryName);
-    record.score[k] = DefaultEntryScore;
-    record.stonesLaid[k] = 0;
 }
 
 bool loadLevelRecord(uint8_t level) {
@@ -97,39 +72,13 @@ void enterHighScore() {
     copyName(CurrentRecord.name[IntakeSlot], Game.PlayerName[p]);
     Game.LastEnteredScore = Game.PlayerScore[p];
 
-    // Exchange the first pair out of order and start over, until a pass
-    // finds none: a climbing result passes only strictly smaller scores.
-    Game.HighScoreChanged = 0;
-    int k = 0;
-    while (k < HighScoreEntryCount - 1) {
-        if (CurrentRecord.score[k] > CurrentRecord.score[k + 1]) {
-            HighScoreEntry lower = highScoreEntry(CurrentRecord, k);
-            setHighScoreEntry(CurrentRecord, k, highScoreEntry(CurrentRecord, k + 1));
-            setHighScoreEntry(CurrentRecord, k + 1, lower);
-            Game.HighScoreChanged = 1;
-            k = 0;
-        } else {
-            ++k;
-        }
-    }
-    if (Game.HighScoreChanged == 1) saveLevelRecord(Game.CurrentLevel);
+    Game.HighScoreChanged = orderHighScores(CurrentRecord) ? 1 : 0;
+    // A table that cannot be written stays in memory for this run; the game
+    // goes on without a word, as it does for every file.
+    if (Game.HighScoreChanged == 1) (void)saveLevelRecord(Game.CurrentLevel);
 }
 
 void resetHighScores() {
     for (int k = 0; k < HighScoreEntryCount; ++k) setDefaultEntry(CurrentRecord, k);
-    saveLevelRecord(Game.CurrentLevel);
-}
-
-bool generateLevelFiles(uint8_t firstLevel, uint8_t lastLevel) {
-    bool allWritten = true;
-    for (int level = firstLevel; level <= lastLevel; ++level) {
-        std::memset(CurrentRecord.stoneCount, 0, sizeof CurrentRecord.stoneCount);
-        CurrentRecord.reserved37 = 0;
-        std::memset(CurrentRecord.deal, 0, sizeof CurrentRecord.deal);
-        std::memset(CurrentRecord.reserved110, 0, sizeof CurrentRecord.reserved110);
-        dealStones(CurrentRecord.deal, CurrentRecord.stoneCount);
-        for (int k = 0; k < HighScoreEntryCount; ++k) setDefaultEntry(CurrentRecord, k);
-        if (!saveLevelRecord(static_cast<uint8_t>(level))) allWritten = false;
-    }
-    return allWritten;
+    (void)saveLevelRecord(Game.CurrentLevel);  // silent on failure, as above
 }

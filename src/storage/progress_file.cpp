@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/state.h"
 #include "platform/platform.h"
+#include "rules/game_state.h"
 
 void loadProgress() {
     uint8_t level = 0;

@@ -11,4 +11,4 @@ void loadProgress();
 
 // Writes CurrentLevel as the one byte of the file (an atomic replace); false
 // when the write failed, leaving the old file whole.
-bool saveProgress();
+[[nodiscard]] bool saveProgress();

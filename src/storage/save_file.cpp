@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "game/state.h"
 #include "platform/platform.h"
+#include "rules/game_state.h"
 #include "storage/byte_order.h"
 #include "storage/level_file.h"
 

@@ -47,7 +47,7 @@ void encodeSaveFile(uint8_t* bytes);
 
 // Writes the snapshot to the file (an atomic replace); false when the write
 // failed, leaving the old file whole.
-bool writeSaveFile(const char* name);
+[[nodiscard]] bool writeSaveFile(const char* name);
 
 // Reads a snapshot back into the game state and CurrentRecord and sets
 // GameLoadedFlag to 1. The whole file is checked first: one that cannot be
@@ -58,7 +58,7 @@ bool writeSaveFile(const char* name);
 // answer is false and the game state, CurrentRecord and GameLoadedFlag stay
 // exactly as they were. Names without a zero within their 15 bytes are read
 // as their first 14 bytes.
-bool readSaveFile(const char* name);
+[[nodiscard]] bool readSaveFile(const char* name);
 
 // The level a save file was made at (its first byte), or -1 when the file
 // cannot be read or is empty.

@@ -13,8 +13,6 @@ char EntryText[EntryCapacity + 1] = {};
 constexpr uint32_t EntryPollDelayMs = 5;
 constexpr uint8_t EntryTextColour = 15;
 constexpr uint8_t LastCursorColour = 200;
-constexpr PageId BackgroundPage = 4;
-constexpr PageId ComposePage = 5;
 constexpr int KeyExtended = 0;
 constexpr int KeyDelete = 83;  // second code of an extended key
 constexpr int KeyBackspace = 8;
@@ -39,7 +37,7 @@ static char acceptedCharacter(int key) {
 }
 
 static void redraw(const char* text, int length, int16_t rightX, int16_t y) {
-    copyPage(BackgroundPage, ComposePage);
+    copyPage(BoxPage, ComposePage);
     drawText(ComposePage, text, static_cast<int16_t>(rightX - GlyphAdvance * length), y,
              EntryTextColour, Transparent);
     drawText(ComposePage, "<", static_cast<int16_t>(rightX + 2), y, 0, Transparent);
@@ -51,7 +49,7 @@ void enterText(int16_t rightX, uint8_t y, uint8_t maxLength) {
     const int16_t row = y;
     uint8_t cursorColour = 0;
     hidePointer();
-    saveScreenToPage(BackgroundPage);
+    saveScreenToPage(BoxPage);
 
     char text[EntryCapacity + 1];
     int length = 0;
@@ -60,7 +58,7 @@ void enterText(int16_t rightX, uint8_t y, uint8_t maxLength) {
     for (;;) {
         cursorColour =
             cursorColour == LastCursorColour ? 0 : static_cast<uint8_t>(cursorColour + 1);
-        drawText(0, "<", static_cast<int16_t>(rightX + 2), row, cursorColour, Transparent);
+        drawText(ScreenPage, "<", static_cast<int16_t>(rightX + 2), row, cursorColour, Transparent);
         if (!keyWaiting()) {
             platformDelay(EntryPollDelayMs);
             continue;

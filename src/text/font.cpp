@@ -91,6 +91,20 @@ void drawNumberRight(PageId page, uint32_t value, int16_t rightX, int16_t y, uin
     drawRun(surfaceOf(page), digits, start, y, colour, background);
 }
 
+void drawShadowedText(PageId page, const char* text, int16_t x, int16_t y, uint8_t colour,
+                      ShadowOffset shadow) {
+    drawText(page, text, static_cast<int16_t>(x + shadow.dx), static_cast<int16_t>(y + shadow.dy),
+             0, Transparent);
+    drawText(page, text, x, y, colour, Transparent);
+}
+
+void drawShadowedNumberRight(PageId page, uint32_t value, int16_t rightX, int16_t y, uint8_t colour,
+                             ShadowOffset shadow) {
+    drawNumberRight(page, value, static_cast<int16_t>(rightX + shadow.dx),
+                    static_cast<int16_t>(y + shadow.dy), 0, Transparent);
+    drawNumberRight(page, value, rightX, y, colour, Transparent);
+}
+
 void typeText(const char* text, int16_t x, int16_t y, uint8_t colour, int16_t background) {
     uint8_t* screen = platformScreen();
     long pen = x < 0 ? centredStart(text) + 8 : x;

@@ -45,6 +45,23 @@ void drawNumber(PageId page, uint32_t value, int16_t x, int16_t y, uint8_t colou
 void drawNumberRight(PageId page, uint32_t value, int16_t rightX, int16_t y, uint8_t colour,
                      int16_t background);
 
+// The offset of the shadow that many texts get: drawn first in colour 0,
+// then the text itself in its colour on top.
+struct ShadowOffset {
+    int16_t dx;
+    int16_t dy;
+};
+constexpr ShadowOffset ShadowRightDown{1, 1};
+
+// The text's shadow at (x + dx, y + dy), then the text at (x, y), both
+// transparent. A centred text (negative x) keeps dx 0.
+void drawShadowedText(PageId page, const char* text, int16_t x, int16_t y, uint8_t colour,
+                      ShadowOffset shadow = ShadowRightDown);
+
+// The same for a number drawn with drawNumberRight.
+void drawShadowedNumberRight(PageId page, uint32_t value, int16_t rightX, int16_t y, uint8_t colour,
+                             ShadowOffset shadow = ShadowRightDown);
+
 // Types the text onto the visible screen one glyph column at a time, pausing
 // 5 ms before each column (and once for a space); a negative x centres it and
 // shifts it 8 pixels right.

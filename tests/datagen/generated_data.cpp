@@ -6,7 +6,7 @@
 #include "datagen/datagen.h"
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 
 const std::string& generatedDir() {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "gfx/packing.h"
 #include "gfx/pages.h"
 #include "gfx/palette.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "input/mouse.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
 #include "text/entry.h"

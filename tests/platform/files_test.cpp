@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
 

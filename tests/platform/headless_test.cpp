@@ -1,5 +1,5 @@
 // The headless backend: virtual time, scripted input and the ends of a run.
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
 #include "gfx/pages.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "reliability/reliability_support.h"
+#include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "storage/level_file.h"
 #include "storage/progress_file.h"

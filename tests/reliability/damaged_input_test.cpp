@@ -8,7 +8,7 @@
 
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 
 namespace {

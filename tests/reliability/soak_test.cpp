@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "reliability/allocation_counter.h"
-#include "reliability/soak_player.h"
+#include "support/allocation_counter.h"
+#include "support/soak_player.h"
 #include "support/temp_dir.h"
 
 namespace {

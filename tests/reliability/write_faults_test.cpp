@@ -21,10 +21,10 @@
 #include <thread>
 #include <vector>
 
-#include "game/state.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "reliability/reliability_support.h"
+#include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/random.h"
 #include "storage/level_file.h"

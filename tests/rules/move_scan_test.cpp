@@ -1,18 +1,14 @@
-// The move scan and the hint marks agree with the placement rule on every
-// cell of many random boards.
+// The move scan agrees with the placement rule on every cell of many random
+// boards.
 #include "rules/move_scan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <random>
-#include <vector>
 
-#include "game/state.h"
-#include "gfx/pages.h"
-#include "platform/headless.h"
+#include "rules/game_state.h"
 #include "rules/placement.h"
 
 namespace {
@@ -59,36 +55,7 @@ void holdStone(StoneId stone) {
 }
 
 struct MoveScanTest : ::testing::Test {
-    void SetUp() override {
-        startHeadless(HeadlessConfig{});
-        resetPages();
-        resetGameState();
-        // A hint mark whose every pixel is different and non-zero.
-        uint8_t* sheet = surfaceOf(2);
-        for (int y = 0; y < HintMarkSize; ++y) {
-            for (int x = 0; x < HintMarkSize; ++x) {
-                sheet[(HintMarkSheetY + y) * 320 + HintMarkSheetX + x] =
-                    static_cast<uint8_t>(200 + y * 5 + x);
-            }
-        }
-    }
-
-    // Page 5 as drawHintMarks should leave a cleared page for these cells.
-    static std::vector<uint8_t> expectedMarks(const std::array<bool, BoardCellCount>& legal) {
-        std::vector<uint8_t> page(SurfaceBytes, 0);
-        for (int column = 0; column < BoardColumns; ++column) {
-            for (int row = 0; row < BoardRows; ++row) {
-                if (!legal[cellIndex(column, row)]) continue;
-                for (int y = 0; y < HintMarkSize; ++y) {
-                    for (int x = 0; x < HintMarkSize; ++x) {
-                        page[(row * 25 + 10 + y) * 320 + column * 25 + 10 + x] =
-                            static_cast<uint8_t>(200 + y * 5 + x);
-                    }
-                }
-            }
-        }
-        return page;
-    }
+    void SetUp() override { resetGameState(); }
 };
 
 TEST_F(MoveScanTest, RandomBoardsAgreeWithThePlacementRuleEverywhere) {
@@ -119,12 +86,6 @@ TEST_F(MoveScanTest, RandomBoardsAgreeWithThePlacementRuleEverywhere) {
         ASSERT_EQ(findLegalCell(), anyLegal ? 1 : 0) << "board " << b;
         ASSERT_EQ(legalCells(), expected) << "board " << b;
         (anyLegal ? boardsWithAMove : boardsWithout) += 1;
-
-        std::memset(surfaceOf(5), 0, SurfaceBytes);
-        drawHintMarks();
-        ASSERT_EQ(std::vector<uint8_t>(surfaceOf(5), surfaceOf(5) + SurfaceBytes),
-                  expectedMarks(expected))
-            << "board " << b;
     }
     // Both answers of the scan were exercised.
     EXPECT_GT(boardsWithAMove, 50);

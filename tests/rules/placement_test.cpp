@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/state.h"
+#include "rules/game_state.h"
 
 namespace {
 

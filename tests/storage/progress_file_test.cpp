@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/storage_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
-using ProgressFileTest = StorageTest;
+using ProgressFileTest = HeadlessTest;
 
 TEST_F(ProgressFileTest, StoredLevelIsTakenWhenItIsALevel) {
     struct Case {

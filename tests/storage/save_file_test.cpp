@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/storage_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void fillDistinctiveState() {
     Game.ScratchColourColumn = 4;
 }
 
-using SaveFileTest = StorageTest;
+using SaveFileTest = HeadlessTest;
 
 TEST(SaveFileName, IsPrefixNumberExtension) {
     EXPECT_STREQ(levelSaveFileName(12).text, "STG12.DAT");

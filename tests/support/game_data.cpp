@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/state.h"
 #include "gfx/packing.h"
+#include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
 #include "rules/random.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/program.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 using Script = std::vector<ScriptAction>;
 

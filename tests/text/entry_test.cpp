@@ -8,7 +8,7 @@
 
 #include "gfx/pages.h"
 #include "input/mouse.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "text/test_font.h"
 

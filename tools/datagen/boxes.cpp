@@ -7,6 +7,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "screens/layout.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ Canvas drawConfirmBox() {
     // The text field: dark, so that white and dark grey both read.
     fillRect(canvas, 8, 62, 180, 54, rampEntry(NavyRamp, 0));
     frameRect(canvas, 7, 61, 182, 56, rampEntry(GoldRamp, 4));
-    drawButton(canvas, 9, 119, 41, 13, "JA", 1, 2);
-    drawButton(canvas, 123, 119, 60, 13, "NEIN", 1, 1);
+    drawZoneButton(canvas, ConfirmYesZone, ConfirmBoxX, ConfirmBoxY, "JA", 1, 2);
+    drawZoneButton(canvas, ConfirmNoZone, ConfirmBoxX, ConfirmBoxY, "NEIN", 1, 1);
     return canvas;
 }

@@ -13,7 +13,7 @@
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "platform/common/png_writer.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "text/font.h"
 
 namespace {
@@ -36,21 +36,21 @@ struct LoadedPicture {
 // Loads one picture file the way the game does and returns what it shows.
 LoadedPicture loadThroughGame(const PictureDesign& design) {
     LoadedPicture picture{design.name, 320, 200, {}};
-    fillPage(0, 1);
-    fillPage(0, 4);
+    fillPage(0, BoardPage);
+    fillPage(0, BoxPage);
     switch (design.format) {
         case PictureFormat::Raw:
-            loadRawPicture(1, design.name);
+            loadRawPicture(BoardPage, design.name);
             picture.height = design.rawRows;
             picture.pixels.assign(surfaceOf(1), surfaceOf(1) + 320 * picture.height);
             break;
         case PictureFormat::Pcx:
-            loadPcxPicture(5, 1, design.name, 1);
+            loadPcxPicture(ComposePage, BoardPage, design.name, 1);
             picture.pixels.assign(surfaceOf(1), surfaceOf(1) + SurfaceBytes);
             break;
         case PictureFormat::Pcc: {
-            loadPccPicture(5, design.name);
-            decodePccToRect(5, 4, PccPixelCount, PccWidth, 0, 0);
+            loadPccPicture(ComposePage, design.name);
+            decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
             picture.width = PccWidth;
             picture.height = PccHeight;
             for (int y = 0; y < PccHeight; ++y) {
@@ -65,23 +65,23 @@ LoadedPicture loadThroughGame(const PictureDesign& design) {
 
 // The font table as loaded by the game, drawn by the game's drawText.
 LoadedPicture fontChart() {
-    fillPage(rampEntry(NavyRamp, 2), 1);
+    fillPage(rampEntry(NavyRamp, 2), BoardPage);
     for (int code = 32; code < 256; ++code) {
         const int cell = code - 32;
         const char text[2] = {static_cast<char>(code), 0};
-        drawText(1, text, static_cast<int16_t>(8 + (cell % 32) * 9),
+        drawText(BoardPage, text, static_cast<int16_t>(8 + (cell % 32) * 9),
                  static_cast<int16_t>(8 + (cell / 32) * 14), 31, -1);
     }
-    drawText(1,
+    drawText(BoardPage,
              "DANKE F\x9aR IHR INTERESSE - Zur\x81"
              "ck, l\x94schen, gr\x84\xe1lich, \x8e\x99\x9a",
              8, 120, 14, -1);
-    drawText(1,
+    drawText(BoardPage,
              "WEITER linke Maustaste EXIT rechte Maustaste dr\x81"
              "cken",
              8, 136, 2, -1);
-    drawText(1, "(52*3) 4.294.967.295 <> & + = : _ ' ` / % # ? !", 8, 152, 44, -1);
-    drawText(1,
+    drawText(BoardPage, "(52*3) 4.294.967.295 <> & + = : _ ' ` / % # ? !", 8, 152, 44, -1);
+    drawText(BoardPage,
              "Programm beenden und ... zur\x81"
              "ck zu diesem ahhh DOS ?",
              8, 168, 52, -1);

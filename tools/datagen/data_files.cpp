@@ -7,7 +7,7 @@
 #include "datagen/levels.h"
 #include "datagen/palette_design.h"
 #include "gfx/packing.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 namespace {

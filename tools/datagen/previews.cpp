@@ -14,10 +14,10 @@ void stoneTo(PageId page, int colour, int pattern, int x, int y, bool transparen
     const int16_t sx = static_cast<int16_t>(25 * (colour - 1));
     const int16_t sy = static_cast<int16_t>(25 * (pattern - 1));
     if (transparent) {
-        blitRectTransparent(2, sx, sy, 25, 25, page, static_cast<int16_t>(x),
+        blitRectTransparent(SheetPage, sx, sy, 25, 25, page, static_cast<int16_t>(x),
                             static_cast<int16_t>(y));
     } else {
-        blitRect(2, sx, sy, 25, 25, page, static_cast<int16_t>(x), static_cast<int16_t>(y));
+        blitRect(SheetPage, sx, sy, 25, 25, page, static_cast<int16_t>(x), static_cast<int16_t>(y));
     }
 }
 
@@ -34,8 +34,8 @@ void shadowedRight(PageId page, uint32_t value, int rightX, int y, uint8_t colou
 
 // A board in play in page 1: background, opening stones and a few more.
 void composeBoard(const char* background, const char* sheet) {
-    loadPcxPicture(5, 2, sheet, 0);
-    loadPcxPicture(5, 1, background, 0);
+    loadPcxPicture(ComposePage, SheetPage, sheet, 0);
+    loadPcxPicture(ComposePage, BoardPage, background, 0);
     const int stones[][4] = {{0, 0, 1, 1}, {11, 0, 2, 2}, {0, 7, 3, 3}, {11, 7, 4, 4},
                              {5, 3, 5, 5}, {6, 4, 6, 6},  {1, 0, 1, 4}, {2, 0, 3, 4},
                              {6, 3, 5, 6}, {7, 4, 6, 2},  {5, 4, 5, 1}, {4, 3, 2, 5}};
@@ -62,10 +62,11 @@ std::vector<Preview> composePreviews() {
 
     // Play: the floating stone, hint marks and the four side figures.
     composeBoard("TAV0.PCX", "TAV1.PCX");
-    copyPage(1, 5);
+    copyPage(BoardPage, ComposePage);
     drawSideFigures(5);
     for (int cell : {3, 15, 40}) {
-        blitRect(2, 235, 110, 5, 5, 5, static_cast<int16_t>((cell % 12) * 25 + 10),
+        blitRect(SheetPage, 235, 110, 5, 5, ComposePage,
+                 static_cast<int16_t>((cell % 12) * 25 + 10),
                  static_cast<int16_t>((cell / 12) * 25 + 10));
     }
     stoneTo(5, 6, 4, 181, 118, true);
@@ -73,79 +74,80 @@ std::vector<Preview> composePreviews() {
 
     // The in-game menu over play, with the score panel.
     composeBoard("TAV5.PCX", "TAV2.PCX");
-    copyPage(1, 5);
+    copyPage(BoardPage, ComposePage);
     drawSideFigures(5);
-    blitRect(2, 203, 138, 116, 58, 5, 100, 100);
-    blitRect(2, 1, 153, 176, 47, 5, 10, 10);
-    drawNumberRight(5, 54, 100, 22, 42, -1);
-    drawNumberRight(5, 31, 100, 35, 46, -1);
-    drawNumberRight(5, 1234567, 176, 22, 12, -1);
-    drawNumberRight(5, 7654321, 176, 35, 6, -1);
+    blitRect(SheetPage, 203, 138, 116, 58, ComposePage, 100, 100);
+    blitRect(SheetPage, 1, 153, 176, 47, ComposePage, 10, 10);
+    drawNumberRight(ComposePage, 54, 100, 22, 42, -1);
+    drawNumberRight(ComposePage, 31, 100, 35, 46, -1);
+    drawNumberRight(ComposePage, 1234567, 176, 22, 12, -1);
+    drawNumberRight(ComposePage, 7654321, 176, 35, 6, -1);
     previews.push_back(capture("MENU: TAV5 + TAV2", 5));
 
     // The bonus panel after a placement of 52 points at multiplier 3.
     composeBoard("TAV22.PCX", "TAV3.PCX");
-    copyPage(1, 5);
+    copyPage(BoardPage, ComposePage);
     drawSideFigures(5);
-    blitRect(2, 203, 108, 116, 29, 2, 203, 79);
-    drawNumber(2, 156, 233, 80, 0, -1);
-    drawNumber(2, 1234723, 233, 94, 6, -1);
-    blitRect(2, 203, 0, 116, 108, 5, 10, 10);
-    drawText(5, "(52*3)", 15, 15, 31, -1);
+    blitRect(SheetPage, 203, 108, 116, 29, SheetPage, 203, 79);
+    drawNumber(SheetPage, 156, 233, 80, 0, -1);
+    drawNumber(SheetPage, 1234723, 233, 94, 6, -1);
+    blitRect(SheetPage, 203, 0, 116, 108, ComposePage, 10, 10);
+    drawText(ComposePage, "(52*3)", 15, 15, 31, -1);
     previews.push_back(capture("BONUS: TAV22 + TAV3", 5));
 
     // The blocked box over play, with the stone that fits nowhere.
     composeBoard("TAV0.PCX", "TAV24.PCX");
-    copyPage(1, 5);
-    fillPage(0, 4);
-    loadPccPicture(3, "BO2.PCC");
-    decodePccToRect(3, 4, PccPixelCount, PccWidth, 0, 0);
-    blitRectTransparent(2, 50, 75, 25, 25, 4, 12, 20);
-    blitRectTransparent(4, 0, 0, 200, 60, 5, 10, 110);
+    copyPage(BoardPage, ComposePage);
+    fillPage(0, BoxPage);
+    loadPccPicture(PicturePage, "BO2.PCC");
+    decodePccToRect(PicturePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
+    blitRectTransparent(SheetPage, 50, 75, 25, 25, BoxPage, 12, 20);
+    blitRectTransparent(BoxPage, 0, 0, 200, 60, ComposePage, 10, 110);
     previews.push_back(capture("BLOCKED: BO2 + TAV24", 5));
 
     // The main menu as the program fills it in.
-    loadPcxPicture(5, 3, "TAV7.PCX", 0);
+    loadPcxPicture(ComposePage, PicturePage, "TAV7.PCX", 0);
     shadowed(3, "LEVEL 127", 250, 8, 31);
-    drawText(3, "<", 28, 14, 31, -1);
-    drawText(3, ">", 129, 61, 31, -1);
-    drawNumber(3, 2, 220, 150, 31, -1);
-    drawText(3, "Kelvarion", 42, 180, 0, -1);
-    drawText(3, "Kelvarion", 40, 178, 10, -1);
+    drawText(PicturePage, "<", 28, 14, 31, -1);
+    drawText(PicturePage, ">", 129, 61, 31, -1);
+    drawNumber(PicturePage, 2, 220, 150, 31, -1);
+    drawText(PicturePage, "Kelvarion", 42, 180, 0, -1);
+    drawText(PicturePage, "Kelvarion", 40, 178, 10, -1);
     shadowedRight(3, 200, 180, 178, 10);
     shadowedRight(3, 0, 280, 178, 10);
     previews.push_back(capture("MAIN MENU: TAV7 filled in", 3));
 
     // The quit question over the main menu.
-    fillPage(0, 4);
-    loadPccPicture(5, "BO3.PCC");
-    decodePccToRect(5, 4, PccPixelCount, PccWidth, 0, 0);
-    drawText(4, "Programm beenden und ...", 15, 80, 31, -1);
-    drawText(4,
+    fillPage(0, BoxPage);
+    loadPccPicture(ComposePage, "BO3.PCC");
+    decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
+    drawText(BoxPage, "Programm beenden und ...", 15, 80, 31, -1);
+    drawText(BoxPage,
              "zur\x81"
              "ck zu diesem ahhh DOS ?",
              15, 90, 31, -1);
-    drawText(4, "STGLAST.DAT", 15, 106, 8, -1);
-    blitRectTransparent(4, 0, 0, PccWidth, PccHeight, 3, 10, 50);
+    drawText(BoxPage, "STGLAST.DAT", 15, 106, 8, -1);
+    blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, PicturePage, 10, 50);
     previews.push_back(capture("CONFIRM: BO3 over TAV7", 3));
 
     // The level dialog over the main menu.
-    loadPcxPicture(5, 3, "TAV7.PCX", 0);
-    fillPage(0, 4);
-    loadPccPicture(5, "BO1.PCC");
-    decodePccToRect(5, 4, PccPixelCount, PccWidth, 0, 0);
-    blitRectTransparent(4, 0, 0, 182, 102, 3, 80, 40);
-    drawNumberRight(3, 127, 177, 116, 8, -1);
+    loadPcxPicture(ComposePage, PicturePage, "TAV7.PCX", 0);
+    fillPage(0, BoxPage);
+    loadPccPicture(ComposePage, "BO1.PCC");
+    decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
+    blitRectTransparent(BoxPage, 0, 0, 182, 102, PicturePage, 80, 40);
+    drawNumberRight(PicturePage, 127, 177, 116, 8, -1);
     previews.push_back(capture("LEVEL DIALOG: BO1 over TAV7", 3));
 
     // The turn change with both players.
-    loadPcxPicture(5, 3, "TAV17.PCX", 0);
-    drawNumberRight(3, 127, 81, 81, 0, -1);
-    drawNumberRight(3, 127, 80, 80, 10, -1);
+    loadPcxPicture(ComposePage, PicturePage, "TAV17.PCX", 0);
+    drawNumberRight(PicturePage, 127, 81, 81, 0, -1);
+    drawNumberRight(PicturePage, 127, 80, 80, 10, -1);
     const int figures[2][3] = {{103, 115, 128}, {153, 167, 180}};
     const uint32_t values[2][3] = {{40, 32, 98765}, {72, 0, 1234567890}};
     for (int p = 0; p < 2; ++p) {
-        for (int k = 0; k < 3; ++k) drawNumberRight(3, values[p][k], 306, figures[p][k], 31, -1);
+        for (int k = 0; k < 3; ++k)
+            drawNumberRight(PicturePage, values[p][k], 306, figures[p][k], 31, -1);
     }
     shadowed(3, "FERTIG oder RAUS", 47, 150, 8);
     shadowed(3, "ANNA", 70, 128, 31);
@@ -154,7 +156,7 @@ std::vector<Preview> composePreviews() {
     previews.push_back(capture("TURN CHANGE: TAV17 filled in", 3));
 
     // The result screen with a fresh table.
-    loadPcxPicture(5, 4, "TAV10.PCX", 0);
+    loadPcxPicture(ComposePage, BoxPage, "TAV10.PCX", 0);
     shadowed(4, "LEVEL 127", 23, 18, 31);
     const int rows[6] = {80, 91, 103, 116, 130, 145};
     const char* names[6] = {"ANNA",      "Kelvarion", "Kelvarion",
@@ -166,36 +168,36 @@ std::vector<Preview> composePreviews() {
         shadowedRight(4, scores[i], 200, rows[i], colour);
         shadowedRight(4, i == 0 ? 72 : 0, 280, rows[i], colour);
     }
-    drawText(4, "ANNA", 40, 190, 31, -1);
-    drawNumberRight(4, 98765, 200, 190, 12, -1);
-    drawNumberRight(4, 0, 280, 190, 42, -1);
+    drawText(BoxPage, "ANNA", 40, 190, 31, -1);
+    drawNumberRight(BoxPage, 98765, 200, 190, 12, -1);
+    drawNumberRight(BoxPage, 0, 280, 190, 42, -1);
     previews.push_back(capture("RESULT: TAV10 filled in", 4));
 
     // The level information screen.
-    loadPcxPicture(5, 2, "TAV1.PCX", 0);
-    loadPcxPicture(5, 3, "TAV6.PCX", 0);
-    drawText(3, "LEVEL 127  SCORES", 17, 37, 0, -1);
-    drawText(3, "LEVEL 127  SCORES", 15, 35, 31, -1);
+    loadPcxPicture(ComposePage, SheetPage, "TAV1.PCX", 0);
+    loadPcxPicture(ComposePage, PicturePage, "TAV6.PCX", 0);
+    drawText(PicturePage, "LEVEL 127  SCORES", 17, 37, 0, -1);
+    drawText(PicturePage, "LEVEL 127  SCORES", 15, 35, 31, -1);
     const int infoRows[6] = {50, 61, 73, 86, 100, 115};
     for (int i = 0; i < 6; ++i) {
-        drawText(3, "Kelvarion", 17, static_cast<int16_t>(infoRows[i] + 2), 0, -1);
-        drawNumberRight(3, 200, 142, static_cast<int16_t>(infoRows[i] + 2), 0, -1);
-        drawNumberRight(3, 0, 182, static_cast<int16_t>(infoRows[i] + 2), 0, -1);
+        drawText(PicturePage, "Kelvarion", 17, static_cast<int16_t>(infoRows[i] + 2), 0, -1);
+        drawNumberRight(PicturePage, 200, 142, static_cast<int16_t>(infoRows[i] + 2), 0, -1);
+        drawNumberRight(PicturePage, 0, 182, static_cast<int16_t>(infoRows[i] + 2), 0, -1);
     }
     for (int i = 0; i < 6; ++i) {
         const uint8_t colour = static_cast<uint8_t>(13 - 2 * i);
-        drawText(3, "Kelvarion", 15, static_cast<int16_t>(infoRows[i]), colour, -1);
-        drawNumberRight(3, 200, 140, static_cast<int16_t>(infoRows[i]), colour, -1);
-        drawNumberRight(3, 0, 180, static_cast<int16_t>(infoRows[i]), colour, -1);
+        drawText(PicturePage, "Kelvarion", 15, static_cast<int16_t>(infoRows[i]), colour, -1);
+        drawNumberRight(PicturePage, 200, 140, static_cast<int16_t>(infoRows[i]), colour, -1);
+        drawNumberRight(PicturePage, 0, 180, static_cast<int16_t>(infoRows[i]), colour, -1);
     }
     stoneTo(3, 2, 3, 200, 15, true);
     stoneTo(3, 4, 1, 230, 25, true);
     stoneTo(3, 6, 5, 260, 35, true);
-    drawNumberRight(3, 98765, 176, 150, 12, -1);
-    drawNumberRight(3, 123456, 176, 160, 6, -1);
-    drawNumberRight(3, 32, 112, 150, 42, -1);
-    drawNumberRight(3, 12, 112, 160, 46, -1);
-    drawText(3, "AM ZUG IST ANNA", 26, 174, 31, -1);
+    drawNumberRight(PicturePage, 98765, 176, 150, 12, -1);
+    drawNumberRight(PicturePage, 123456, 176, 160, 6, -1);
+    drawNumberRight(PicturePage, 32, 112, 150, 42, -1);
+    drawNumberRight(PicturePage, 12, 112, 160, 46, -1);
+    drawText(PicturePage, "AM ZUG IST ANNA", 26, 174, 31, -1);
     previews.push_back(capture("LEVEL INFO: TAV6 filled in", 3));
 
     return previews;

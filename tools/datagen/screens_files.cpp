@@ -4,6 +4,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "screens/layout.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ Canvas drawLevelInfo() {
     drawBackdrop(canvas, 1400);
     // The three fields at the top, y 11..24: clear the table (x 13..71),
     // save (x 75..132), load (x 137..194).
-    drawButton(canvas, 13, 11, 59, 14, "L\x99SCHEN", 1, 1);
-    drawButton(canvas, 75, 11, 58, 14, "SPEICHERN", 1, 2);
-    drawButton(canvas, 137, 11, 58, 14, "LADEN", 1, 2);
+    drawZoneButton(canvas, InfoClearZone, 0, 0, "L\x99SCHEN", 1, 1);
+    drawZoneButton(canvas, InfoSaveZone, 0, 0, "SPEICHERN", 1, 2);
+    drawZoneButton(canvas, InfoLoadZone, 0, 0, "LADEN", 1, 2);
 
     // The table: "LEVEL n  SCORES" at (15, 35), rows from y 50 to 115, name
     // at x 15, score ending at x 140, stones laid ending at x 180.

@@ -5,6 +5,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "screens/layout.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ Canvas drawMainMenu() {
     // ---- the two-player summary at x 217..231, y 63..82, and the player
     // count: "1" at (220, 124) or "2" at (220, 150).
     drawPanel(canvas, 214, 48, 20, 118);
-    drawButton(canvas, 217, 63, 15, 20, "", 1, 0);
+    drawZoneButton(canvas, MenuSummaryZone, 0, 0, "", 1, 0);
     drawPawn(canvas, 218, 67, GoldRamp);
     drawPawn(canvas, 224, 70, GreyRamp);
     drawGem(canvas, 224, 56, 3);
@@ -124,10 +125,10 @@ Canvas drawMainMenu() {
     for (int c = 1; c <= 6; ++c) {
         shadedDisc(canvas, 256 + (c - 1) * 9, 33, 3.2, stoneRamp(c), 2, 10);
     }
-    drawButton(canvas, 236, 57, 75, 23, "START", 2, 3);
-    drawButton(canvas, 236, 87, 75, 22, "REGELN", 2, 0);
-    drawButton(canvas, 236, 115, 75, 23, "LEVEL", 2, 0);
-    drawButton(canvas, 236, 145, 75, 21, "ENDE", 2, 1);
+    drawZoneButton(canvas, MenuStartZone, 0, 0, "START", 2, 3);
+    drawZoneButton(canvas, MenuRulesZone, 0, 0, "REGELN", 2, 0);
+    drawZoneButton(canvas, MenuLevelZone, 0, 0, "LEVEL", 2, 0);
+    drawZoneButton(canvas, MenuQuitZone, 0, 0, "ENDE", 2, 1);
 
     // ---- best result of the level: name at (40, 178), score ending at
     // x 180, stones ending at x 280, drawn in light green.

@@ -7,6 +7,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "screens/layout.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void drawTwoPlayerLayout(Canvas& canvas, const char* heading, bool turnChange) {
     drawPanel(canvas, 4, 4, 288, 30);
     drawGoldHeading(canvas, heading, 148, 11, 2);
     // The continue spot, x 298..311, y 6..25.
-    drawButton(canvas, 298, 6, 14, 20, "", 1, 3);
+    drawZoneButton(canvas, TurnLeaveZone, 0, 0, "", 1, 3);
     drawArrow(canvas, 304, 15, 4, 1, rampEntry(NavyRamp, 2), rampEntry(GoldRamp, 11));
     drawMouseIcon(canvas, 300, 30, 0);
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "datagen/canvas.h"
+#include "screens/layout.h"
 
 constexpr int StoneSetCount = 4;
 constexpr int StoneSize = 25;
@@ -23,10 +24,5 @@ void drawStone(Canvas& canvas, int set, int colour, int pattern, int x, int y, i
 // menu box and the hint mark.
 Canvas drawStoneSheet(int set);
 
-// The stone sheet regions.
-constexpr int ScorePanelX = 1, ScorePanelY = 153, ScorePanelW = 176, ScorePanelH = 47;
-constexpr int BonusPanelX = 203, BonusPanelY = 0, BonusPanelW = 116, BonusPanelH = 108;
-constexpr int BonusStripX = 203, BonusStripY = 108, BonusStripH = 29;
-constexpr int BonusFieldY = 79;  // where the strip is copied within the panel
-constexpr int MenuBoxX = 203, MenuBoxY = 138, MenuBoxW = 116, MenuBoxH = 58;
-constexpr int HintMarkX = 235, HintMarkY = 110, HintMarkSize = 5;
+// The stone sheet regions (ScorePanelX, BonusPanelX, MenuBoxX, HintMarkX, ...)
+// are the game's own, from screens/layout.h.

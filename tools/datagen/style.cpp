@@ -108,6 +108,12 @@ void drawButton(Canvas& canvas, int x, int y, int w, int h, const char* label, i
     }
 }
 
+void drawZoneButton(Canvas& canvas, const Zone& zone, int originX, int originY, const char* label,
+                    int scale, int accent) {
+    drawButton(canvas, zone.left - originX, zone.top - originY, zone.width(), zone.height(), label,
+               scale, accent);
+}
+
 void drawGoldRule(Canvas& canvas, int x, int y, int w) {
     for (int i = 0; i < w; ++i) {
         const int edge = std::min(i, w - 1 - i);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "datagen/canvas.h"
+#include "input/zone.h"
 
 // Full-canvas backdrop: a dark blue gradient with a soft cloth texture and
 // darkened edges.
@@ -27,6 +28,11 @@ void drawLightField(Canvas& canvas, int x, int y, int w, int h);
 // 2). `accent` picks the face: 0 blue, 1 wine red, 2 teal, 3 gold.
 void drawButton(Canvas& canvas, int x, int y, int w, int h, const char* label, int scale,
                 int accent);
+
+// A button covering a click zone of the game, the zone's coordinates taken
+// relative to (originX, originY), where the picture is shown on the screen.
+void drawZoneButton(Canvas& canvas, const Zone& zone, int originX, int originY, const char* label,
+                    int scale, int accent);
 
 // A gold rule with fading ends.
 void drawGoldRule(Canvas& canvas, int x, int y, int w);

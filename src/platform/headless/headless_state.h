@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 struct HeadlessMachine {

@@ -1,0 +1,7 @@
+// Booking a player's result at the end of an attempt.
+#pragma once
+
+// The current player's best score, fewest stones left, the level's
+// high-score table, and the result screen when the level was cleared or the
+// result entered the table.
+void recordResult(bool levelCleared);

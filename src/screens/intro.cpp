@@ -1,0 +1,73 @@
+#include "screens/intro.h"
+
+#include <cstdint>
+
+#include "gfx/pages.h"
+#include "gfx/palette.h"
+#include "gfx/pictures.h"
+#include "gfx/transitions.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+
+// The intro kit in page 1: a 320 x 80 band in rows 87..166 and twelve 8 x 10
+// animation frames in rows 190..199 at x 5, 15, ..., 115.
+constexpr int16_t BandTop = 87;
+constexpr int16_t BandHeight = 80;
+constexpr int16_t BandScreenY = 40;
+constexpr int AnimationFrames = 12;
+constexpr int16_t FrameSheetX = 5;
+constexpr int16_t FrameSheetStep = 10;
+constexpr int16_t FrameSheetY = 190;
+constexpr int16_t FrameWidth = 8;
+constexpr int16_t FrameHeight = 10;
+
+// Draws the band alone into a black page 5.
+static void composeBand() {
+    fillPage(0, ComposePage);
+    blitRect(BoardPage, 0, BandTop, SurfaceWidth, BandHeight, ComposePage, 0, BandScreenY);
+}
+
+// The twelve frames at (x, y) over the band. One retrace wait per frame
+// gives the animation a steady pace on any machine.
+static void animate(int16_t x, int16_t y) {
+    for (int k = 0; k < AnimationFrames; ++k) {
+        composeBand();
+        blitRectTransparent(BoardPage, static_cast<int16_t>(FrameSheetX + FrameSheetStep * k),
+                            FrameSheetY, FrameWidth, FrameHeight, ComposePage, x, y);
+        waitVerticalRetrace();
+        showPage(ComposePage);
+    }
+}
+
+void playIntro() {
+    composeBand();
+    waitVerticalRetrace();
+    showPage(ComposePage);
+    platformDelay(1000);
+
+    animate(45, 39);
+    animate(194, 56);
+    platformDelay(1700);
+
+    // Copied while every colour is black, then shown at once in its own colours.
+    loadPcxPicture(ComposePage, BoxPage, "TAV11.PCX", 1);
+    setBlackPalette();
+    showPage(BoxPage);
+    applyPalette();
+    platformDelay(2500);
+
+    // The next pictures bring their palettes along, but the display keeps
+    // the one just applied.
+    loadPcxPicture(ComposePage, BoxPage, "TAV12.PCX", 1);
+    dissolvePage(BoxPage);
+    platformDelay(3000);
+
+    loadPcxPicture(ComposePage, BoxPage, "TAV13.PCX", 1);
+    showPage(BoxPage);
+    platformDelay(1000);
+
+    // The last picture stays until a click; the pointer stays hidden.
+    loadPcxPicture(ComposePage, BoxPage, "TAV14.PCX", 1);
+    showPage(BoxPage);
+    waitForClick();
+}

@@ -1,0 +1,91 @@
+#include "screens/main_menu_screen.h"
+
+#include <cstdio>
+
+#include "gfx/pages.h"
+#include "gfx/palette.h"
+#include "gfx/pictures.h"
+#include "input/mouse.h"
+#include "rules/game_state.h"
+#include "rules/level_record.h"
+#include "screens/layout.h"
+#include "text/font.h"
+
+// The sheet files of stone sets 1..4.
+static constexpr const char* StoneSetFiles[] = {"TAV1.PCX", "TAV2.PCX", "TAV3.PCX", "TAV24.PCX"};
+
+void drawMainMenu() {
+    hidePointer();
+    loadPcxPicture(ComposePage, PicturePage, "TAV7.PCX", 1);
+    // The menu's colours stay on the display through play.
+    applyPalette();
+
+    char caption[16];
+    std::snprintf(caption, sizeof caption, "LEVEL %u", static_cast<unsigned>(Game.CurrentLevel));
+    drawShadowedText(PicturePage, caption, 250, 8, 31, {2, 2});
+
+    if (Game.StoneSet >= 1 && Game.StoneSet <= 4) {
+        drawText(PicturePage, "<", StoneSetMarkerX[Game.StoneSet - 1], StoneSetMarkerY, 31,
+                 Transparent);
+    }
+    if (Game.BoardBackground >= 1 && Game.BoardBackground <= 3) {
+        drawText(PicturePage, ">", BackgroundMarkerX, BackgroundMarkerY[Game.BoardBackground - 1],
+                 31, Transparent);
+    }
+    if (Game.PlayerCount == 1) drawNumber(PicturePage, 1, 220, 124, 31, Transparent);
+    if (Game.PlayerCount == 2) drawNumber(PicturePage, 2, 220, 150, 31, Transparent);
+
+    // The level's best result, every shadow first: a long name may reach
+    // into the score.
+    const HighScoreEntry best = highScoreEntry(CurrentRecord, BestEntry);
+    const auto laid = static_cast<uint32_t>(best.stonesLaid);
+    drawText(PicturePage, best.name, 42, 180, 0, Transparent);
+    drawNumberRight(PicturePage, best.score, 182, 180, 0, Transparent);
+    drawNumberRight(PicturePage, laid, 282, 180, 0, Transparent);
+    drawText(PicturePage, best.name, 40, 178, 10, Transparent);
+    drawNumberRight(PicturePage, best.score, 180, 178, 10, Transparent);
+    drawNumberRight(PicturePage, laid, 280, 178, 10, Transparent);
+
+    showPage(PicturePage);
+}
+
+void showMainMenuAgain() {
+    showPage(PicturePage);
+}
+
+// Tests the zones in their order.
+static MainMenuItem itemAt(int16_t x, int16_t y) {
+    // Only the strip's summary part reacts; no later zone lies at its x.
+    if (MenuStripZone.contains(x, y)) {
+        return MenuSummaryZone.contains(x, y) ? MainMenuItem::Summary : MainMenuItem::Strip;
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (MenuBackgroundZones[k].contains(x, y)) {
+            return static_cast<MainMenuItem>(static_cast<int>(MainMenuItem::Background1) + k);
+        }
+    }
+    if (MenuStartZone.contains(x, y)) return MainMenuItem::Start;
+    if (MenuRulesZone.contains(x, y)) return MainMenuItem::Rules;
+    if (MenuLevelZone.contains(x, y)) return MainMenuItem::LevelChoice;
+    if (MenuQuitZone.contains(x, y)) return MainMenuItem::Quit;
+    for (int k = 0; k < 4; ++k) {
+        if (MenuStoneSetZones[k].contains(x, y)) {
+            return static_cast<MainMenuItem>(static_cast<int>(MainMenuItem::StoneSet1) + k);
+        }
+    }
+    return MainMenuItem::Nothing;
+}
+
+MainMenuItem chooseMainMenuItem() {
+    showPointer();
+    waitForClick();
+    const MainMenuItem item = itemAt(PointerX, PointerY);
+    // A click on the strip hides the pointer, whatever follows.
+    if (item == MainMenuItem::Strip || item == MainMenuItem::Summary) hidePointer();
+    return item;
+}
+
+void loadStoneSet(int set) {
+    if (set < 1 || set > 4) return;
+    loadPcxPicture(ComposePage, SheetPage, StoneSetFiles[set - 1], 0);
+}

@@ -1,0 +1,73 @@
+// The boxes and pictures that play puts up inline: the starter box, the
+// blocked box, both players' scores, the notices and the picture screen.
+#include "screens/play_boxes.h"
+
+#include "gfx/pages.h"
+#include "gfx/pictures.h"
+#include "gfx/transitions.h"
+#include "input/mouse.h"
+#include "rules/game_state.h"
+#include "screens/board_drawing.h"
+#include "screens/name_text.h"
+#include "screens/play_panels.h"
+#include "text/font.h"
+
+constexpr int16_t Centred = -1;
+
+void showStarterBox() {
+    drawBoard();
+    showPage(BoardPage);
+    loadRawPicture(ComposePage, "BOX.PIC");
+    dissolveRect(ComposePage, 0, 0, 320, 145, 0, 0, 0);
+    const NameText name = nameText(Game.PlayerName[Game.CurrentPlayer], PlayerNameBytes);
+    typeText(name.text, Centred, 120, 31, Transparent);
+    waitForClick();
+}
+
+void showBlockedFrame() {
+    copyPage(BoardPage, ComposePage);
+    showScorePanel();
+    drawNumber(ComposePage, static_cast<uint32_t>(PouchSize - Game.PouchPosition), 305, 10, 12,
+               Transparent);
+    drawNumber(ComposePage, Game.CurrentPlayer, 308, 108, 12, Transparent);
+    showPage(ComposePage);
+}
+
+void showBlockedBox() {
+    fillPage(0, BoxPage);
+    loadPccPicture(ComposePage, "BO2.PCC");
+    decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
+    // The stone that fits nowhere, inside the box.
+    blitRectTransparent(SheetPage, Game.StoneSheetX, Game.StoneSheetY, 25, 25, BoxPage, 12, 20);
+    blitRectTransparent(BoxPage, 0, 0, 200, 60, ScreenPage, 10, 110);
+    waitForClick();
+}
+
+void showBothScoresBox() {
+    loadRawPicture(ComposePage, "BOX3.PIC");
+    // Each player's line; name, score and mark never overlap.
+    for (int player = 1; player <= 2; ++player) {
+        const auto y = static_cast<int16_t>(70 + 20 * player);
+        const NameText name = nameText(Game.PlayerName[player], PlayerNameBytes);
+        drawShadowedText(ComposePage, name.text, 20, y, 31);
+        drawShadowedNumberRight(ComposePage, Game.PlayerScore[player], 300, y, 31);
+        if (Game.PlayerDone[player] == 1) {
+            drawShadowedText(ComposePage, "FERTIG oder RAUS", 110, y, 9);
+        }
+    }
+    showPage(ComposePage);
+    waitForClick();
+}
+
+void showNoticePicture(const char* fileName) {
+    loadRawPicture(ComposePage, fileName);
+    showPage(ComposePage);
+    waitForClick();
+}
+
+void showPictureScreen() {
+    hidePointer();
+    loadPcxPicture(ComposePage, BoxPage, "TAV16.PCX", 0);
+    wipeFromCentre(BoxPage);
+    waitForClick();
+}

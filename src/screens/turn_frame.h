@@ -1,0 +1,10 @@
+// The frame of a turn: the board, the side figures, the hint marks when
+// they are on, and the stone in hand floating at the pointer.
+#pragma once
+
+#include <cstdint>
+
+// Composes the frame with the stone at the pointer, notes the board cell
+// the stone points at (CursorColumn, CursorRow and their pixels), shows the
+// frame and returns the buttons held.
+int16_t showTurnFrame();

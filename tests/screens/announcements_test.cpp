@@ -1,0 +1,66 @@
+// The result screen's table and the two-player summary of a one-player game.
+#include <gtest/gtest.h>
+
+#include "rules/game_state.h"
+#include "screens/bonus_panel.h"
+#include "screens/play_boxes.h"
+#include "screens/result_screen.h"
+#include "screens/turn_screens.h"
+#include "storage/level_file.h"
+#include "support/play_support.h"
+
+namespace {
+
+TEST(Announcements, ResultScreenLightsEveryRowWithTheEnteredScore) {
+    PlayFiles files;
+    files.writePictures();
+    files.writeLevel(1, gridDeal({}, 6, 6, 1));
+    Script script;
+    script.check([] {
+        const int rowY[] = {80, 91, 103, 116, 130, 145};
+        const uint8_t colours[] = {42, 44, 31, 48, 31, 52};
+        const char* const scores[] = {"600", "500", "200", "300", "200", "100"};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(screenText(40, rowY[i], colours[i], 9), "Kelvarion") << i;
+            EXPECT_EQ(screenText(182, rowY[i], colours[i], 3), scores[i]) << i;
+            EXPECT_EQ(screenText(274, rowY[i], colours[i], 1), "0") << i;
+        }
+        EXPECT_FALSE(headlessPointerVisible());
+    });
+    script.click(5, 5);
+    RunEnd end = runHeadless(files.config(script.actions), [] {
+        prepareGame(1, "ANNA");
+        const uint32_t table[7] = {50, 100, 200, 300, 200, 500, 600};
+        for (int k = 0; k < 7; ++k) CurrentRecord.score[k] = table[k];
+        Game.LastEnteredScore = 200;
+        showResultScreen(false);
+    });
+    EXPECT_EQ(end, RunEnd::Returned);
+}
+
+TEST(Announcements, SummaryOfAOnePlayerGameShowsAnEmptySecondPlayer) {
+    PlayFiles files;
+    files.writePictures();
+    files.writeLevel(1, gridDeal({}, 6, 6, 1));
+    Script script;
+    script.check([] {
+        EXPECT_TRUE(headlessPointerVisible());
+        EXPECT_EQ(screenText(300, 153, 31, 1), "6");
+        EXPECT_EQ(screenText(294, 167, 31, 2), "66");
+        EXPECT_EQ(screenText(300, 180, 31, 1), "0");
+        EXPECT_EQ(screenText(70, 128, 31, 4), "ANNA");
+        EXPECT_EQ(screenText(70, 180, 31, 1), std::string(1, '\0'));  // no second name
+        EXPECT_EQ(screenText(62, 80, 10, 3), "123");                  // StartLevel
+    });
+    script.click(150, 100).check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
+    script.click(TurnScreenSpot[0], TurnScreenSpot[1]);
+    RunEnd end = runHeadless(files.config(script.actions), [] {
+        prepareGame(1, "ANNA");
+        Game.StartLevel = 123;
+        for (int p = 0; p < 3; ++p) Game.StonesLeft[p] = 66;
+        showTwoPlayerSummary();
+    });
+    EXPECT_EQ(end, RunEnd::Returned);
+}
+
+}  // namespace

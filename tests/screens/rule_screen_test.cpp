@@ -1,0 +1,113 @@
+// The rule explanation screen, opened from the main menu.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "gfx/palette.h"
+#include "platform/headless/headless.h"
+#include "rules/game_state.h"
+#include "rules/stones.h"
+#include "support/game_data.h"
+#include "support/game_script.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Shown {
+    int colour;  // 0: no stone there
+    int pattern;
+};
+
+struct RulePageView {
+    Shown left, up, right, down, middle;
+    int lineY;
+    uint8_t lineColour;
+    const char* line;
+};
+
+// What each page shows once the new stone has blinked: the stones around
+// the middle cell, the new one in it, and one line of its text.
+const RulePageView Pages[10] = {
+    {{2, 1}, {}, {}, {}, {2, 1}, 150, 31, "GLEICHES MUSTER & GLEICHE FARBE"},
+    {{2, 1}, {}, {}, {}, {2, 2}, 150, 31, "GLEICHE FARBEN & UNTERSCHIEDLICHE MUSTER"},
+    {{2, 1}, {}, {}, {}, {3, 1}, 150, 31, "GLEICHES MUSTER & UNTERSCHIEDLICHE FARBE"},
+    {{1, 1}, {}, {3, 2}, {}, {1, 2}, 140, 12, "ZWISCHEN STEINE LEGEN"},
+    {{1, 1}, {}, {}, {3, 2}, {1, 2}, 140, 12, "AN STEINE ANLEGEN"},
+    {{1, 1}, {2, 1}, {3, 2}, {}, {3, 1}, 140, 12, "ZWISCHEN STEINE LEGEN"},
+    {{4, 1}, {2, 1}, {4, 1}, {3, 1}, {5, 1}, 150, 31, "F\x9aNF GLEICHE MUSTER MIT EVENTUELL"},
+    {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, 160, 31, "UNTERSCHIEDLICHEN FARBEN"},
+    {{2, 1}, {2, 1}, {3, 2}, {5, 1}, {3, 1}, 160, 31, "& VIER GLEICHE MUSTER"},
+    {{1, 1}, {2, 1}, {3, 2}, {5, 1}, {3, 1}, 188, 6, "MAXIMALSCORE =  4.294.967.295"},
+};
+
+const std::string GoOnHint =
+    "WEITER linke Maustaste EXIT rechte Maustaste dr\x81"
+    "cken";
+
+void expectStone(Shown stone, int x, int y) {
+    const uint8_t colour =
+        stone.colour == 0
+            ? pictureGround("TAV8.PCX")
+            : static_cast<uint8_t>(StoneColourBase + stoneOf(stone.colour, stone.pattern));
+    EXPECT_TRUE(rectIs(0, x, y, 25, 25, colour)) << "cell at " << x << "," << y;
+}
+
+void expectPage(int number) {
+    SCOPED_TRACE(testing::Message() << "page " << number + 1);
+    const RulePageView& page = Pages[number];
+    expectStone(page.left, 50, 50);
+    expectStone(page.up, 75, 25);
+    expectStone(page.right, 100, 50);
+    expectStone(page.down, 75, 75);
+    expectStone(page.middle, 75, 50);
+    EXPECT_EQ(readTypedCentredText(0, page.line, page.lineY, page.lineColour), page.line);
+    EXPECT_EQ(readText(0, GoOnHint, 15, 190, 2) == GoOnHint, number < 9);
+    // The screen keeps the menu's colours and waits without a pointer.
+    EXPECT_EQ(std::memcmp(headlessDisplayPalette(), picturePalette("TAV7.PCX").rgb, 765), 0);
+    EXPECT_FALSE(headlessPointerVisible());
+}
+
+void expectMenu() {
+    EXPECT_EQ(pixelAt(0, 0, 0), pictureGround("TAV7.PCX"));
+    EXPECT_EQ(readText(0, "LEVEL 1", 250, 8, 31), "LEVEL 1");
+    EXPECT_TRUE(headlessPointerVisible());
+}
+
+struct RuleScreen : ::testing::Test {
+    TempDir user;
+    Script script;
+    void SetUp() override {
+        addToMainMenu(script);
+        addClick(script, MenuRules);
+    }
+    RunEnd runScript() { return runGame({testDataDir(), user.path}, script); }
+};
+
+TEST_F(RuleScreen, RightButtonLeavesAtOnce) {
+    GameState before{};
+    addCheck(script, [&before] {
+        expectPage(0);
+        EXPECT_EQ(readTypedCentredText(0, "ABLEGEN  -->  NICHT ERLAUBT!", 160, 31),
+                  "ABLEGEN  -->  NICHT ERLAUBT!");
+        std::memcpy(&before, &Game, sizeof Game);
+    });
+    addRightClick(script);
+    addCheck(script, [&before] {
+        expectMenu();
+        EXPECT_EQ(std::memcmp(&before, &Game, sizeof Game), 0) << "the rules change no game state";
+    });
+    EXPECT_EQ(runScript(), RunEnd::ScriptDone);
+}
+
+TEST_F(RuleScreen, LeftClicksGoThroughAllTenPages) {
+    for (int number = 0; number < 10; ++number) {
+        addCheck(script, [number] { expectPage(number); });
+        // Both buttons together go on like the left one.
+        addClick(script, Nowhere, number == 4 ? 3 : 1);
+    }
+    addCheck(script, [] { expectMenu(); });
+    EXPECT_EQ(runScript(), RunEnd::ScriptDone);
+}
+
+}  // namespace
