@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::vector<ScriptAction> script;
     addClickActions(script, InfoLoad.x, InfoLoad.y);
-    addClickActions(script, WorkingFileBand.x, WorkingFileBand.y);
+    addClickActions(script, WorkingFileSpot.x, WorkingFileSpot.y);
     addClickActions(script, DialogYes.x, DialogYes.y);
     addClickActions(script, Nowhere.x, Nowhere.y, 2);
     restartMachine(script);

@@ -79,7 +79,7 @@ long platformReadFile(const char* name, size_t offset, void* dest, size_t capaci
 // Replaces the file with `size` bytes atomically: afterwards the file holds
 // either its old content or the new one, never a mix. Returns false when the
 // write failed; the old file is then unchanged.
-bool platformWriteFile(const char* name, const void* data, size_t size);
+[[nodiscard]] bool platformWriteFile(const char* name, const void* data, size_t size);
 
 // ---- program end -----------------------------------------------------------
 

@@ -11,8 +11,8 @@ namespace {
 Script& openMenu(Script& script) {
     return script.rightClick(250, 20);
 }
-Script& choose(Script& script, const int (&item)[2]) {
-    return script.click(item[0], item[1]);
+Script& choose(Script& script, Spot item) {
+    return script.click(item);
 }
 
 // The board as the level set-up leaves it: the six opening stones only.
@@ -66,9 +66,9 @@ TEST(InGameMenu, OnePlayerItemsThatReturnToPlay) {
     });
     script.click(5, 5);
     openMenu(script);
-    choose(script, MenuRestart).click(AnswerNo[0], AnswerNo[1]);
+    choose(script, MenuRestart).click(DialogNo);
     openMenu(script);
-    choose(script, MenuLeave).click(AnswerNo[0], AnswerNo[1]);
+    choose(script, MenuLeave).click(DialogNo);
     openMenu(script);
     choose(script, MenuLevelInfo).rightClick();
     script.check([] {
@@ -90,7 +90,7 @@ TEST(InGameMenu, RestartBooksTheAbandonedAttemptAndPlaysAgain) {
     Script script;
     script.lay({1, 0}).lay({2, 0});
     openMenu(script);
-    choose(script, MenuRestart).click(AnswerYes[0], AnswerYes[1]);
+    choose(script, MenuRestart).click(DialogYes);
     script.check([] { EXPECT_EQ(screenPixel(5, 150), ResultPictureColour); });
     script.click(5, 5);
     script.check([&game] {
@@ -121,7 +121,7 @@ TEST(InGameMenu, LeavingBooksTheOnePlayerAttempt) {
     Script script;
     script.lay({1, 0});
     openMenu(script);
-    choose(script, MenuLeave).click(AnswerYes[0], AnswerYes[1]);
+    choose(script, MenuLeave).click(DialogYes);
     script.check([] { EXPECT_EQ(screenPixel(5, 150), ResultPictureColour); });
     script.click(5, 5);
     EXPECT_EQ(game.play(script), RunEnd::Returned);
@@ -170,7 +170,7 @@ TEST(InGameMenu, TwoPlayerItems) {
     });
     // A left click beside the spot does not end the screen.
     script.click(150, 150).check([] { EXPECT_EQ(screenPixel(5, 150), TurnChangeColour); });
-    script.click(TurnScreenSpot[0], TurnScreenSpot[1]);
+    script.click(TurnScreenSpot);
     script.add(moveTo(200, 175)).check([] {
         // The second player on a fresh board, with the level's first stone.
         EXPECT_FALSE(headlessPointerVisible());
@@ -198,7 +198,7 @@ TEST(InGameMenu, TwoPlayerItems) {
     openMenu(script);
     choose(script, MenuHints).add(moveTo(200, 175)).check([] { EXPECT_EQ(Game.HintsOn, 1); });
     openMenu(script);
-    choose(script, MenuLeave).click(AnswerYes[0], AnswerYes[1]);
+    choose(script, MenuLeave).click(DialogYes);
     script.check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
     script.rightClick();
     EXPECT_EQ(game.play(script, "BERT"), RunEnd::Returned);

@@ -28,7 +28,7 @@ TEST(TwoPlayerPlay, TurnsPassUntilBothAreBlocked) {
     });
     script.click(5, 5);
     script.layAll({cells.begin(), cells.begin() + 3});
-    script.rightClick().click(MenuChangeTurn[0], MenuChangeTurn[1]);
+    script.rightClick().click(MenuChangeTurn);
     script.check([] {
         EXPECT_TRUE(headlessPointerVisible());
         EXPECT_EQ(screenText(100, 80, 31, 3), "NUN");

@@ -200,14 +200,6 @@ struct DataWithout {
     }
 };
 
-// Where the menu's stone-set columns and background rows are clicked.
-constexpr Spot StoneSetSpots[] = {{17, 90}, {45, 90}, {72, 90}, {100, 90}};
-constexpr Spot BackgroundSpots[] = {{170, 80}, {170, 128}, {170, 150}};
-constexpr Spot MenuChangeTurn{150, 150};
-constexpr Spot MenuRestart{120, 105};
-constexpr Spot MenuPicture{180, 133};
-constexpr Spot InGameMenuOpen{150, 60};
-
 int chosenStoneSet(const std::string& damagedFile) {
     const char* sheets[] = {"TAV1.PCX", "TAV2.PCX", "TAV3.PCX", "TAV24.PCX"};
     for (int set = 0; set < 4; ++set) {
@@ -262,22 +254,22 @@ Script onePlayerScript(const std::string& damagedFile, const SessionPlan& plan,
     addClick(script, MenuChangeTurn);  // one player: a notice
     addClick(script, Nowhere);
     addOpenInGameMenu(script);
-    addClick(script, InGameLeave);
+    addClick(script, MenuLeave);
     addClick(script, DialogYes);
     if (!plan.cells.empty()) addClick(script, Nowhere);  // the result climbed: its screen
 
     addClick(script, MenuStart);
     addOpenLevelInfo(script);
     addClick(script, InfoLoad);
-    addClick(script, WorkingFileBand);
+    addClick(script, WorkingFileSpot);
     addClick(script, DialogYes);
     addCheck(script, afterLoad);
     addClick(script, InfoSave);
-    addClick(script, WorkingFileBand);
+    addClick(script, WorkingFileSpot);
     addClick(script, DialogYes);
     addRightClick(script);
     addOpenInGameMenu(script);
-    addClick(script, InGameLeave);
+    addClick(script, MenuLeave);
     addClick(script, DialogYes);
     addQuit(script);
     return script;
@@ -303,7 +295,7 @@ Script twoPlayerScript(const SessionPlan& plan) {
     addClick(script, Nowhere);  // nor save
     addRightClick(script);
     addOpenInGameMenu(script);
-    addClick(script, InGameLeave);
+    addClick(script, MenuLeave);
     addClick(script, DialogYes);
     addRightClick(script);  // the two-player summary
     addQuit(script);

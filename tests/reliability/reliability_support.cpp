@@ -59,7 +59,7 @@ Script sessionScript(const SessionPlan& plan) {
     } else {
         for (int cell : plan.cells) addLayStone(script, cell / BoardRows, cell % BoardRows);
         addRightClick(script, {150, 60});
-        addClick(script, InGameLeave);
+        addClick(script, MenuLeave);
         addClick(script, DialogYes);
     }
     addQuit(script);

@@ -186,11 +186,11 @@ TEST_F(WriteFaults, ReadOnlyUserDirectoryKeepsEveryFileAndThePlayGoesOn) {
         addClick(script, InfoClear);
         addClick(script, DialogYes);
         addClick(script, InfoSave);
-        addClick(script, WorkingFileBand);
+        addClick(script, WorkingFileSpot);
         addClick(script, DialogYes);
         addRightClick(script);
         addRightClick(script, {150, 60});
-        addClick(script, InGameLeave);
+        addClick(script, MenuLeave);
         addClick(script, DialogYes);
         addQuit(script);
         if (runGame({testDataDir(), dir}, script) != RunEnd::ProgramExited) return 3;

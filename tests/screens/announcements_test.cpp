@@ -53,7 +53,7 @@ TEST(Announcements, SummaryOfAOnePlayerGameShowsAnEmptySecondPlayer) {
         EXPECT_EQ(screenText(62, 80, 10, 3), "123");                  // StartLevel
     });
     script.click(150, 100).check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
-    script.click(TurnScreenSpot[0], TurnScreenSpot[1]);
+    script.click(TurnScreenSpot);
     RunEnd end = runHeadless(files.config(script.actions), [] {
         prepareGame(1, "ANNA");
         Game.StartLevel = 123;

@@ -197,7 +197,7 @@ TEST_F(LevelInfo, SavingWritesTheChosenFileOnlyAfterYes) {
     // The right button leaves the save screen.
     addClick(script, InfoSave);
     addCheck(script, expectSaveScreen);
-    addRightClick(script, WorkingFileBand);
+    addRightClick(script, WorkingFileSpot);
     addCheck(script, [&] {
         expectLevelInfo(1);
         expectNoSaveFiles();
@@ -206,7 +206,7 @@ TEST_F(LevelInfo, SavingWritesTheChosenFileOnlyAfterYes) {
     addClick(script, InfoSave);
     for (int y : {46, 62, 69, 82}) addClick(script, {150, y});
     addCheck(script, expectSaveScreen);
-    addClick(script, WorkingFileBand);
+    addClick(script, WorkingFileSpot);
     addCheck(script,
              [] { expectQuestion("SPIEL", "wirklich speichern ?", 119, "STGLAST.DAT", 144); });
     addClick(script, DialogNo);
@@ -216,10 +216,10 @@ TEST_F(LevelInfo, SavingWritesTheChosenFileOnlyAfterYes) {
     });
     // Saved to both files, with both buttons held on the bands.
     addClick(script, InfoSave);
-    addClick(script, WorkingFileBand, 3);
+    addClick(script, WorkingFileSpot, 3);
     addClick(script, DialogYes);
     addClick(script, InfoSave);
-    addClick(script, LevelFileBand, 3);
+    addClick(script, LevelFileSpot, 3);
     addCheck(script, [] { expectQuestion("SPIEL", "wirklich speichern ?", 119, "STG1.DAT", 144); });
     addClick(script, DialogYes);
     addCheck(script, [] { expectLevelInfo(1); });
@@ -246,7 +246,7 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
     addOpenLevelInfo(script);
     addCheck(script, [&saved] { std::memcpy(&saved, &Game, sizeof Game); });
     addClick(script, InfoSave);
-    addClick(script, WorkingFileBand);
+    addClick(script, WorkingFileSpot);
     addClick(script, DialogYes);
     addRightClick(script);
     // Played on after saving...
@@ -270,9 +270,9 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
     };
     addCheck(script, expectLoadScreen);
     // The level file does not exist: its band draws the screen again.
-    addClick(script, LevelFileBand);
+    addClick(script, LevelFileSpot);
     addCheck(script, expectLoadScreen);
-    addClick(script, WorkingFileBand);
+    addClick(script, WorkingFileSpot);
     addCheck(script, [] { expectQuestion("SPIEL", "wirklich laden ?", 130, "STGLAST.DAT", 156); });
     addClick(script, DialogYes);
     addCheck(script, [&] {
@@ -318,7 +318,7 @@ TEST_F(LevelInfo, LoadScreenOffersTheFilesThatExist) {
         EXPECT_EQ(Game.GameLoadedFlag, 0);
     });
     addClick(script, InfoSave);
-    addClick(script, WorkingFileBand);
+    addClick(script, WorkingFileSpot);
     addClick(script, DialogYes);
     ASSERT_EQ(runScript(), RunEnd::ScriptDone);
     const Board levelOneBoard = Game.Board;
@@ -334,7 +334,7 @@ TEST_F(LevelInfo, LoadScreenOffersTheFilesThatExist) {
         EXPECT_NE(readText(0, "SPIEL LADEN (AKTUELLER LEVEL)", 40, 70, 31),
                   "SPIEL LADEN (AKTUELLER LEVEL)");
     });
-    addClick(script, WorkingFileBand);
+    addClick(script, WorkingFileSpot);
     addClick(script, DialogYes);
     addCheck(script, [&levelOneBoard] {
         expectLevelInfo(1);
@@ -343,7 +343,7 @@ TEST_F(LevelInfo, LoadScreenOffersTheFilesThatExist) {
     });
     // Now at level 1 again, its own save file is made and offered as well.
     addClick(script, InfoSave);
-    addClick(script, LevelFileBand);
+    addClick(script, LevelFileSpot);
     addClick(script, DialogYes);
     addClick(script, InfoLoad);
     addCheck(script, [] {
@@ -353,7 +353,7 @@ TEST_F(LevelInfo, LoadScreenOffersTheFilesThatExist) {
                   "SPIEL LADEN (AKTUELLER LEVEL)");
         EXPECT_EQ(readNumberRight(0, 1, 270, 70, 12), "1");
     });
-    addClick(script, LevelFileBand);
+    addClick(script, LevelFileSpot);
     addCheck(script, [] { expectQuestion("SPIEL", "wirklich laden ?", 130, "STG1.DAT", 156); });
     addClick(script, DialogYes);
     addCheck(script, [] { EXPECT_EQ(Game.GameLoadedFlag, 1); });
@@ -373,7 +373,7 @@ TEST_F(LevelInfo, TwoPlayersCanNeitherSaveNorLoad) {
             EXPECT_EQ(pixelAt(0, 0, 0), pictureGround("TAV21.PCX"));
             EXPECT_TRUE(displayShows("TAV21.PCX"));
         });
-        addClick(script, WorkingFileBand);
+        addClick(script, WorkingFileSpot);
         addCheck(script, [] {
             expectLevelInfo(1);
             EXPECT_EQ(Game.GameLoadedFlag, 0);

@@ -117,7 +117,7 @@ TEST(TurnFrame, MenuHintItemSwitchesTheMarksOnAtOnce) {
         EXPECT_EQ(screenPixel(12, 12), ScorePanelColour);
         EXPECT_TRUE(headlessPointerVisible());
     });
-    script.click(MenuHints[0], MenuHints[1]);
+    script.click(MenuHints);
     script.add(moveTo(200, 175)).check([] {
         EXPECT_FALSE(headlessPointerVisible());
         EXPECT_EQ(Game.HintsOn, 1);

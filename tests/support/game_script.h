@@ -15,39 +15,9 @@
 
 #include "game/program.h"
 #include "platform/headless/headless.h"
+#include "support/screen_spots.h"
 
 using Script = std::vector<ScriptAction>;
-
-struct Spot {
-    int x;
-    int y;
-};
-
-// Main menu.
-constexpr Spot MenuStart{270, 68};
-constexpr Spot MenuRules{270, 97};
-constexpr Spot MenuLevel{270, 126};
-constexpr Spot MenuQuit{270, 155};
-constexpr Spot MenuSummary{224, 72};
-// Confirmation dialog.
-constexpr Spot DialogYes{39, 175};
-constexpr Spot DialogNo{160, 175};
-// Level number dialog.
-constexpr Spot LevelDown{104, 119};
-constexpr Spot LevelUp{237, 119};
-constexpr Spot LevelOk{232, 54};
-// In-game menu (opened with the right button during play).
-constexpr Spot InGameLevelInfo{184, 120};
-constexpr Spot InGameLeave{184, 106};
-// Level information screen.
-constexpr Spot InfoClear{42, 17};
-constexpr Spot InfoSave{103, 17};
-constexpr Spot InfoLoad{165, 17};
-// Save and load screens: the bands of the working file and the level file.
-constexpr Spot WorkingFileBand{150, 54};
-constexpr Spot LevelFileBand{150, 75};
-// Where nothing reacts on most screens.
-constexpr Spot Nowhere{160, 3};
 
 inline void addClick(Script& script, Spot spot, int buttons = 1) {
     script.push_back(moveTo(spot.x, spot.y));
@@ -102,7 +72,7 @@ inline void addLayStone(Script& script, int column, int row) {
 // From play to the level information screen, through the in-game menu.
 inline void addOpenLevelInfo(Script& script) {
     addRightClick(script, {150, 60});
-    addClick(script, InGameLevelInfo);
+    addClick(script, MenuLevelInfo);
 }
 
 struct GameRun {

@@ -17,6 +17,7 @@
 #include "rules/stone_in_hand.h"
 #include "rules/stones.h"
 #include "screens/play_panels.h"
+#include "support/screen_spots.h"
 #include "support/temp_dir.h"
 
 // Colours of the synthetic stone sheet in page 2.
@@ -101,23 +102,11 @@ struct Script {
     // looks at what the click brought up (a click during a pause of the
     // program would fall into the wait for the buttons to be up, and be lost).
     Script& click(int x, int y, int buttons = 1);
+    Script& click(Spot spot, int buttons = 1) { return click(spot.x, spot.y, buttons); }
     Script& pause();
     Script& rightClick(int x = 150, int y = 50);
     Script& check(std::function<void()> call);
 };
-
-// Positions of the in-game menu items and the confirmation answers.
-constexpr int MenuChangeTurn[2] = {150, 150};
-constexpr int MenuRestart[2] = {120, 105};
-constexpr int MenuLeave[2] = {180, 105};
-constexpr int MenuHints[2] = {120, 118};
-constexpr int MenuLevelInfo[2] = {180, 118};
-constexpr int MenuPicture[2] = {180, 133};
-constexpr int MenuBack[2] = {120, 133};
-constexpr int AnswerYes[2] = {30, 175};
-constexpr int AnswerNo[2] = {150, 175};
-// The spot that ends the two-player screens with a left click.
-constexpr int TurnScreenSpot[2] = {300, 10};
 
 // Play from entry through the level ends, as the top-level cycle runs it,
 // until the main menu would follow or the program would end. The outcomes

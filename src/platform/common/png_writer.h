@@ -5,5 +5,5 @@
 #include <cstdint>
 #include <string>
 
-bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,
-              const uint8_t* palette6bit);
+[[nodiscard]] bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,
+                            const uint8_t* palette6bit);
