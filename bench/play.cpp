@@ -7,9 +7,6 @@
 #include <cstdlib>
 
 #include "game/level_setup.h"
-#include "game/play_loop.h"
-#include "game/results.h"
-#include "game/turn_change.h"
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"

@@ -11,14 +11,11 @@
 
 #include "game/level_setup.h"
 #include "game/play_loop.h"
-#include "game/results.h"
-#include "game/turn_change.h"
 #include "play_steps.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
-#include "rules/stone_in_hand.h"
-#include "screens/play_panels.h"
 #include "support.h"
+#include "support/game_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resetProgram();
@@ -28,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     prepareLevel();
 
-    std::vector<ScriptAction> script;
+    Script script;
     const StoneId first = CurrentRecord.deal[OpeningStoneCount];
-    if (const auto cell = firstLegalCell(first)) addLayStoneActions(script, *cell);
-    restartMachine(script);
+    if (const auto cell = firstLegalCell(first)) script.layStone(cell->column, cell->row);
+    restartMachine(script.actions);
     untilScriptEnds([] { enterPlay(); });
 
     uint32_t score = Game.PlayerScore[1];

@@ -7,8 +7,6 @@
 
 #include "game/level_setup.h"
 #include "game/play_loop.h"
-#include "game/results.h"
-#include "game/turn_change.h"
 #include "play_steps.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
@@ -17,7 +15,6 @@
 #include "screens/board_drawing.h"
 #include "screens/hint_marks.h"
 #include "screens/level_info.h"
-#include "screens/play_panels.h"
 #include "support.h"
 #include "support/game_script.h"
 
@@ -30,12 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     takeNextStone();
     writeInputFile(WorkingSaveFileName, data, size);
 
-    std::vector<ScriptAction> script;
-    addClickActions(script, InfoLoad.x, InfoLoad.y);
-    addClickActions(script, WorkingFileSpot.x, WorkingFileSpot.y);
-    addClickActions(script, DialogYes.x, DialogYes.y);
-    addClickActions(script, Nowhere.x, Nowhere.y, 2);
-    restartMachine(script);
+    Script script;
+    script.click(InfoLoad).click(WorkingFileSpot).click(DialogYes).rightClick(Nowhere);
+    restartMachine(script.actions);
     untilScriptEnds(showLevelInfo);
 
     // As the in-game menu does after the screen.
@@ -44,16 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Game.GameLoadedFlag = 0;
     }
 
-    script.clear();
-    if (const auto cell = firstLegalCell(Game.CurrentStone)) addLayStoneActions(script, *cell);
-    restartMachine(script);
+    script = Script{};
+    if (const auto cell = firstLegalCell(Game.CurrentStone))
+        script.layStone(cell->column, cell->row);
+    restartMachine(script.actions);
     untilScriptEnds([] { resumePlay(); });
 
     takeNextStone();
     drawHintMarks();
-    script.clear();
-    addClickActions(script, Nowhere.x, Nowhere.y, 2);
-    restartMachine(script);
+    script = Script{}.rightClick(Nowhere);
+    restartMachine(script.actions);
     untilScriptEnds(showLevelInfo);
     return 0;
 }

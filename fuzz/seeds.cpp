@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "game/level_setup.h"
-#include "game/play_loop.h"
-#include "game/results.h"
-#include "game/turn_change.h"
 #include "gfx/packing.h"
 #include "play_steps.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
 #include "rules/stone_in_hand.h"
-#include "screens/play_panels.h"
 #include "storage/byte_order.h"
 #include "storage/level_file.h"
 #include "storage/save_file.h"

@@ -9,10 +9,10 @@
 namespace {
 
 Script& openMenu(Script& script) {
-    return script.rightClick(250, 20);
+    return script.rightClickAndLook({250, 20});
 }
 Script& choose(Script& script, Spot item) {
-    return script.click(item);
+    return script.clickAndLook(item);
 }
 
 // The board as the level set-up leaves it: the six opening stones only.
@@ -45,7 +45,7 @@ TEST(InGameMenu, OnePlayerItemsThatReturnToPlay) {
     // Clicks beside the items leave the menu open.
     const int ignored[][2] = {{100, 120}, {214, 120}, {150, 143}, {150, 99}, {150, 155}};
     for (const auto& place : ignored) {
-        script.click(place[0], place[1]).check([] {
+        script.clickAndLook({place[0], place[1]}).check([] {
             EXPECT_TRUE(headlessPointerVisible());
             EXPECT_EQ(screenPixel(101, 101), MenuBoxColour);
         });
@@ -58,19 +58,19 @@ TEST(InGameMenu, OnePlayerItemsThatReturnToPlay) {
     });
     openMenu(script);
     choose(script, MenuChangeTurn).check([] { EXPECT_EQ(screenPixel(5, 5), NoticeOneColour); });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     openMenu(script);
     choose(script, MenuPicture).check([] {
         EXPECT_EQ(screenPixel(5, 5), PictureScreenColour);
         EXPECT_FALSE(headlessPointerVisible());
     });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     openMenu(script);
-    choose(script, MenuRestart).click(DialogNo);
+    choose(script, MenuRestart).clickAndLook(DialogNo);
     openMenu(script);
-    choose(script, MenuLeave).click(DialogNo);
+    choose(script, MenuLeave).clickAndLook(DialogNo);
     openMenu(script);
-    choose(script, MenuLevelInfo).rightClick();
+    choose(script, MenuLevelInfo).rightClickAndLook();
     script.check([] {
         // Nothing of the game changed on the way.
         EXPECT_EQ(Game.CurrentPlayer, 1);
@@ -90,9 +90,9 @@ TEST(InGameMenu, RestartBooksTheAbandonedAttemptAndPlaysAgain) {
     Script script;
     script.lay({1, 0}).lay({2, 0});
     openMenu(script);
-    choose(script, MenuRestart).click(DialogYes);
+    choose(script, MenuRestart).clickAndLook(DialogYes);
     script.check([] { EXPECT_EQ(screenPixel(5, 150), ResultPictureColour); });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     script.check([&game] {
         // The attempt is booked...
         PlayFiles::Entry best = game.files.readEntry(1, BestEntry);
@@ -121,9 +121,9 @@ TEST(InGameMenu, LeavingBooksTheOnePlayerAttempt) {
     Script script;
     script.lay({1, 0});
     openMenu(script);
-    choose(script, MenuLeave).click(DialogYes);
+    choose(script, MenuLeave).clickAndLook(DialogYes);
     script.check([] { EXPECT_EQ(screenPixel(5, 150), ResultPictureColour); });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     EXPECT_EQ(game.play(script), RunEnd::Returned);
     EXPECT_EQ(game.outcomes, std::vector<PlayOutcome>{PlayOutcome::BackToMainMenu});
     EXPECT_EQ(game.files.readEntry(1, BestEntry).score, 2u);
@@ -138,7 +138,7 @@ TEST(InGameMenu, LevelInfoAfterALoadRebuildsTheBoardPicture) {
         Game.Board[cellIndex(5, 5)] = 20;
         Game.GameLoadedFlag = 1;
     });
-    choose(script, MenuLevelInfo).rightClick();
+    choose(script, MenuLevelInfo).rightClickAndLook();
     script.add(moveTo(200, 175)).check([] {
         EXPECT_EQ(Game.GameLoadedFlag, 0);
         EXPECT_EQ(screenPixel(125 + 1, 125 + 1), stoneColour(20));
@@ -150,7 +150,7 @@ TEST(InGameMenu, TwoPlayerItems) {
     MenuGame game(0);
     const std::vector<unsigned char> table = readBytes(game.files.user.file("STO1.LEV"));
     Script script;
-    script.click(5, 5);  // the starter box
+    script.clickAndLook({5, 5});  // the starter box
     script.add(moveTo(200, 175)).check([] {
         // The click on the starter box (over the occupied corner) was no miss.
         EXPECT_EQ(Game.MissCount, 0);
@@ -159,7 +159,7 @@ TEST(InGameMenu, TwoPlayerItems) {
     script.lay({1, 0});
     openMenu(script);
     choose(script, MenuRestart).check([] { EXPECT_EQ(screenPixel(5, 5), NoticeTwoColour); });
-    script.click(5, 5).check([] {
+    script.clickAndLook({5, 5}).check([] {
         EXPECT_EQ(Game.PouchPosition, 7);
         EXPECT_EQ(Game.PlayerScore[1], 2u);
     });
@@ -169,8 +169,8 @@ TEST(InGameMenu, TwoPlayerItems) {
         EXPECT_EQ(Game.CurrentPlayer, 2);
     });
     // A left click beside the spot does not end the screen.
-    script.click(150, 150).check([] { EXPECT_EQ(screenPixel(5, 150), TurnChangeColour); });
-    script.click(TurnScreenSpot);
+    script.clickAndLook({150, 150}).check([] { EXPECT_EQ(screenPixel(5, 150), TurnChangeColour); });
+    script.clickAndLook(TurnScreenSpot);
     script.add(moveTo(200, 175)).check([] {
         // The second player on a fresh board, with the level's first stone.
         EXPECT_FALSE(headlessPointerVisible());
@@ -194,13 +194,13 @@ TEST(InGameMenu, TwoPlayerItems) {
         EXPECT_EQ(screenText(294, 110, 31, 1), "2");
         EXPECT_EQ(Game.CurrentPlayer, 2);
     });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     openMenu(script);
     choose(script, MenuHints).add(moveTo(200, 175)).check([] { EXPECT_EQ(Game.HintsOn, 1); });
     openMenu(script);
-    choose(script, MenuLeave).click(DialogYes);
+    choose(script, MenuLeave).clickAndLook(DialogYes);
     script.check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
-    script.rightClick();
+    script.rightClickAndLook();
     EXPECT_EQ(game.play(script, "BERT"), RunEnd::Returned);
     EXPECT_EQ(game.outcomes, std::vector<PlayOutcome>{PlayOutcome::BackToMainMenu});
     // Leaving a two-player game books nothing.

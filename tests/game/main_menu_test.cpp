@@ -18,7 +18,7 @@ namespace {
 struct MainMenu : ::testing::Test {
     TempDir user;
     Script script;
-    void SetUp() override { addToMainMenu(script); }
+    void SetUp() override { script.toMainMenu(); }
     RunEnd runScript() { return runGame({testDataDir(), user.path}, script); }
 };
 
@@ -42,8 +42,8 @@ TEST_F(MainMenu, BackgroundZonesMoveTheMarker) {
         {{173, 150}, 3}, {{173, 113}, 3}, {{173, 61}, 3},  {{173, 80}, 1},
     };
     for (const ZoneCase& c : cases) {
-        addClick(script, c.spot);
-        addCheck(script, [c] {
+        script.click(c.spot);
+        script.check([c] {
             SCOPED_TRACE(testing::Message() << "click at " << c.spot.x << "," << c.spot.y);
             EXPECT_EQ(Game.BoardBackground, c.expected);
             const int markerY[] = {61, 112, 140};
@@ -64,8 +64,8 @@ TEST_F(MainMenu, StoneSetZonesLoadTheSheetWithoutItsColours) {
         {{20, 166}, 4}, {{29, 90}, 1},  {{5, 17}, 1},
     };
     for (const ZoneCase& c : cases) {
-        addClick(script, c.spot);
-        addCheck(script, [c, &sheets] {
+        script.click(c.spot);
+        script.check([c, &sheets] {
             SCOPED_TRACE(testing::Message() << "click at " << c.spot.x << "," << c.spot.y);
             EXPECT_EQ(Game.StoneSet, c.expected);
             EXPECT_EQ(pixelAt(2, 200, 0), pictureGround(sheets[c.expected - 1]));
@@ -82,20 +82,20 @@ TEST_F(MainMenu, StoneSetZonesLoadTheSheetWithoutItsColours) {
 
 TEST_F(MainMenu, StripBesideTheButtonsOnlyOpensTheSummaryAtItsMiddle) {
     std::vector<uint8_t> menu(SurfaceBytes);
-    addCheck(script, [&menu] { std::memcpy(menu.data(), surfaceOf(0), SurfaceBytes); });
+    script.check([&menu] { std::memcpy(menu.data(), surfaceOf(0), SurfaceBytes); });
     for (Spot spot : {Spot{217, 62}, Spot{231, 83}, Spot{224, 5}, Spot{224, 195}}) {
-        addClick(script, spot);
-        addCheck(script, [&menu, spot] {
+        script.click(spot);
+        script.check([&menu, spot] {
             SCOPED_TRACE(testing::Message() << "click at " << spot.x << "," << spot.y);
             EXPECT_EQ(std::memcmp(menu.data(), surfaceOf(0), SurfaceBytes), 0);
             EXPECT_TRUE(headlessPointerVisible());
         });
     }
     for (Spot spot : {Spot{217, 63}, Spot{231, 82}}) {
-        addClick(script, spot);
-        addCheck(script, [] { EXPECT_EQ(pixelAt(0, 0, 0), pictureGround("TAV18.PCX")); });
-        addRightClick(script);  // ends the summary
-        addCheck(script, [&menu] {
+        script.click(spot);
+        script.check([] { EXPECT_EQ(pixelAt(0, 0, 0), pictureGround("TAV18.PCX")); });
+        script.rightClick();  // ends the summary
+        script.check([&menu] {
             EXPECT_EQ(std::memcmp(menu.data(), surfaceOf(0), SurfaceBytes), 0);
             EXPECT_TRUE(paletteIs(headlessDisplayPalette(), "TAV7.PCX"));
         });
@@ -104,8 +104,8 @@ TEST_F(MainMenu, StripBesideTheButtonsOnlyOpensTheSummaryAtItsMiddle) {
 }
 
 TEST_F(MainMenu, StartZoneEntersPlay) {
-    addClick(script, {310, 79});
-    addCheck(script, [] {
+    script.click({310, 79});
+    script.check([] {
         EXPECT_EQ(Game.StonesLeft[1], 66);
         EXPECT_EQ(Game.Multiplier[1], 1);
         EXPECT_EQ(Game.CurrentStone, testLevelRecord(1).deal[6]);
@@ -135,18 +135,18 @@ TEST_F(MainMenu, LevelDialogStepsAndWrapsToTheFarEnd) {
         {{114, 130}, 1, 198}, {{228, 108}, 4, 1},  {{247, 130}, 1, 2},  {{93, 119}, 1, 2},
         {{160, 107}, 1, 2},   {{160, 80}, 1, 2},
     };
-    addClick(script, MenuLevel);
-    addCheck(script, [] { expectDialogNumber(1); });
+    script.click(MenuLevel);
+    script.check([] { expectDialogNumber(1); });
     for (const Step& step : steps) {
-        addClick(script, step.spot, step.buttons);
-        addCheck(script, [step] {
+        script.click(step.spot, step.buttons);
+        script.check([step] {
             SCOPED_TRACE(testing::Message() << "click at " << step.spot.x << "," << step.spot.y);
             expectDialogNumber(step.shown);
         });
     }
     // A right click beside the arrows leaves with the number shown.
-    addRightClick(script, {160, 80});
-    addCheck(script, [] {
+    script.rightClick({160, 80});
+    script.check([] {
         EXPECT_EQ(Game.CurrentLevel, 2);
         EXPECT_TRUE(Game.Board == openingBoard(testLevelRecord(2)));
         EXPECT_EQ(readText(0, "LEVEL 2", 250, 8, 31), "LEVEL 2");
@@ -156,15 +156,15 @@ TEST_F(MainMenu, LevelDialogStepsAndWrapsToTheFarEnd) {
 }
 
 TEST_F(MainMenu, LevelDialogPreparesTheLevelEvenWhenTheNumberStays) {
-    addCheck(script, [] {
+    script.check([] {
         // Spoil what the level set-up would make afresh.
         CurrentRecord.deal[0] = 0;
         Game.Board.fill(0);
         Game.PouchPosition = 50;
     });
-    addClick(script, MenuLevel);
-    addClick(script, LevelOk);
-    addCheck(script, [] {
+    script.click(MenuLevel);
+    script.click(LevelOk);
+    script.check([] {
         EXPECT_EQ(Game.CurrentLevel, 1);
         EXPECT_EQ(CurrentRecord.deal[0], testLevelRecord(1).deal[0]);
         EXPECT_TRUE(Game.Board == openingBoard(testLevelRecord(1)));
@@ -185,25 +185,25 @@ TEST_F(MainMenu, QuitAnsweredNoKeepsTheMenuAndYesStoresTheLevelShown) {
                   "ck zu diesem ahhh DOS ?");
         EXPECT_TRUE(headlessPointerVisible());
     };
-    addClick(script, MenuQuit);
-    addCheck(script, expectQuestion);
+    script.click(MenuQuit);
+    script.check(expectQuestion);
     // Clicks beside the answers, on the text or just off the fields, do nothing.
     for (Spot spot : {Spot{40, 132}, Spot{18, 175}, Spot{60, 175}, Spot{39, 168}, Spot{193, 182}}) {
-        addClick(script, spot);
-        addCheck(script, expectQuestion);
+        script.click(spot);
+        script.check(expectQuestion);
     }
-    addClick(script, DialogNo);
-    addCheck(script, [this] {
+    script.click(DialogNo);
+    script.check([this] {
         EXPECT_TRUE(screenShowsPage(3));
         EXPECT_FALSE(fileExists(user.file("STINFO.DAT")));
     });
     // Level 40 chosen, then quitting for good.
-    addClick(script, MenuLevel);
-    for (int i = 0; i < 7; ++i) addClick(script, LevelUp, 2);
-    for (int i = 0; i < 4; ++i) addClick(script, LevelUp, 1);
-    addClick(script, LevelOk);
-    addClick(script, MenuQuit);
-    addClick(script, DialogYes, 2);  // any button answers
+    script.click(MenuLevel);
+    for (int i = 0; i < 7; ++i) script.click(LevelUp, 2);
+    for (int i = 0; i < 4; ++i) script.click(LevelUp, 1);
+    script.click(LevelOk);
+    script.click(MenuQuit);
+    script.click(DialogYes, 2);  // any button answers
     EXPECT_EQ(runScript(), RunEnd::ProgramExited);
     EXPECT_EQ(readBytes(user.file("STINFO.DAT")), std::vector<unsigned char>{40});
     EXPECT_EQ(headlessTextOutput(), ClosingLineUtf8);

@@ -60,7 +60,7 @@ TEST(OnePlayerPlay, BlockedEndBooksTheScoreAndShowsTheResult) {
         EXPECT_EQ(screenPixel(23, 131), stoneColour(StrangerStone));
         EXPECT_EQ(Game.PlayerDone[1], 1);
     });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     script.check([] {
         // 215 beats the default table: the result screen of a level not cleared.
         EXPECT_EQ(screenPixel(5, 150), ResultPictureColour);
@@ -75,7 +75,7 @@ TEST(OnePlayerPlay, BlockedEndBooksTheScoreAndShowsTheResult) {
         EXPECT_EQ(screenText(182, 190, 12, 3), "215");
         EXPECT_EQ(screenText(268, 190, 42, 2), "53");
     });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
 
     LevelEndNext next = LevelEndNext::EndProgram;
     std::vector<PlayOutcome> outcomes;
@@ -103,7 +103,7 @@ TEST(OnePlayerPlay, BlockedResultOutsideTheTableShowsNoResultScreen) {
     const std::vector<unsigned char> before = readBytes(files.user.file("STO3.LEV"));
 
     Script script;
-    script.layAll(shortCells()).click(5, 5);  // only the blocked box waits for a click
+    script.layAll(shortCells()).clickAndLook({5, 5});  // only the blocked box waits for a click
 
     LevelEndNext next = LevelEndNext::EndProgram;
     RunEnd end = runHeadless(files.config(script.actions), [&] {
@@ -137,7 +137,7 @@ TEST(OnePlayerPlay, ClearedLevelEarnsTheBonusAndAdvances) {
         expected = Game.PlayerScore[1] +
                    static_cast<uint32_t>(Game.Multiplier[1]) * judgement.placementPoints + 1000;
     });
-    script.click(last.column * 25, last.row * 25);
+    script.clickAndLook({last.column * 25, last.row * 25});
     script.check([&] {
         EXPECT_EQ(screenPixel(5, 150), ClearedPictureColour);
         EXPECT_EQ(screenText(56, 18, 31, 1), "4");
@@ -146,7 +146,7 @@ TEST(OnePlayerPlay, ClearedLevelEarnsTheBonusAndAdvances) {
         EXPECT_EQ(screenText(40, 190, 31, 4), "ANNA");
         EXPECT_EQ(screenText(274, 190, 42, 1), "0");
     });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
 
     LevelEndNext next = LevelEndNext::EndProgram;
     std::vector<PlayOutcome> outcomes;
@@ -172,7 +172,7 @@ TEST(OnePlayerPlay, ClearingTheLastLevelEndsTheProgram) {
     files.writeLevel(200, shortDeal());
 
     Script script;
-    script.check([] { EXPECT_EQ(screenPixel(5, 150), ClearedPictureColour); }).click(5, 5);
+    script.check([] { EXPECT_EQ(screenPixel(5, 150), ClearedPictureColour); }).clickAndLook({5, 5});
 
     LevelEndNext next = LevelEndNext::MainMenu;
     RunEnd end = runHeadless(files.config(script.actions), [&] {

@@ -38,7 +38,7 @@ struct StartUp : ::testing::Test {
 
 TEST_F(StartUp, FirstRunPlaysTheIntroAndOpensTheMenuAtLevelOne) {
     Script script;
-    addCheck(script, [] {
+    script.check([] {
         // The last intro picture waits for a click, shown in the colours of
         // the first one; the pointer stays hidden.
         EXPECT_TRUE(rectIs(0, 0, 0, 320, 200, pictureGround("TAV14.PCX")));
@@ -54,10 +54,10 @@ TEST_F(StartUp, FirstRunPlaysTheIntroAndOpensTheMenuAtLevelOne) {
     });
     // A key does not end the intro (a Backspace, which the name entry that
     // follows ignores on its empty field).
-    addKeys(script, "\b");
-    addCheck(script, [] { EXPECT_TRUE(rectIs(0, 0, 0, 320, 200, pictureGround("TAV14.PCX"))); });
-    addToMainMenu(script, "EVA");
-    addCheck(script, [] {
+    script.keys("\b");
+    script.check([] { EXPECT_TRUE(rectIs(0, 0, 0, 320, 200, pictureGround("TAV14.PCX"))); });
+    script.toMainMenu("EVA");
+    script.check([] {
         EXPECT_EQ(Game.CurrentLevel, 1);
         EXPECT_EQ(Game.CurrentPlayer, 1);
         EXPECT_EQ(Game.PlayerCount, 1);
@@ -84,7 +84,7 @@ TEST_F(StartUp, FirstRunPlaysTheIntroAndOpensTheMenuAtLevelOne) {
         EXPECT_EQ(readNumberRight(0, 0, 280, 178, 10), "0");
         EXPECT_TRUE(headlessPointerVisible());
     });
-    addQuit(script);
+    script.quit();
 
     EXPECT_EQ(runGame(run(), script), RunEnd::ProgramExited);
     EXPECT_EQ(progress(), std::vector<unsigned char>{1});
@@ -103,13 +103,13 @@ TEST_P(StartUpFromProgress, StartsAtTheStoredLevelAndStoresItAgain) {
     writeBytes(user.file("STINFO.DAT"), GetParam().stored);
     const uint8_t level = GetParam().level;
     Script script;
-    addToMainMenu(script);
-    addCheck(script, [level] {
+    script.toMainMenu();
+    script.check([level] {
         EXPECT_EQ(Game.CurrentLevel, level);
         EXPECT_TRUE(boardHoldsOpeningStonesOf(level));
         expectMenuCaption(level);
     });
-    addQuit(script);
+    script.quit();
 
     EXPECT_EQ(runGame(run(), script), RunEnd::ProgramExited);
     EXPECT_EQ(progress(), std::vector<unsigned char>{level});
@@ -129,10 +129,10 @@ TEST_P(ClosingTheWindow, WritesTheProgressAndPrintsTheClosingLine) {
     writeBytes(user.file("STINFO.DAT"), {17});
     Script script;
     const int moment = GetParam();
-    if (moment >= 1) addIntroClick(script);        // during the first name
-    if (moment >= 2) addNames(script, "EVA");      // in the main menu
-    if (moment >= 3) addClick(script, MenuStart);  // during play
-    script.push_back(closeWindow());
+    if (moment >= 1) script.introClick();      // during the first name
+    if (moment >= 2) script.names("EVA");      // in the main menu
+    if (moment >= 3) script.click(MenuStart);  // during play
+    script.add(closeWindow());
 
     EXPECT_EQ(runGame(run(), script), RunEnd::ProgramExited);
     // The intro comes before the progress is known to the player, but the
@@ -146,12 +146,12 @@ INSTANTIATE_TEST_SUITE_P(Moments, ClosingTheWindow, ::testing::Values(0, 1, 2, 3
 
 TEST_F(StartUp, RunsWithoutAnyGameData) {
     Script script;
-    addToMainMenu(script);
-    addCheck(script, [] {
+    script.toMainMenu();
+    script.check([] {
         EXPECT_EQ(Game.CurrentLevel, 1);
         EXPECT_TRUE(headlessPointerVisible());
     });
-    addQuit(script);
+    script.quit();
     EXPECT_EQ(runGame({"", user.path}, script), RunEnd::ProgramExited);
     EXPECT_EQ(progress(), std::vector<unsigned char>{1});
 }
@@ -160,15 +160,15 @@ TEST_F(StartUp, RunsOnTheGeneratedData) {
     const std::string data = generatedDataDir();
     if (data.empty()) GTEST_SKIP() << "the game data has not been generated";
     Script script;
-    addToMainMenu(script, "EVA");
-    addClick(script, {45, 100});  // stone set 2
-    addClick(script, MenuRules);
-    addRightClick(script);
-    addCheck(script, [] {
+    script.toMainMenu("EVA");
+    script.click({45, 100});  // stone set 2
+    script.click(MenuRules);
+    script.rightClick();
+    script.check([] {
         EXPECT_EQ(Game.StoneSet, 2);
         EXPECT_TRUE(headlessPointerVisible());
     });
-    addQuit(script);
+    script.quit();
     EXPECT_EQ(runGame({data, user.path}, script), RunEnd::ProgramExited);
     EXPECT_EQ(progress(), std::vector<unsigned char>{1});
     EXPECT_EQ(headlessTextOutput(), ClosingLineUtf8);

@@ -26,9 +26,9 @@ TEST(TwoPlayerPlay, TurnsPassUntilBothAreBlocked) {
         EXPECT_EQ(screenText(156, 120, 31, 4), "ANNA");
         EXPECT_FALSE(headlessPointerVisible());
     });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     script.layAll({cells.begin(), cells.begin() + 3});
-    script.rightClick().click(MenuChangeTurn);
+    script.rightClickAndLook().clickAndLook(MenuChangeTurn);
     script.check([] {
         EXPECT_TRUE(headlessPointerVisible());
         EXPECT_EQ(screenText(100, 80, 31, 3), "NUN");
@@ -44,10 +44,10 @@ TEST(TwoPlayerPlay, TurnsPassUntilBothAreBlocked) {
         EXPECT_EQ(screenText(70, 180, 31, 4), "BERT");
         EXPECT_EQ(screenCount(8), 0);  // nobody is done
     });
-    script.rightClick();
-    script.layAll(cells);  // the second player to the blocked end
-    script.click(5, 5);    // blocked box
-    script.click(5, 5);    // 215 enters the table: result screen
+    script.rightClickAndLook();
+    script.layAll(cells);         // the second player to the blocked end
+    script.clickAndLook({5, 5});  // blocked box
+    script.clickAndLook({5, 5});  // 215 enters the table: result screen
     script.check([] {
         // Forced change back to the first player; the second one is done.
         EXPECT_EQ(Game.CurrentPlayer, 1);
@@ -55,7 +55,7 @@ TEST(TwoPlayerPlay, TurnsPassUntilBothAreBlocked) {
         EXPECT_NE(screenText(47, 99, 8, 6), "FERTIG");
         EXPECT_EQ(screenText(142, 80, 31, 4), "ANNA");
     });
-    script.rightClick();
+    script.rightClickAndLook();
     script.add(moveTo(200, 175)).check([] {
         // The first player's own board and stone are back.
         EXPECT_EQ(Game.PouchPosition, 9);
@@ -68,19 +68,19 @@ TEST(TwoPlayerPlay, TurnsPassUntilBothAreBlocked) {
         EXPECT_FALSE(headlessPointerVisible());
     });
     script.layAll({cells.begin() + 3, cells.end()});
-    script.click(5, 5);  // blocked box
+    script.clickAndLook({5, 5});  // blocked box
     script.check([] {
         // An equal score ranks below the older one; both rows light up.
         EXPECT_EQ(screenText(40, 80, 31, 4), "BERT");
         EXPECT_EQ(screenText(40, 91, 31, 4), "ANNA");
     });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     script.check([] {
         EXPECT_EQ(screenPixel(5, 150), SummaryColour);
         EXPECT_EQ(screenCount(8), 0);  // no done marks on the summary
         EXPECT_EQ(screenText(74, 80, 10, 1), "2");
     });
-    script.rightClick();
+    script.rightClickAndLook();
 
     std::vector<PlayOutcome> outcomes;
     LevelEndNext next = LevelEndNext::EndProgram;
@@ -103,12 +103,12 @@ TEST(TwoPlayerPlay, IncomingPlayerWhoseFirstStoneFitsNowhereIsBlockedAtOnce) {
     files.writeLevel(2, gridDeal({}, 3, 3, StrangerStone));
 
     Script script;
-    script.click(5, 5);   // starter box
-    script.click(5, 5);   // first player blocked at once
-    script.rightClick();  // turn change to the second player
-    script.click(5, 5);   // the second player is blocked as well
+    script.clickAndLook({5, 5});  // starter box
+    script.clickAndLook({5, 5});  // first player blocked at once
+    script.rightClickAndLook();   // turn change to the second player
+    script.clickAndLook({5, 5});  // the second player is blocked as well
     script.check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
-    script.rightClick();
+    script.rightClickAndLook();
 
     std::vector<PlayOutcome> outcomes;
     LevelEndNext next = LevelEndNext::EndProgram;
@@ -158,15 +158,15 @@ TEST(TwoPlayerPlay, LevelAdvancesOnlyWhenTheLastToFinishClears) {
 
         Script script;
         if (c.first == End::Cleared)
-            script.click(5, 5);  // result screen
+            script.clickAndLook({5, 5});  // result screen
         else
-            script.click(5, 5);  // blocked box
+            script.clickAndLook({5, 5});  // blocked box
         script.check([] { EXPECT_EQ(screenPixel(5, 150), TurnChangeColour); });
-        script.rightClick();
-        script.click(5, 5);  // result screen or blocked box
+        script.rightClickAndLook();
+        script.clickAndLook({5, 5});  // result screen or blocked box
         if (!c.advances) {
             script.check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
-            script.rightClick();
+            script.rightClickAndLook();
         }
 
         LevelEndNext firstNext = LevelEndNext::MainMenu;

@@ -215,11 +215,11 @@ int chosenBackground(const std::string& damagedFile) {
 }
 
 void addLayStones(Script& script, const std::vector<int>& cells) {
-    for (int cell : cells) addLayStone(script, cell / BoardRows, cell % BoardRows);
+    for (int cell : cells) script.layStone(cell / BoardRows, cell % BoardRows);
 }
 
 void addOpenInGameMenu(Script& script) {
-    addRightClick(script, InGameMenuOpen);
+    script.rightClick(InGameMenuOpen);
 }
 
 // The one-player tour: every screen of the main menu, play with the
@@ -229,49 +229,49 @@ Script onePlayerScript(const std::string& damagedFile, const SessionPlan& plan,
                        const std::function<void()>& atMainMenu,
                        const std::function<void()>& afterLoad) {
     Script script;
-    addToMainMenu(script, "EVA");
-    addCheck(script, atMainMenu);
-    addClick(script, MenuRules);
-    addRightClick(script);
-    addClick(script, MenuLevel);
-    addClick(script, LevelOk);
-    addClick(script, MenuSummary);
-    addRightClick(script);
-    for (int set : {1, 2, 3}) addClick(script, StoneSetSpots[set]);
-    addClick(script, StoneSetSpots[chosenStoneSet(damagedFile)]);
-    addClick(script, BackgroundSpots[chosenBackground(damagedFile)]);
-    addClick(script, MenuStart);
+    script.toMainMenu("EVA");
+    script.check(atMainMenu);
+    script.click(MenuRules);
+    script.rightClick();
+    script.click(MenuLevel);
+    script.click(LevelOk);
+    script.click(MenuSummary);
+    script.rightClick();
+    for (int set : {1, 2, 3}) script.click(StoneSetSpots[set]);
+    script.click(StoneSetSpots[chosenStoneSet(damagedFile)]);
+    script.click(BackgroundSpots[chosenBackground(damagedFile)]);
+    script.click(MenuStart);
     if (plan.blockedAtOnce) {
-        addClick(script, Nowhere);  // the box with the stone that fits nowhere
-        addQuit(script);
+        script.click(Nowhere);  // the box with the stone that fits nowhere
+        script.quit();
         return script;
     }
     addLayStones(script, plan.cells);
     addOpenInGameMenu(script);
-    addClick(script, MenuPicture);
-    addClick(script, Nowhere);
+    script.click(MenuPicture);
+    script.click(Nowhere);
     addOpenInGameMenu(script);
-    addClick(script, MenuChangeTurn);  // one player: a notice
-    addClick(script, Nowhere);
+    script.click(MenuChangeTurn);  // one player: a notice
+    script.click(Nowhere);
     addOpenInGameMenu(script);
-    addClick(script, MenuLeave);
-    addClick(script, DialogYes);
-    if (!plan.cells.empty()) addClick(script, Nowhere);  // the result climbed: its screen
+    script.click(MenuLeave);
+    script.click(DialogYes);
+    if (!plan.cells.empty()) script.click(Nowhere);  // the result climbed: its screen
 
-    addClick(script, MenuStart);
-    addOpenLevelInfo(script);
-    addClick(script, InfoLoad);
-    addClick(script, WorkingFileSpot);
-    addClick(script, DialogYes);
-    addCheck(script, afterLoad);
-    addClick(script, InfoSave);
-    addClick(script, WorkingFileSpot);
-    addClick(script, DialogYes);
-    addRightClick(script);
+    script.click(MenuStart);
+    script.openLevelInfo();
+    script.click(InfoLoad);
+    script.click(WorkingFileSpot);
+    script.click(DialogYes);
+    script.check(afterLoad);
+    script.click(InfoSave);
+    script.click(WorkingFileSpot);
+    script.click(DialogYes);
+    script.rightClick();
     addOpenInGameMenu(script);
-    addClick(script, MenuLeave);
-    addClick(script, DialogYes);
-    addQuit(script);
+    script.click(MenuLeave);
+    script.click(DialogYes);
+    script.quit();
     return script;
 }
 
@@ -279,35 +279,35 @@ Script onePlayerScript(const std::string& damagedFile, const SessionPlan& plan,
 // notice, the refused save, and the summary when play is left.
 Script twoPlayerScript(const SessionPlan& plan) {
     Script script;
-    addToMainMenu(script, "EVA", "OTTO");
-    addClick(script, MenuStart);
-    addClick(script, Nowhere);  // the starter box
+    script.toMainMenu("EVA", "OTTO");
+    script.click(MenuStart);
+    script.click(Nowhere);  // the starter box
     addLayStones(script, plan.cells);
     addOpenInGameMenu(script);
-    addClick(script, MenuChangeTurn);
-    addRightClick(script);  // the change of turn
+    script.click(MenuChangeTurn);
+    script.rightClick();  // the change of turn
     addLayStones(script, plan.cells);
     addOpenInGameMenu(script);
-    addClick(script, MenuRestart);
-    addClick(script, Nowhere);  // two players cannot restart: a notice
-    addOpenLevelInfo(script);
-    addClick(script, InfoSave);
-    addClick(script, Nowhere);  // nor save
-    addRightClick(script);
+    script.click(MenuRestart);
+    script.click(Nowhere);  // two players cannot restart: a notice
+    script.openLevelInfo();
+    script.click(InfoSave);
+    script.click(Nowhere);  // nor save
+    script.rightClick();
     addOpenInGameMenu(script);
-    addClick(script, MenuLeave);
-    addClick(script, DialogYes);
-    addRightClick(script);  // the two-player summary
-    addQuit(script);
+    script.click(MenuLeave);
+    script.click(DialogYes);
+    script.rightClick();  // the two-player summary
+    script.quit();
     return script;
 }
 
 Script blockedScript() {
     Script script;
-    addToMainMenu(script, "EVA");
-    addClick(script, MenuStart);
-    addClick(script, Nowhere);  // the box with the stone that fits nowhere
-    addQuit(script);
+    script.toMainMenu("EVA");
+    script.click(MenuStart);
+    script.click(Nowhere);  // the box with the stone that fits nowhere
+    script.quit();
     return script;
 }
 

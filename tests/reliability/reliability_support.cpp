@@ -52,17 +52,17 @@ SessionPlan planSession(const LevelRecord& record, int stones) {
 
 Script sessionScript(const SessionPlan& plan) {
     Script script;
-    addToMainMenu(script);
-    addClick(script, MenuStart);
+    script.toMainMenu();
+    script.click(MenuStart);
     if (plan.blockedAtOnce) {
-        addClick(script, Nowhere);  // the box with the stone that fits nowhere
+        script.click(Nowhere);  // the box with the stone that fits nowhere
     } else {
-        for (int cell : plan.cells) addLayStone(script, cell / BoardRows, cell % BoardRows);
-        addRightClick(script, {150, 60});
-        addClick(script, MenuLeave);
-        addClick(script, DialogYes);
+        for (int cell : plan.cells) script.layStone(cell / BoardRows, cell % BoardRows);
+        script.rightClick({150, 60});
+        script.click(MenuLeave);
+        script.click(DialogYes);
     }
-    addQuit(script);
+    script.quit();
     return script;
 }
 

@@ -180,19 +180,19 @@ TEST_F(WriteFaults, ReadOnlyUserDirectoryKeepsEveryFileAndThePlayGoesOn) {
         // The game plays on: the level table cleared (the write fails),
         // the game saved (refused), play left, the program quit.
         Script script;
-        addToMainMenu(script);
-        addClick(script, MenuStart);
-        addOpenLevelInfo(script);
-        addClick(script, InfoClear);
-        addClick(script, DialogYes);
-        addClick(script, InfoSave);
-        addClick(script, WorkingFileSpot);
-        addClick(script, DialogYes);
-        addRightClick(script);
-        addRightClick(script, {150, 60});
-        addClick(script, MenuLeave);
-        addClick(script, DialogYes);
-        addQuit(script);
+        script.toMainMenu();
+        script.click(MenuStart);
+        script.openLevelInfo();
+        script.click(InfoClear);
+        script.click(DialogYes);
+        script.click(InfoSave);
+        script.click(WorkingFileSpot);
+        script.click(DialogYes);
+        script.rightClick();
+        script.rightClick({150, 60});
+        script.click(MenuLeave);
+        script.click(DialogYes);
+        script.quit();
         if (runGame({testDataDir(), dir}, script) != RunEnd::ProgramExited) return 3;
         if (headlessTextOutput() != ClosingLineUtf8) return 4;
         return 0;

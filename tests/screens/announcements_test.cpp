@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_state.h"
-#include "screens/bonus_panel.h"
-#include "screens/play_boxes.h"
 #include "screens/result_screen.h"
 #include "screens/turn_screens.h"
 #include "storage/level_file.h"
@@ -27,7 +25,7 @@ TEST(Announcements, ResultScreenLightsEveryRowWithTheEnteredScore) {
         }
         EXPECT_FALSE(headlessPointerVisible());
     });
-    script.click(5, 5);
+    script.clickAndLook({5, 5});
     RunEnd end = runHeadless(files.config(script.actions), [] {
         prepareGame(1, "ANNA");
         const uint32_t table[7] = {50, 100, 200, 300, 200, 500, 600};
@@ -52,8 +50,8 @@ TEST(Announcements, SummaryOfAOnePlayerGameShowsAnEmptySecondPlayer) {
         EXPECT_EQ(screenText(70, 180, 31, 1), std::string(1, '\0'));  // no second name
         EXPECT_EQ(screenText(62, 80, 10, 3), "123");                  // StartLevel
     });
-    script.click(150, 100).check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
-    script.click(TurnScreenSpot);
+    script.clickAndLook({150, 100}).check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
+    script.clickAndLook(TurnScreenSpot);
     RunEnd end = runHeadless(files.config(script.actions), [] {
         prepareGame(1, "ANNA");
         Game.StartLevel = 123;

@@ -81,7 +81,7 @@ Plan findPlan() {
 }
 
 void addLayStoneOn(Script& script, int cell) {
-    addLayStone(script, cell / 8, cell % 8);
+    script.layStone(cell / 8, cell % 8);
 }
 
 struct LevelInfo : ::testing::Test {
@@ -90,8 +90,8 @@ struct LevelInfo : ::testing::Test {
     RunEnd runScript() { return runGame({testDataDir(), user.path}, script); }
     void startPlayAtLevel(uint8_t level) {
         if (level != 1) writeBytes(user.file("STINFO.DAT"), {level});
-        addToMainMenu(script);
-        addClick(script, MenuStart);
+        script.toMainMenu();
+        script.click(MenuStart);
     }
 };
 
@@ -100,9 +100,9 @@ TEST_F(LevelInfo, ShowsTheNextStonesAndThePlayersFigures) {
     startPlayAtLevel(1);
     // As far as the deal goes: three stones, then two, one and none.
     for (int position : {6, 69, 70, 71}) {
-        addCheck(script, [position] { Game.PouchPosition = static_cast<uint8_t>(position); });
-        addOpenLevelInfo(script);
-        addCheck(script, [position, &record] {
+        script.check([position] { Game.PouchPosition = static_cast<uint8_t>(position); });
+        script.openLevelInfo();
+        script.check([position, &record] {
             SCOPED_TRACE(testing::Message() << "pouch position " << position);
             expectLevelInfo(1);
             const int x[3] = {200, 230, 260};
@@ -123,8 +123,8 @@ TEST_F(LevelInfo, ShowsTheNextStonesAndThePlayersFigures) {
             // The screen's picture brings no colours of its own.
             EXPECT_TRUE(displayShows("TAV7.PCX"));
         });
-        addRightClick(script);  // back to the menu, which goes back to play
-        addCheck(script, [] { EXPECT_FALSE(headlessPointerVisible()); });
+        script.rightClick();  // back to the menu, which goes back to play
+        script.check([] { EXPECT_FALSE(headlessPointerVisible()); });
     }
     EXPECT_EQ(runScript(), RunEnd::ScriptDone);
 }
@@ -142,23 +142,23 @@ TEST_F(LevelInfo, ClearingTheTableAsksFirst) {
     const std::vector<unsigned char> written = readBytes(user.file("STO1.LEV"));
 
     startPlayAtLevel(1);
-    addOpenLevelInfo(script);
-    addCheck(script, [] {
+    script.openLevelInfo();
+    script.check([] {
         for (int row = 1; row <= 6; ++row) {
             expectTableRow(row, "P" + std::to_string(7 - row), 300 + 100 * (7 - row), 17 - row);
         }
     });
-    addClick(script, InfoClear);
-    addCheck(script, [] { expectQuestion("HIGHSCORE-Liste", "wirklich l\x94schen ?", 130); });
-    addClick(script, DialogNo);
-    addCheck(script, [this, &written] {
+    script.click(InfoClear);
+    script.check([] { expectQuestion("HIGHSCORE-Liste", "wirklich l\x94schen ?", 130); });
+    script.click(DialogNo);
+    script.check([this, &written] {
         expectLevelInfo(1);
         expectTableRow(1, "P6", 900, 16);
         EXPECT_EQ(readBytes(user.file("STO1.LEV")), written);
     });
-    addClick(script, InfoClear);
-    addClick(script, DialogYes);
-    addCheck(script, [this, &record] {
+    script.click(InfoClear);
+    script.click(DialogYes);
+    script.check([this, &record] {
         expectLevelInfo(1);
         for (int row = 1; row <= 6; ++row) expectTableRow(row, "Kelvarion", 200, 0);
         const LevelRecord stored = readLevelFile(user.file("STO1.LEV"));
@@ -193,36 +193,35 @@ TEST_F(LevelInfo, SavingWritesTheChosenFileOnlyAfterYes) {
         EXPECT_FALSE(fileExists(user.file("STG1.DAT")));
     };
     startPlayAtLevel(1);
-    addOpenLevelInfo(script);
+    script.openLevelInfo();
     // The right button leaves the save screen.
-    addClick(script, InfoSave);
-    addCheck(script, expectSaveScreen);
-    addRightClick(script, WorkingFileSpot);
-    addCheck(script, [&] {
+    script.click(InfoSave);
+    script.check(expectSaveScreen);
+    script.rightClick(WorkingFileSpot);
+    script.check([&] {
         expectLevelInfo(1);
         expectNoSaveFiles();
     });
     // Clicks beside the bands do nothing; "no" writes nothing.
-    addClick(script, InfoSave);
-    for (int y : {46, 62, 69, 82}) addClick(script, {150, y});
-    addCheck(script, expectSaveScreen);
-    addClick(script, WorkingFileSpot);
-    addCheck(script,
-             [] { expectQuestion("SPIEL", "wirklich speichern ?", 119, "STGLAST.DAT", 144); });
-    addClick(script, DialogNo);
-    addCheck(script, [&] {
+    script.click(InfoSave);
+    for (int y : {46, 62, 69, 82}) script.click({150, y});
+    script.check(expectSaveScreen);
+    script.click(WorkingFileSpot);
+    script.check([] { expectQuestion("SPIEL", "wirklich speichern ?", 119, "STGLAST.DAT", 144); });
+    script.click(DialogNo);
+    script.check([&] {
         expectLevelInfo(1);
         expectNoSaveFiles();
     });
     // Saved to both files, with both buttons held on the bands.
-    addClick(script, InfoSave);
-    addClick(script, WorkingFileSpot, 3);
-    addClick(script, DialogYes);
-    addClick(script, InfoSave);
-    addClick(script, LevelFileSpot, 3);
-    addCheck(script, [] { expectQuestion("SPIEL", "wirklich speichern ?", 119, "STG1.DAT", 144); });
-    addClick(script, DialogYes);
-    addCheck(script, [] { expectLevelInfo(1); });
+    script.click(InfoSave);
+    script.click(WorkingFileSpot, 3);
+    script.click(DialogYes);
+    script.click(InfoSave);
+    script.click(LevelFileSpot, 3);
+    script.check([] { expectQuestion("SPIEL", "wirklich speichern ?", 119, "STG1.DAT", 144); });
+    script.click(DialogYes);
+    script.check([] { expectLevelInfo(1); });
 
     EXPECT_EQ(runScript(), RunEnd::ScriptDone);
     const std::vector<unsigned char> working = readBytes(user.file("STGLAST.DAT"));
@@ -243,21 +242,21 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
     startPlayAtLevel(plan.level);
     addLayStoneOn(script, plan.first);
     addLayStoneOn(script, plan.second);
-    addOpenLevelInfo(script);
-    addCheck(script, [&saved] { std::memcpy(&saved, &Game, sizeof Game); });
-    addClick(script, InfoSave);
-    addClick(script, WorkingFileSpot);
-    addClick(script, DialogYes);
-    addRightClick(script);
+    script.openLevelInfo();
+    script.check([&saved] { std::memcpy(&saved, &Game, sizeof Game); });
+    script.click(InfoSave);
+    script.click(WorkingFileSpot);
+    script.click(DialogYes);
+    script.rightClick();
     // Played on after saving...
     addLayStoneOn(script, elsewhere);
-    addCheck(script, [&] {
+    script.check([&] {
         EXPECT_EQ(Game.PouchPosition, 9);
         EXPECT_EQ(Game.Board[elsewhere], third);
     });
     // ... and back to the saved game.
-    addOpenLevelInfo(script);
-    addClick(script, InfoLoad);
+    script.openLevelInfo();
+    script.click(InfoLoad);
     const auto expectLoadScreen = [&plan] {
         EXPECT_EQ(pixelAt(0, 0, 0), pictureGround("TAV20.PCX"));
         EXPECT_EQ(readText(0, "SPIEL LADEN ALLGEMEINES FILE LEVEL ", 40, 50, 31),
@@ -268,14 +267,14 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
         EXPECT_EQ(readText(0, "ABBRUCH RECHTE MAUSTASTE", 30, 170, 8), "ABBRUCH RECHTE MAUSTASTE");
         EXPECT_TRUE(headlessPointerVisible());
     };
-    addCheck(script, expectLoadScreen);
+    script.check(expectLoadScreen);
     // The level file does not exist: its band draws the screen again.
-    addClick(script, LevelFileSpot);
-    addCheck(script, expectLoadScreen);
-    addClick(script, WorkingFileSpot);
-    addCheck(script, [] { expectQuestion("SPIEL", "wirklich laden ?", 130, "STGLAST.DAT", 156); });
-    addClick(script, DialogYes);
-    addCheck(script, [&] {
+    script.click(LevelFileSpot);
+    script.check(expectLoadScreen);
+    script.click(WorkingFileSpot);
+    script.check([] { expectQuestion("SPIEL", "wirklich laden ?", 130, "STGLAST.DAT", 156); });
+    script.click(DialogYes);
+    script.check([&] {
         expectLevelInfo(plan.level);
         EXPECT_EQ(Game.GameLoadedFlag, 1);
         EXPECT_EQ(Game.PouchPosition, 8);
@@ -285,8 +284,8 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
         EXPECT_EQ(Game.CurrentStone, third);
     });
     // Leaving the screens rebuilds the board picture from the loaded board.
-    addRightClick(script);
-    addCheck(script, [&] {
+    script.rightClick();
+    script.check([&] {
         EXPECT_EQ(Game.GameLoadedFlag, 0);
         const int cx = elsewhere / 8 * 25 + 12;
         const int cy = elsewhere % 8 * 25 + 12;
@@ -295,7 +294,7 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
                   StoneColourBase + plan.record.deal[7]);
     });
     addLayStoneOn(script, planned);
-    addCheck(script, [&] {
+    script.check([&] {
         EXPECT_EQ(Game.PouchPosition, 9);
         EXPECT_EQ(Game.Board[planned], third);
         EXPECT_EQ(Game.Board[elsewhere], 0);
@@ -306,75 +305,74 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
 TEST_F(LevelInfo, LoadScreenOffersTheFilesThatExist) {
     // First run, level 1: nothing to load yet; then the working file is saved.
     startPlayAtLevel(1);
-    addOpenLevelInfo(script);
-    addClick(script, InfoLoad);
-    addCheck(script, [] {
+    script.openLevelInfo();
+    script.click(InfoLoad);
+    script.check([] {
         EXPECT_EQ(readText(0, "KEIN SPIELSTAND VORHANDEN !!!", -1, 50, 31),
                   "KEIN SPIELSTAND VORHANDEN !!!");
     });
-    addClick(script, Nowhere);
-    addCheck(script, [] {
+    script.click(Nowhere);
+    script.check([] {
         expectLevelInfo(1);
         EXPECT_EQ(Game.GameLoadedFlag, 0);
     });
-    addClick(script, InfoSave);
-    addClick(script, WorkingFileSpot);
-    addClick(script, DialogYes);
+    script.click(InfoSave);
+    script.click(WorkingFileSpot);
+    script.click(DialogYes);
     ASSERT_EQ(runScript(), RunEnd::ScriptDone);
     const Board levelOneBoard = Game.Board;
 
     // Second run, level 3: the working file is offered with its own level
     // and loading it brings level 1 back.
-    script.clear();
+    script = Script{};
     startPlayAtLevel(3);
-    addOpenLevelInfo(script);
-    addClick(script, InfoLoad);
-    addCheck(script, [] {
+    script.openLevelInfo();
+    script.click(InfoLoad);
+    script.check([] {
         EXPECT_EQ(readNumberRight(0, 1, 270, 50, 12), "1");
         EXPECT_NE(readText(0, "SPIEL LADEN (AKTUELLER LEVEL)", 40, 70, 31),
                   "SPIEL LADEN (AKTUELLER LEVEL)");
     });
-    addClick(script, WorkingFileSpot);
-    addClick(script, DialogYes);
-    addCheck(script, [&levelOneBoard] {
+    script.click(WorkingFileSpot);
+    script.click(DialogYes);
+    script.check([&levelOneBoard] {
         expectLevelInfo(1);
         EXPECT_EQ(Game.CurrentLevel, 1);
         EXPECT_TRUE(Game.Board == levelOneBoard);
     });
     // Now at level 1 again, its own save file is made and offered as well.
-    addClick(script, InfoSave);
-    addClick(script, LevelFileSpot);
-    addClick(script, DialogYes);
-    addClick(script, InfoLoad);
-    addCheck(script, [] {
+    script.click(InfoSave);
+    script.click(LevelFileSpot);
+    script.click(DialogYes);
+    script.click(InfoLoad);
+    script.check([] {
         EXPECT_EQ(readText(0, "SPIEL LADEN ALLGEMEINES FILE LEVEL ", 40, 50, 31),
                   "SPIEL LADEN ALLGEMEINES FILE LEVEL ");
         EXPECT_EQ(readText(0, "SPIEL LADEN (AKTUELLER LEVEL)", 40, 70, 31),
                   "SPIEL LADEN (AKTUELLER LEVEL)");
         EXPECT_EQ(readNumberRight(0, 1, 270, 70, 12), "1");
     });
-    addClick(script, LevelFileSpot);
-    addCheck(script, [] { expectQuestion("SPIEL", "wirklich laden ?", 130, "STG1.DAT", 156); });
-    addClick(script, DialogYes);
-    addCheck(script, [] { EXPECT_EQ(Game.GameLoadedFlag, 1); });
+    script.click(LevelFileSpot);
+    script.check([] { expectQuestion("SPIEL", "wirklich laden ?", 130, "STG1.DAT", 156); });
+    script.click(DialogYes);
+    script.check([] { EXPECT_EQ(Game.GameLoadedFlag, 1); });
     EXPECT_EQ(runScript(), RunEnd::ScriptDone);
 }
 
 TEST_F(LevelInfo, TwoPlayersCanNeitherSaveNorLoad) {
-    addToMainMenu(script, "ANNA", "BERT");
-    addClick(script, MenuStart);
-    addClick(script, Nowhere);  // the box that names who begins
-    addOpenLevelInfo(script);
-    addCheck(script,
-             [] { EXPECT_EQ(readText(0, "AM ZUG IST ANNA", 26, 174, 31), "AM ZUG IST ANNA"); });
+    script.toMainMenu("ANNA", "BERT");
+    script.click(MenuStart);
+    script.click(Nowhere);  // the box that names who begins
+    script.openLevelInfo();
+    script.check([] { EXPECT_EQ(readText(0, "AM ZUG IST ANNA", 26, 174, 31), "AM ZUG IST ANNA"); });
     for (Spot field : {InfoSave, InfoLoad}) {
-        addClick(script, field);
-        addCheck(script, [] {
+        script.click(field);
+        script.check([] {
             EXPECT_EQ(pixelAt(0, 0, 0), pictureGround("TAV21.PCX"));
             EXPECT_TRUE(displayShows("TAV21.PCX"));
         });
-        addClick(script, WorkingFileSpot);
-        addCheck(script, [] {
+        script.click(WorkingFileSpot);
+        script.check([] {
             expectLevelInfo(1);
             EXPECT_EQ(Game.GameLoadedFlag, 0);
         });

@@ -19,28 +19,28 @@ struct PlayerSetUp : ::testing::Test {
 
 TEST_F(PlayerSetUp, ShortFirstNamesAreRefusedAndAShortSecondNameMeansOnePlayer) {
     Script script;
-    addIntroClick(script);
-    addCheck(script, [] {
+    script.introClick();
+    script.check([] {
         EXPECT_EQ(pixelAt(0, 0, 0), pictureGround("TAV9.PCX"));
         EXPECT_EQ(std::memcmp(headlessDisplayPalette(), picturePalette("TAV9.PCX").rgb, 765), 0);
     });
-    addKeys(script, "a");
-    addCheck(script, [] { EXPECT_EQ(readText(0, "A", 174, 180, 15), "A"); });
+    script.keys("a");
+    script.check([] { EXPECT_EQ(readText(0, "A", 174, 180, 15), "A"); });
     // One letter, then Escape, then an empty name: each starts the entry
     // again with an empty field.
-    addKeys(script, "\r");
-    addCheck(script, [] { EXPECT_NE(readText(0, "A", 174, 180, 15), "A"); });
-    addKeys(script, "xy\x1b");
-    addKeys(script, "\r");
-    addKeys(script, "bo\r");
-    addCheck(script, [] {
+    script.keys("\r");
+    script.check([] { EXPECT_NE(readText(0, "A", 174, 180, 15), "A"); });
+    script.keys("xy\x1b");
+    script.keys("\r");
+    script.keys("bo\r");
+    script.check([] {
         EXPECT_STREQ(Game.PlayerName[1], "BO");
         // The offer of a second player is typed onto the picture.
         EXPECT_EQ(readText(0, "SPIELER 2", 10, 22, 31), "SPIELER 2");
         EXPECT_EQ(readText(0, "ABBRUCH MIT RETURN !", 10, 33, 31), "ABBRUCH MIT RETURN !");
     });
-    addKeys(script, "c\r");
-    addCheck(script, [] {
+    script.keys("c\r");
+    script.check([] {
         EXPECT_EQ(Game.PlayerCount, 1);
         EXPECT_STREQ(Game.PlayerName[1], "BO");
         EXPECT_STREQ(Game.PlayerName[2], "");
@@ -52,8 +52,8 @@ TEST_F(PlayerSetUp, ShortFirstNamesAreRefusedAndAShortSecondNameMeansOnePlayer) 
 
 TEST_F(PlayerSetUp, SecondNameMakesATwoPlayerGame) {
     Script script;
-    addToMainMenu(script, "anna", "bert 2");
-    addCheck(script, [] {
+    script.toMainMenu("anna", "bert 2");
+    script.check([] {
         EXPECT_EQ(Game.PlayerCount, 2);
         EXPECT_STREQ(Game.PlayerName[1], "ANNA");
         EXPECT_STREQ(Game.PlayerName[2], "BERT_2");
@@ -67,8 +67,8 @@ TEST_F(PlayerSetUp, SecondNameMakesATwoPlayerGame) {
 
 TEST_F(PlayerSetUp, EnterAloneDeclinesTheSecondPlayer) {
     Script script;
-    addToMainMenu(script, "ABCDEFGHIJ", "");
-    addCheck(script, [] {
+    script.toMainMenu("ABCDEFGHIJ", "");
+    script.check([] {
         EXPECT_EQ(Game.PlayerCount, 1);
         // Ten letters fit the name field with its terminating zero.
         EXPECT_STREQ(Game.PlayerName[1], "ABCDEFGHIJ");

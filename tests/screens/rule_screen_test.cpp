@@ -78,22 +78,22 @@ struct RuleScreen : ::testing::Test {
     TempDir user;
     Script script;
     void SetUp() override {
-        addToMainMenu(script);
-        addClick(script, MenuRules);
+        script.toMainMenu();
+        script.click(MenuRules);
     }
     RunEnd runScript() { return runGame({testDataDir(), user.path}, script); }
 };
 
 TEST_F(RuleScreen, RightButtonLeavesAtOnce) {
     GameState before{};
-    addCheck(script, [&before] {
+    script.check([&before] {
         expectPage(0);
         EXPECT_EQ(readTypedCentredText(0, "ABLEGEN  -->  NICHT ERLAUBT!", 160, 31),
                   "ABLEGEN  -->  NICHT ERLAUBT!");
         std::memcpy(&before, &Game, sizeof Game);
     });
-    addRightClick(script);
-    addCheck(script, [&before] {
+    script.rightClick();
+    script.check([&before] {
         expectMenu();
         EXPECT_EQ(std::memcmp(&before, &Game, sizeof Game), 0) << "the rules change no game state";
     });
@@ -102,11 +102,11 @@ TEST_F(RuleScreen, RightButtonLeavesAtOnce) {
 
 TEST_F(RuleScreen, LeftClicksGoThroughAllTenPages) {
     for (int number = 0; number < 10; ++number) {
-        addCheck(script, [number] { expectPage(number); });
+        script.check([number] { expectPage(number); });
         // Both buttons together go on like the left one.
-        addClick(script, Nowhere, number == 4 ? 3 : 1);
+        script.click(Nowhere, number == 4 ? 3 : 1);
     }
-    addCheck(script, [] { expectMenu(); });
+    script.check([] { expectMenu(); });
     EXPECT_EQ(runScript(), RunEnd::ScriptDone);
 }
 

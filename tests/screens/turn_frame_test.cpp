@@ -108,7 +108,7 @@ TEST(TurnFrame, ThirdMissSwitchesTheMarksOnUntilTheNextPlacement) {
 TEST(TurnFrame, MenuHintItemSwitchesTheMarksOnAtOnce) {
     Level level;
     Script script;
-    script.rightClick(200, 100);
+    script.rightClickAndLook({200, 100});
     script.check([] {
         // The menu box at (100, 100) and the score panel at (10, 10), with
         // the pointer shown.
@@ -117,7 +117,7 @@ TEST(TurnFrame, MenuHintItemSwitchesTheMarksOnAtOnce) {
         EXPECT_EQ(screenPixel(12, 12), ScorePanelColour);
         EXPECT_TRUE(headlessPointerVisible());
     });
-    script.click(MenuHints);
+    script.clickAndLook(MenuHints);
     script.add(moveTo(200, 175)).check([] {
         EXPECT_FALSE(headlessPointerVisible());
         EXPECT_EQ(Game.HintsOn, 1);

@@ -1,8 +1,5 @@
 // Scripts of what a person does in a whole-program run, and the run itself.
 //
-// Header-only: every test program links the support files, and only the
-// headless ones have the backend these builders use.
-//
 // A click is always preceded by a move to the same spot: the move is taken
 // while the program still waits for the buttons of an earlier click to be
 // released, and the click comes once it waits for a new press.
@@ -17,63 +14,90 @@
 #include "platform/headless/headless.h"
 #include "support/screen_spots.h"
 
-using Script = std::vector<ScriptAction>;
+// A board cell, column 0..11 and row 0..7.
+struct Cell {
+    int column;
+    int row;
+};
 
-inline void addClick(Script& script, Spot spot, int buttons = 1) {
-    script.push_back(moveTo(spot.x, spot.y));
-    script.push_back(clickAt(spot.x, spot.y, buttons));
-}
+// What a person does, as the actions of a headless script: the one
+// vocabulary of every test script.
+struct Script {
+    std::vector<ScriptAction> actions;
 
-inline void addRightClick(Script& script, Spot spot = Nowhere) {
-    addClick(script, spot, 2);
-}
+    Script& add(ScriptAction action) {
+        actions.push_back(std::move(action));
+        return *this;
+    }
 
-// Typed keys, one per byte; '\r' is Enter, '\x1b' Escape.
-inline void addKeys(Script& script, const std::string& keys) {
-    script.push_back(typeText(keys));
-}
+    // A move to the spot, then the click there.
+    Script& click(Spot spot, int buttons = 1) {
+        add(moveTo(spot.x, spot.y));
+        return add(clickAt(spot.x, spot.y, buttons));
+    }
+    Script& rightClick(Spot spot = Nowhere) { return click(spot, 2); }
 
-// A check run while the program waits for the next action.
-inline void addCheck(Script& script, std::function<void()> check) {
-    script.push_back(callback(std::move(check)));
-}
+    // The same, then a pause: the next action comes only after the program
+    // has waited for input a while, as a person looks at what the click
+    // brought up (a click during a pause of the program would fall into the
+    // wait for the buttons to be up, and be lost). Play tests click this way.
+    Script& clickAndLook(Spot spot, int buttons = 1) {
+        click(spot, buttons);
+        return pause();
+    }
+    Script& rightClickAndLook(Spot spot = {150, 50}) { return clickAndLook(spot, 2); }
+    Script& pause() {
+        return add(callback([] {}));
+    }
 
-// The click that ends the intro.
-inline void addIntroClick(Script& script) {
-    addClick(script, {160, 100});
-}
+    // Typed keys, one per byte; '\r' is Enter, '\x1b' Escape.
+    Script& keys(const std::string& typed) { return add(typeText(typed)); }
 
-// The names at player set-up; an empty second name declines the second player.
-inline void addNames(Script& script, const std::string& first, const std::string& second = "") {
-    addKeys(script, first + "\r");
-    addKeys(script, second + "\r");
-}
+    // A check run while the program waits for the next action.
+    Script& check(std::function<void()> call) { return add(callback(std::move(call))); }
 
-// From the start of the program to the main menu: intro, then the names.
-inline void addToMainMenu(Script& script, const std::string& first = "EVA",
-                          const std::string& second = "") {
-    addIntroClick(script);
-    addNames(script, first, second);
-}
+    // The click that ends the intro.
+    Script& introClick() { return click({160, 100}); }
 
-// Quitting from the main menu, confirmed.
-inline void addQuit(Script& script) {
-    addClick(script, MenuQuit);
-    addClick(script, DialogYes);
-}
+    // The names at player set-up; an empty second name declines the second player.
+    Script& names(const std::string& first, const std::string& second = "") {
+        keys(first + "\r");
+        return keys(second + "\r");
+    }
 
-// Lays the stone in hand on board cell (column, row) during play: the
-// stone's target is the cell under the point 6 right of and 8 below the
-// pointer.
-inline void addLayStone(Script& script, int column, int row) {
-    addClick(script, {25 * column + 6, 25 * row + 4});
-}
+    // From the start of the program to the main menu: intro, then the names.
+    Script& toMainMenu(const std::string& first = "EVA", const std::string& second = "") {
+        introClick();
+        return names(first, second);
+    }
 
-// From play to the level information screen, through the in-game menu.
-inline void addOpenLevelInfo(Script& script) {
-    addRightClick(script, {150, 60});
-    addClick(script, MenuLevelInfo);
-}
+    // Quitting from the main menu, confirmed.
+    Script& quit() {
+        click(MenuQuit);
+        return click(DialogYes);
+    }
+
+    // Lays the stone in hand on board cell (column, row) during play: the
+    // stone's target is the cell under the point 6 right of and 8 below the
+    // pointer.
+    Script& layStone(int column, int row) { return click({25 * column + 6, 25 * row + 4}); }
+
+    // Points the stone at the cell (its top-left corner on the cell's), then
+    // clicks and looks.
+    Script& lay(Cell cell, int buttons = 1) {
+        return clickAndLook({cell.column * 25, cell.row * 25}, buttons);
+    }
+    Script& layAll(const std::vector<Cell>& cells) {
+        for (const Cell& cell : cells) lay(cell);
+        return *this;
+    }
+
+    // From play to the level information screen, through the in-game menu.
+    Script& openLevelInfo() {
+        rightClick(InGameMenuOpen);
+        return click(MenuLevelInfo);
+    }
+};
 
 struct GameRun {
     std::string dataDir;
@@ -85,7 +109,7 @@ inline RunEnd runGame(const GameRun& run, const Script& script) {
     HeadlessConfig config;
     config.dataDir = run.dataDir;
     config.userDir = run.userDir;
-    config.script = script;
+    config.script = script.actions;
     return runHeadless(config, runProgram);
 }
 

@@ -152,40 +152,6 @@ void prepareGame(uint8_t level, const char* firstName, const char* secondName) {
     prepareLevel();
 }
 
-Script& Script::add(ScriptAction action) {
-    actions.push_back(std::move(action));
-    return *this;
-}
-
-Script& Script::lay(Cell cell, int buttons) {
-    const int x = cell.column * CellSize;
-    const int y = cell.row * CellSize;
-    return click(x, y, buttons);
-}
-
-Script& Script::layAll(const std::vector<Cell>& cells) {
-    for (const Cell& cell : cells) lay(cell);
-    return *this;
-}
-
-Script& Script::click(int x, int y, int buttons) {
-    add(moveTo(x, y));
-    add(clickAt(x, y, buttons));
-    return pause();
-}
-
-Script& Script::rightClick(int x, int y) {
-    return click(x, y, RightButton);
-}
-
-Script& Script::pause() {
-    return add(callback([] {}));
-}
-
-Script& Script::check(std::function<void()> call) {
-    return add(callback(std::move(call)));
-}
-
 LevelEndNext playThroughLevelEnd(std::vector<PlayOutcome>* outcomes) {
     PlayOutcome outcome = enterPlay();
     for (;;) {

@@ -11,13 +11,9 @@
 
 #include "game/level_end.h"
 #include "game/play_loop.h"
-#include "game/results.h"
-#include "game/turn_change.h"
 #include "platform/headless/headless.h"
-#include "rules/stone_in_hand.h"
 #include "rules/stones.h"
-#include "screens/play_panels.h"
-#include "support/screen_spots.h"
+#include "support/game_script.h"
 #include "support/temp_dir.h"
 
 // Colours of the synthetic stone sheet in page 2.
@@ -43,11 +39,6 @@ constexpr uint8_t StarterBoxColour = 230;      // BOX.PIC
 constexpr uint8_t NoticeOneColour = 231;       // BOX1.PIC
 constexpr uint8_t NoticeTwoColour = 232;       // BOX2.PIC
 constexpr uint8_t BothScoresColour = 233;      // BOX3.PIC
-
-struct Cell {
-    int column;
-    int row;
-};
 
 // The stone of a grid of `colours` row colours and `patterns` column
 // patterns: along a row neighbours agree in colour, along a column in pattern,
@@ -87,26 +78,6 @@ struct PlayFiles {
 // Inside a run: fresh game state, pages, font and stone sheet, then the
 // players and the level set-up of `level`.
 void prepareGame(uint8_t level, const char* firstName, const char* secondName = nullptr);
-
-// What a player does, as script actions.
-struct Script {
-    std::vector<ScriptAction> actions;
-    Script& add(ScriptAction action);
-    // Points the stone at the cell (its top-left corner on the cell's), then clicks.
-    Script& lay(Cell cell, int buttons = 1);
-    Script& layAll(const std::vector<Cell>& cells);
-    // A click is a move to the place, then the click there, then a pause:
-    // the program sees the pointer arrive before the button (a screen may
-    // read the position just before the press), and the next action comes
-    // only after the program has waited for input a while, as a person
-    // looks at what the click brought up (a click during a pause of the
-    // program would fall into the wait for the buttons to be up, and be lost).
-    Script& click(int x, int y, int buttons = 1);
-    Script& click(Spot spot, int buttons = 1) { return click(spot.x, spot.y, buttons); }
-    Script& pause();
-    Script& rightClick(int x = 150, int y = 50);
-    Script& check(std::function<void()> call);
-};
 
 // Play from entry through the level ends, as the top-level cycle runs it,
 // until the main menu would follow or the program would end. The outcomes

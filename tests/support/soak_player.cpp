@@ -8,7 +8,6 @@
 
 #include "game/level_end.h"
 #include "game/level_setup.h"
-#include "game/play_loop.h"
 #include "game/results.h"
 #include "game/turn_change.h"
 #include "gfx/pages.h"
@@ -23,8 +22,6 @@
 #include "screens/board_drawing.h"
 #include "screens/bonus_panel.h"
 #include "screens/play_boxes.h"
-#include "screens/play_panels.h"
-#include "screens/result_screen.h"
 #include "screens/turn_screens.h"
 #include "storage/level_file.h"
 #include "storage/save_file.h"
