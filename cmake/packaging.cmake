@@ -10,6 +10,29 @@
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# The game keeps the player's own files (high-score tables, progress, saved
+# games) in $XDG_DATA_HOME/steine and looks for its data in ../share/steine
+# beside the executable. With the prefix ~/.local both are one directory:
+# the installed level files would be the player's tables, an uninstall would
+# delete them and a new install would overwrite them. Such an install stops
+# before it writes anything.
+set(steine_install_guard [[
+  set(steine_user_data "$ENV{XDG_DATA_HOME}")
+  if(NOT steine_user_data MATCHES "^/")
+    set(steine_user_data "$ENV{HOME}/.local/share")
+  endif()
+  get_filename_component(steine_user_data "${steine_user_data}/steine" REALPATH)
+  get_filename_component(steine_game_data
+    "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@STEINE_DATADIR@/steine" REALPATH)
+  if(steine_game_data STREQUAL steine_user_data)
+    message(FATAL_ERROR "The prefix ${CMAKE_INSTALL_PREFIX} would put the game data into "
+      "${steine_user_data}, the directory of the player's own files. "
+      "Install into another prefix, e.g. /usr/local or ~/.local/opt/steine.")
+  endif()
+]])
+string(REPLACE "@STEINE_DATADIR@" "${CMAKE_INSTALL_DATADIR}" steine_install_guard
+  "${steine_install_guard}")
+install(CODE "${steine_install_guard}")
 install(TARGETS steine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (`cmake --install --strip`, the package) also drops the
 # compilers' version notes, as Debian's own packages do.

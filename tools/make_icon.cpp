@@ -101,8 +101,8 @@ void drawBoard(Canvas& canvas) {
     constexpr double Edge = 5;
     paintArea(canvas, 0, 0, DesignSize, DesignSize, [&](double ux, double uy, Rgba* c) {
         if (!insideRoundedSquare(ux, uy, DesignSize, Radius)) return false;
-        const bool inner = insideRoundedSquare(ux - Edge, uy - Edge, DesignSize - 2 * Edge,
-                                               Radius - Edge);
+        const bool inner =
+            insideRoundedSquare(ux - Edge, uy - Edge, DesignSize - 2 * Edge, Radius - Edge);
         *c = inner ? Board : BoardEdge;
         return true;
     });
@@ -132,8 +132,8 @@ void drawStone(Canvas& canvas, const Stone& s) {
         const double px = ux - s.x;
         const double py = uy - s.y;
         if (!insideCutSquare(px, py, Side, Cut)) return false;
-        const bool edge = !insideCutSquare(px - EdgeWidth, py - EdgeWidth, Side - 2 * EdgeWidth,
-                                           Cut - EdgeWidth);
+        const bool edge =
+            !insideCutSquare(px - EdgeWidth, py - EdgeWidth, Side - 2 * EdgeWidth, Cut - EdgeWidth);
         const bool lit = py < Side / 2 && px < Side - py;
         *c = edge ? (lit ? Light : Dark) : s.colour;
         return true;
@@ -204,8 +204,8 @@ bool writeRgbaPng(const char* path, const std::vector<Rgba>& pixels, int size) {
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         for (int y = 0; y < size; ++y) {
-            png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[static_cast<size_t>(y) *
-                                                                         size]));
+            png_write_row(
+                png, reinterpret_cast<png_const_bytep>(&pixels[static_cast<size_t>(y) * size]));
         }
         png_write_end(png, nullptr);
         written = true;

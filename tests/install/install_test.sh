@@ -7,7 +7,8 @@
 # under X, waits for a picture in the window, closes the window as a desktop
 # does, and checks exit status 0, the window class the desktop entry names,
 # and that nothing was written into the working directory or the data
-# directory.
+# directory. Last, that an install into ~/.local, where the game data would
+# share the directory of the player's own files, is refused.
 #
 # Usage: install_test.sh BUILD_DIR PACKAGE.deb
 # Needs a display (DISPLAY), xdotool, a C compiler and Xlib's headers.
@@ -152,6 +153,18 @@ testLayout usr "$Work/usr-root/usr" bin
 Layout="games"
 dpkg-deb -x "$Package" "$Work/deb-root"
 testLayout games "$Work/deb-root/usr" games
+
+# An install whose data directory would be the player's own directory
+# (the prefix ~/.local) stops before it writes anything.
+Layout="home-local"
+if env -u XDG_DATA_HOME HOME="$Work/home" \
+    cmake --install "$Build" --prefix "$Work/home/.local" >"$Work/home-local.log" 2>&1; then
+    fail "the install into ~/.local was not refused"
+elif [[ -e "$Work/home/.local" ]]; then
+    fail "the refused install into ~/.local wrote: $(find "$Work/home/.local" -type f | head -n 3)"
+else
+    echo "[$Layout] refused, as it should be"
+fi
 
 if ((Failures > 0)); then
     echo "install test: $Failures failure(s)"
