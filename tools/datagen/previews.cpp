@@ -142,7 +142,7 @@ std::vector<Preview> composePreviews() {
     loadPcxPicture(5, 3, "TAV17.PCX", 0);
     drawNumberRight(3, 127, 81, 81, 0, -1);
     drawNumberRight(3, 127, 80, 80, 10, -1);
-    const int figures[2][3] = {{103, 115, 128}, {153, 167, 180}};
+    const int16_t figures[2][3] = {{103, 115, 128}, {153, 167, 180}};
     const uint32_t values[2][3] = {{40, 32, 98765}, {72, 0, 1234567890}};
     for (int p = 0; p < 2; ++p) {
         for (int k = 0; k < 3; ++k) drawNumberRight(3, values[p][k], 306, figures[p][k], 31, -1);
