@@ -1,114 +1,232 @@
-// Draws the desktop icon dist/steine.png: four stones on a board, lying
-// together the way the rules allow.
+// Draws the desktop icon: four stones on a board with rounded corners,
+// lying together the way the rules allow, on a transparent background.
 //
-// Built and run by hand when the icon is to change:
-//   g++ -std=c++20 -Isrc tools/make_icon.cpp src/platform/common/png_writer.cpp
-//       -lpng -o /tmp/make_icon && /tmp/make_icon dist/steine.png
+//   steine-make-icon SIZE output.png
+//
+// The design is laid out on a grid of 128 units and drawn at four times the
+// wanted size; each output pixel is the average of its 4 x 4 samples, so the
+// edges are smooth at every size and the corners outside the board are
+// transparent. The build runs it for each size the desktop wants.
+#include <png.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
-
-#include "platform/common/png_writer.h"
 
 namespace {
 
-constexpr int Size = 128;
+constexpr int DesignSize = 128;
+constexpr int Oversampling = 4;
 
-enum Colour : uint8_t { Board, BoardEdge, Grid, Red, Blue, Shadow, Light, Dark };
-
-// 6-bit components, as the game's palettes.
-constexpr uint8_t PaletteRgb[][3] = {
-    {4, 22, 12},   // Board
-    {2, 12, 6},    // BoardEdge
-    {7, 29, 16},   // Grid
-    {52, 10, 8},   // Red
-    {10, 20, 54},  // Blue
-    {1, 6, 3},     // Shadow
-    {62, 62, 58},  // Light
-    {6, 6, 10},    // Dark
+struct Rgba {
+    uint8_t r;
+    uint8_t g;
+    uint8_t b;
+    uint8_t a;
 };
+
+// The game's board greens and stone colours (8-bit components).
+constexpr Rgba Clear{0, 0, 0, 0};
+constexpr Rgba Board{16, 89, 48, 255};
+constexpr Rgba BoardEdge{8, 48, 24, 255};
+constexpr Rgba Grid{28, 117, 65, 255};
+constexpr Rgba Red{210, 40, 32, 255};
+constexpr Rgba Blue{40, 81, 218, 255};
+constexpr Rgba Shadow{4, 24, 12, 255};
+constexpr Rgba Light{251, 251, 234, 255};
+constexpr Rgba Dark{24, 24, 40, 255};
 
 enum class Pattern { Ring, Cross };
 
 struct Stone {
-    int x;
+    int x;  // design units
     int y;
-    Colour colour;
+    Rgba colour;
     Pattern pattern;
 };
 
-std::vector<uint8_t> Pixels(Size* Size, Board);
+// The picture in samples, `scale` samples per design unit.
+struct Canvas {
+    int side;
+    double scale;
+    std::vector<Rgba> samples;
+};
 
-void put(int x, int y, Colour c) {
-    if (x >= 0 && x < Size && y >= 0 && y < Size) Pixels[y * Size + x] = c;
-}
-
-void fillRect(int x, int y, int w, int h, Colour c) {
-    for (int row = y; row < y + h; ++row) {
-        for (int column = x; column < x + w; ++column) put(column, row, c);
+void put(Canvas& canvas, int x, int y, Rgba c) {
+    if (x >= 0 && x < canvas.side && y >= 0 && y < canvas.side) {
+        canvas.samples[static_cast<size_t>(y) * canvas.side + x] = c;
     }
 }
 
-// A stone of 50 x 50 with cut corners, a light upper edge and a shadow.
-void drawStone(const Stone& s) {
-    constexpr int Side = 50;
-    constexpr int Cut = 6;
-    for (int row = 0; row < Side; ++row) {
-        for (int column = 0; column < Side; ++column) {
-            const int dx = std::min(column, Side - 1 - column);
-            const int dy = std::min(row, Side - 1 - row);
-            if (dx + dy < Cut) continue;
-            put(s.x + column + 3, s.y + row + 3, Shadow);
+// True when the design point (ux, uy) lies inside a square of `side` units
+// at (0, 0) whose corners are cut by `cut` units.
+bool insideCutSquare(double ux, double uy, double side, double cut) {
+    if (ux < 0 || uy < 0 || ux >= side || uy >= side) return false;
+    const double dx = std::min(ux, side - ux);
+    const double dy = std::min(uy, side - uy);
+    return dx + dy >= cut;
+}
+
+// True when the design point lies inside a square with corners rounded to
+// `radius` units.
+bool insideRoundedSquare(double ux, double uy, double side, double radius) {
+    if (ux < 0 || uy < 0 || ux >= side || uy >= side) return false;
+    const double dx = std::max(radius - std::min(ux, side - ux), 0.0);
+    const double dy = std::max(radius - std::min(uy, side - uy), 0.0);
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+// Calls `paint(ux, uy, &colour)` with the design coordinates of every sample
+// centre inside the rectangle of design units (x, y, w, h); where it returns
+// true, the sample takes the colour.
+template <typename Paint>
+void paintArea(Canvas& canvas, double x, double y, double w, double h, Paint paint) {
+    const double s = canvas.scale;
+    for (int sy = static_cast<int>(y * s); sy <= static_cast<int>((y + h) * s); ++sy) {
+        for (int sx = static_cast<int>(x * s); sx <= static_cast<int>((x + w) * s); ++sx) {
+            const double ux = (sx + 0.5) / s;
+            const double uy = (sy + 0.5) / s;
+            if (ux < x || ux >= x + w || uy < y || uy >= y + h) continue;
+            Rgba c{};
+            if (paint(ux, uy, &c)) put(canvas, sx, sy, c);
         }
     }
-    for (int row = 0; row < Side; ++row) {
-        for (int column = 0; column < Side; ++column) {
-            const int dx = std::min(column, Side - 1 - column);
-            const int dy = std::min(row, Side - 1 - row);
-            if (dx + dy < Cut) continue;
-            const bool edge = dx + dy < Cut + 2 || dx < 2 || dy < 2;
-            const bool lit = edge && (row < Side / 2 && column < Side - row);
-            put(s.x + column, s.y + row, edge ? (lit ? Light : Dark) : s.colour);
-        }
+}
+
+void drawBoard(Canvas& canvas) {
+    constexpr double Radius = 14;
+    constexpr double Edge = 5;
+    paintArea(canvas, 0, 0, DesignSize, DesignSize, [&](double ux, double uy, Rgba* c) {
+        if (!insideRoundedSquare(ux, uy, DesignSize, Radius)) return false;
+        const bool inner =
+            insideRoundedSquare(ux - Edge, uy - Edge, DesignSize - 2 * Edge, Radius - Edge);
+        *c = inner ? Board : BoardEdge;
+        return true;
+    });
+    for (double line = 32; line < DesignSize - Edge; line += 32) {
+        paintArea(canvas, line, Edge, 1, DesignSize - 2 * Edge, [](double, double, Rgba* c) {
+            *c = Grid;
+            return true;
+        });
+        paintArea(canvas, Edge, line, DesignSize - 2 * Edge, 1, [](double, double, Rgba* c) {
+            *c = Grid;
+            return true;
+        });
     }
-    const int cx = s.x + Side / 2;
-    const int cy = s.y + Side / 2;
-    for (int dy = -16; dy <= 16; ++dy) {
-        for (int dx = -16; dx <= 16; ++dx) {
-            bool on = false;
-            switch (s.pattern) {
-                case Pattern::Ring: {
-                    const int r2 = dx * dx + dy * dy;
-                    on = r2 <= 14 * 14 && r2 >= 8 * 8;
-                    break;
-                }
-                case Pattern::Cross:
-                    on = (std::abs(dx) <= 4 || std::abs(dy) <= 4) && std::abs(dx) <= 14 &&
-                         std::abs(dy) <= 14;
-                    break;
+}
+
+// A stone of 50 x 50 units with cut corners, a light upper edge and a
+// shadow below and to the right.
+void drawStone(Canvas& canvas, const Stone& s) {
+    constexpr double Side = 50;
+    constexpr double Cut = 6;
+    constexpr double EdgeWidth = 2;
+    paintArea(canvas, s.x + 3, s.y + 3, Side, Side, [&](double ux, double uy, Rgba* c) {
+        *c = Shadow;
+        return insideCutSquare(ux - s.x - 3, uy - s.y - 3, Side, Cut);
+    });
+    paintArea(canvas, s.x, s.y, Side, Side, [&](double ux, double uy, Rgba* c) {
+        const double px = ux - s.x;
+        const double py = uy - s.y;
+        if (!insideCutSquare(px, py, Side, Cut)) return false;
+        const bool edge =
+            !insideCutSquare(px - EdgeWidth, py - EdgeWidth, Side - 2 * EdgeWidth, Cut - EdgeWidth);
+        const bool lit = py < Side / 2 && px < Side - py;
+        *c = edge ? (lit ? Light : Dark) : s.colour;
+        return true;
+    });
+    const double cx = s.x + Side / 2;
+    const double cy = s.y + Side / 2;
+    paintArea(canvas, cx - 16, cy - 16, 32, 32, [&](double ux, double uy, Rgba* c) {
+        const double dx = ux - cx;
+        const double dy = uy - cy;
+        *c = Light;
+        switch (s.pattern) {
+            case Pattern::Ring: {
+                const double r2 = dx * dx + dy * dy;
+                return r2 <= 14.0 * 14.0 && r2 >= 8.0 * 8.0;
             }
-            if (on) put(cx + dx, cy + dy, Light);
+            case Pattern::Cross:
+                return (std::abs(dx) <= 4.5 || std::abs(dy) <= 4.5) && std::abs(dx) <= 14.5 &&
+                       std::abs(dy) <= 14.5;
+        }
+        return false;
+    });
+}
+
+// Averages each Oversampling x Oversampling block of samples into one pixel,
+// weighting the colours by their coverage so that edges fade into the
+// transparent background without darkening.
+std::vector<Rgba> downsample(const Canvas& canvas, int size) {
+    std::vector<Rgba> pixels(static_cast<size_t>(size) * size);
+    constexpr int Samples = Oversampling * Oversampling;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int r = 0;
+            int g = 0;
+            int b = 0;
+            int a = 0;
+            for (int sy = 0; sy < Oversampling; ++sy) {
+                for (int sx = 0; sx < Oversampling; ++sx) {
+                    const size_t at = static_cast<size_t>(y * Oversampling + sy) * canvas.side +
+                                      (x * Oversampling + sx);
+                    const Rgba& c = canvas.samples[at];
+                    r += c.r * c.a;
+                    g += c.g * c.a;
+                    b += c.b * c.a;
+                    a += c.a;
+                }
+            }
+            Rgba& out = pixels[static_cast<size_t>(y) * size + x];
+            out.a = static_cast<uint8_t>((a + Samples / 2) / Samples);
+            if (a > 0) {
+                out.r = static_cast<uint8_t>((r + a / 2) / a);
+                out.g = static_cast<uint8_t>((g + a / 2) / a);
+                out.b = static_cast<uint8_t>((b + a / 2) / a);
+            }
         }
     }
+    return pixels;
+}
+
+bool writeRgbaPng(const char* path, const std::vector<Rgba>& pixels, int size) {
+    FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    bool written = false;
+    if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < size; ++y) {
+            png_write_row(
+                png, reinterpret_cast<png_const_bytep>(&pixels[static_cast<size_t>(y) * size]));
+        }
+        png_write_end(png, nullptr);
+        written = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output.png\n", argv[0]);
+    const int size = argc == 3 ? std::atoi(argv[1]) : 0;
+    if (size < 16 || size > 1024) {
+        std::fprintf(stderr, "usage: %s SIZE output.png  (SIZE 16..1024 pixels)\n", argv[0]);
         return 2;
     }
-    fillRect(0, 0, Size, 4, BoardEdge);
-    fillRect(0, Size - 4, Size, 4, BoardEdge);
-    fillRect(0, 0, 4, Size, BoardEdge);
-    fillRect(Size - 4, 0, 4, Size, BoardEdge);
-    for (int line = 32; line < Size - 4; line += 32) {
-        fillRect(line, 4, 1, Size - 8, Grid);
-        fillRect(4, line, Size - 8, 1, Grid);
-    }
+    Canvas canvas{size * Oversampling, 0, {}};
+    canvas.samples.assign(static_cast<size_t>(canvas.side) * canvas.side, Clear);
+    // The design's 128 units fill the canvas.
+    canvas.scale = static_cast<double>(canvas.side) / DesignSize;
+    drawBoard(canvas);
     // Every stone agrees with each neighbour in colour or in pattern, as the
     // rules ask: the blue cross with the red cross by pattern, with the blue
     // ring by colour.
@@ -118,11 +236,6 @@ int main(int argc, char** argv) {
         {10, 66, Blue, Pattern::Ring},
         {66, 66, Blue, Pattern::Cross},
     };
-    for (const Stone& s : stones) drawStone(s);
-
-    uint8_t palette[256 * 3] = {};
-    for (size_t k = 0; k < sizeof PaletteRgb / sizeof PaletteRgb[0]; ++k) {
-        for (int c = 0; c < 3; ++c) palette[k * 3 + c] = PaletteRgb[k][c];
-    }
-    return writePng(argv[1], Pixels.data(), Size, Size, palette) ? 0 : 1;
+    for (const Stone& s : stones) drawStone(canvas, s);
+    return writeRgbaPng(argv[2], downsample(canvas, size), size) ? 0 : 1;
 }

@@ -85,7 +85,8 @@ TEST(StoneSheets, TheSixColoursDifferInLightnessInEverySet) {
                     if (sheet.at(x, y) != 0) values.push_back(lightnessOf(sheet.at(x, y)));
                 }
             }
-            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            const auto middle = static_cast<std::ptrdiff_t>(values.size() / 2);
+            std::nth_element(values.begin(), values.begin() + middle, values.end());
             lightness.push_back({values[values.size() / 2], colour});
         }
         std::sort(lightness.begin(), lightness.end());

@@ -12,22 +12,14 @@
 set -euo pipefail
 
 readonly Game="${1:?usage: real_window.sh path/to/steine}"
-readonly ScreenWidth=320
-readonly ScreenHeight=200
+# shellcheck source=tests/e2e/game_driver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/game_driver.sh"
 # Zones in screen pixels: the middle of the screen (any click leaves the
 # intro), the main menu's quit zone (x 236..310, y 145..165) and the quit
 # question's "yes" area (x 19..59, y 169..181).
 readonly -a IntroClick=(160 100)
 readonly -a QuitZone=(270 155)
 readonly -a YesArea=(39 175)
-# The intro's fixed pauses add up to 9.2 s, its animations and dissolve to
-# about half a second more; its last picture waits for a click and is the
-# only one that stays longer than 3 s. (Without the game data every picture
-# is black, and only the time tells.) A click that comes before the last
-# picture is lost.
-readonly IntroShortestSeconds=12
-readonly LastPictureSteadySeconds=4
-readonly IntroLimitSeconds=45
 readonly ExitLimitSeconds=20
 readonly ClosingLine=$'DANKE F\xc3\x9cR IHR INTERESSE AN DIESEM KELVARION-GAME'
 
@@ -78,110 +70,6 @@ abortVariant() {
     fi
 }
 
-secondsNow() {
-    date +%s.%N
-}
-
-# True when at least $2 seconds have passed since the time $1.
-passed() {
-    awk -v since="$1" -v now="$(secondsNow)" -v wanted="$2" 'BEGIN { exit !(now - since >= wanted) }'
-}
-
-# The window point over the middle of screen pixel ($1, $2): the picture is
-# the largest 4:3 rectangle centred in the window, with bars on the other
-# sides.
-windowPoint() {
-    local x="$1" y="$2" width height pictureX=0 pictureY=0 pictureW pictureH
-    read -r width height < <(xdotool getwindowgeometry --shell "$Window" |
-        awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
-    pictureW="$width"
-    pictureH="$height"
-    if ((width * 3 > height * 4)); then
-        pictureW=$((height * 4 / 3))
-        pictureX=$(((width - pictureW) / 2))
-    else
-        pictureH=$((width * 3 / 4))
-        pictureY=$(((height - pictureH) / 2))
-    fi
-    echo "$((pictureX + (2 * x + 1) * pictureW / (2 * ScreenWidth)))" \
-        "$((pictureY + (2 * y + 1) * pictureH / (2 * ScreenHeight)))"
-}
-
-clickAt() {
-    local point
-    read -r -a point < <(windowPoint "$1" "$2")
-    xdotool mousemove --window "$Window" "${point[@]}"
-    sleep 0.2
-    xdotool click 1
-}
-
-# Presses F12 and waits until the screenshot file is complete. Prints its
-# path.
-takeScreenshot() {
-    local before shot start
-    before="$(find "$UserDir" -maxdepth 1 -name '*.png' | sort)"
-    xdotool key F12
-    start="$(secondsNow)"
-    while ! passed "$start" 5; do
-        shot="$(comm -13 <(echo "$before") <(find "$UserDir" -maxdepth 1 -name '*.png' | sort))"
-        if [[ -n "$shot" ]]; then
-            # Written in one go; a moment more lets the writer close it.
-            sleep 0.1
-            echo "$shot" | head -n 1
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
-
-isPng() {
-    [[ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]]
-}
-
-# Waits until the intro shows its last picture: the intro's time since the
-# window appeared has passed and the screen has not changed for longer than
-# any earlier picture stays.
-# Screenshots taken on the way are moved out of the user directory.
-waitForLastIntroPicture() {
-    local start lastChange previous="" shot sum n=0
-    start="$(secondsNow)"
-    lastChange="$start"
-    mkdir -p "$Work/$Variant/intro"
-    while :; do
-        if passed "$start" "$IntroLimitSeconds"; then
-            return 1
-        fi
-        if ! shot="$(takeScreenshot)"; then
-            return 1
-        fi
-        n=$((n + 1))
-        sum="$(md5sum <"$shot")"
-        mv "$shot" "$Work/$Variant/intro/$n.png"
-        if [[ "$sum" != "$previous" ]]; then
-            previous="$sum"
-            lastChange="$(secondsNow)"
-        fi
-        if passed "$WindowSeen" "$IntroShortestSeconds" &&
-            passed "$lastChange" "$LastPictureSteadySeconds"; then
-            return 0
-        fi
-        sleep 0.4
-    done
-}
-
-waitForExit() {
-    local start
-    start="$(secondsNow)"
-    while kill -0 "$GamePid" 2>/dev/null; do
-        if passed "$start" "$ExitLimitSeconds"; then
-            return 1
-        fi
-        sleep 0.1
-    done
-    return 0
-}
-
 # Makes the window $1 x $2 pixels and waits until it has that size.
 resizeWindow() {
     local size
@@ -220,6 +108,7 @@ runVariant() {
     mkdir -p "$dir/run"
     export XDG_DATA_HOME="$dir/xdg"
     UserDir="$XDG_DATA_HOME/steine"
+    IntroShotDir="$dir/intro"
     mkdir -p "$UserDir"
     if [[ -n "$storedLevel" ]]; then
         printf '%b' "\\0$(printf '%03o' "$storedLevel")" >"$UserDir/STINFO.DAT"
@@ -228,12 +117,10 @@ runVariant() {
     # From a directory of its own: the game must find its data by itself.
     (cd "$dir/run" && exec "$Game") >"$dir/stdout" 2>"$dir/stderr" &
     GamePid=$!
-    if ! Window="$(timeout 20 xdotool search --sync --all --pid "$GamePid" --name '^Steine$' |
-        head -n 1)" || [[ -z "$Window" ]]; then
+    if ! findGameWindow "$GamePid"; then
         abortVariant "no window named Steine appeared"
         return
     fi
-    WindowSeen="$(secondsNow)"
     logStep "window $Window"
     if ! timeout 10 xdotool windowfocus --sync "$Window"; then
         abortVariant "the window did not take the keyboard focus"

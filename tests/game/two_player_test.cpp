@@ -157,10 +157,7 @@ TEST(TwoPlayerPlay, LevelAdvancesOnlyWhenTheLastToFinishClears) {
         files.writeLevel(10, shortDeal(), 10000);
 
         Script script;
-        if (c.first == End::Cleared)
-            script.clickAndLook({5, 5});  // result screen
-        else
-            script.clickAndLook({5, 5});  // blocked box
+        script.clickAndLook({5, 5});  // the result screen (cleared) or the blocked box
         script.check([] { EXPECT_EQ(screenPixel(5, 150), TurnChangeColour); });
         script.rightClickAndLook();
         script.clickAndLook({5, 5});  // result screen or blocked box

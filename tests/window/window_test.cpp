@@ -292,6 +292,41 @@ TEST_F(RealWindow, TypedTextAndKeysBecomeCodePage437KeyCodes) {
     EXPECT_EQ(takeKeys(), expected);
 }
 
+// Each text arrives alone, between two letters that show where it ended.
+TEST_F(RealWindow, TypedTextIsDecodedFromUtf8AndMalformedBytesAreDropped) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<int> keys;
+    };
+    const Case cases[] = {
+        {"a-umlaut", "\xC3\xA4", {0x84}},
+        {"sharp s", "\xC3\x9F", {0xE1}},
+        {"two bytes cut off at the end", "\xC3", {}},
+        {"three bytes cut off at the end", "\xE2\x82", {}},
+        {"a cut sequence before a letter",
+         "\xC3"
+         "b",
+         {'b'}},
+        {"a stray continuation byte",
+         "\x80"
+         "b",
+         {'b'}},
+        {"a four-byte character", "\xF0\x9F\x98\x80", {}},
+        {"a four-byte character cut off", "\xF0\x9F\x98", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushText("<");
+        pushText(c.text);
+        pushText(">");
+        std::vector<int> expected = {'<'};
+        expected.insert(expected.end(), c.keys.begin(), c.keys.end());
+        expected.push_back('>');
+        EXPECT_EQ(takeKeys(), expected);
+    }
+}
+
 TEST_F(RealWindow, WindowKeysActButStayOutOfTheKeyStream) {
     auto fullscreen = [] { return (SDL_GetWindowFlags(sdlWindow()) & SDL_WINDOW_FULLSCREEN) != 0; };
     pushKeyDown(SDLK_F11);

@@ -126,7 +126,8 @@ bool writePicturePngs(const std::string& dataDir, const std::string& pngDir) {
         for (char& c : file) {
             if (c == ' ' || c == ':' || c == '+') c = '_';
         }
-        const std::string path = pngDir + "/" + file + ".png";
+        std::string path = pngDir;
+        path.append("/").append(file).append(".png");
         ok = writePng(path, zoomed.pixels.data(), zoomed.width, zoomed.height, LoadedPalette.rgb) &&
              ok;
     }

@@ -16,7 +16,7 @@ std::vector<uint8_t> encodePicture(const PictureDesign& design, const PaletteByt
     const Canvas canvas = design.draw();
     switch (design.format) {
         case PictureFormat::Raw: {
-            const size_t bytes = static_cast<size_t>(design.rawRows) * canvas.width;
+            const auto bytes = static_cast<std::ptrdiff_t>(design.rawRows) * canvas.width;
             return std::vector<uint8_t>(canvas.pixels.begin(), canvas.pixels.begin() + bytes);
         }
         case PictureFormat::Pcx:

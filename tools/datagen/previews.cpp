@@ -143,7 +143,7 @@ std::vector<Preview> composePreviews() {
     loadPcxPicture(ComposePage, PicturePage, "TAV17.PCX", 0);
     drawNumberRight(PicturePage, 127, 81, 81, 0, -1);
     drawNumberRight(PicturePage, 127, 80, 80, 10, -1);
-    const int figures[2][3] = {{103, 115, 128}, {153, 167, 180}};
+    const int16_t figures[2][3] = {{103, 115, 128}, {153, 167, 180}};
     const uint32_t values[2][3] = {{40, 32, 98765}, {72, 0, 1234567890}};
     for (int p = 0; p < 2; ++p) {
         for (int k = 0; k < 3; ++k)

@@ -33,7 +33,8 @@ void drawNightGlow(Canvas& canvas, int x, int y, int w, int h, int cx, int cy, i
             if (level16 < 0) level16 = 0;
             setPixel(canvas, i, j, level16 > 0 ? rampColour(NavyRamp, level16, i, j) : Black);
             const uint32_t star = hashPoint(i, j, 911);
-            if (star % 700 == 0) setPixel(canvas, i, j, rampEntry(GreyRamp, 8 + star % 8));
+            if (star % 700 == 0)
+                setPixel(canvas, i, j, rampEntry(GreyRamp, 8 + static_cast<int>(star % 8)));
         }
     }
 }

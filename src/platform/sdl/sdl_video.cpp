@@ -78,7 +78,7 @@ void mapPalette(const SDL_PixelFormat* format) {
 }
 
 void setDisplayPalette(const uint8_t* rgb, int count) {
-    const size_t bytes = static_cast<size_t>(3 * count);
+    const size_t bytes = 3 * static_cast<size_t>(count);
     if (std::memcmp(DisplayPalette, rgb, bytes) == 0) return;
     std::memcpy(DisplayPalette, rgb, bytes);
     PaletteChanged = true;

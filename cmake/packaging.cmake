@@ -1,0 +1,114 @@
+# What `cmake --install` puts where, and the Debian package that CPack makes
+# of it (`cpack -G DEB` in a build configured with the "package" preset).
+#
+# Layout under the prefix: the game in ${CMAKE_INSTALL_BINDIR} (bin, or games
+# for a distribution's games layout), its generated data in share/steine
+# (where the game looks for it beside ../share/steine), the desktop entry,
+# AppStream metadata, icons, man page and the licence in the places the
+# desktop and man look.
+
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The game keeps the player's own files (high-score tables, progress, saved
+# games) in $XDG_DATA_HOME/steine and looks for its data in ../share/steine
+# beside the executable. With the prefix ~/.local both are one directory:
+# the installed level files would be the player's tables, an uninstall would
+# delete them and a new install would overwrite them. Such an install stops
+# before it writes anything.
+set(steine_install_guard [[
+  set(steine_user_data "$ENV{XDG_DATA_HOME}")
+  if(NOT steine_user_data MATCHES "^/")
+    set(steine_user_data "$ENV{HOME}/.local/share")
+  endif()
+  get_filename_component(steine_user_data "${steine_user_data}/steine" REALPATH)
+  get_filename_component(steine_game_data
+    "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@STEINE_DATADIR@/steine" REALPATH)
+  if(steine_game_data STREQUAL steine_user_data)
+    message(FATAL_ERROR "The prefix ${CMAKE_INSTALL_PREFIX} would put the game data into "
+      "${steine_user_data}, the directory of the player's own files. "
+      "Install into another prefix, e.g. /usr/local or ~/.local/opt/steine.")
+  endif()
+]])
+string(REPLACE "@STEINE_DATADIR@" "${CMAKE_INSTALL_DATADIR}" steine_install_guard
+  "${steine_install_guard}")
+install(CODE "${steine_install_guard}")
+install(TARGETS steine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (`cmake --install --strip`, the package) also drops the
+# compilers' version notes, as Debian's own packages do.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/steine\")
+    endif()")
+endif()
+if(TARGET steine_data)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/steine
+    PATTERN ".generated" EXCLUDE)
+endif()
+
+install(FILES dist/${STEINE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES dist/${STEINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+if(TARGET steine_icons)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+endif()
+
+# The man page and the changelog go compressed, as man and Debian expect;
+# without a date in the gzip header, so the package builds the same twice.
+find_program(STEINE_GZIP gzip)
+if(STEINE_GZIP)
+  set(compressed)
+  foreach(pair "dist/steine.6|steine.6.gz" "dist/changelog|changelog.gz")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 target)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${target}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
+      COMMAND sh -c "\"$0\" -n -9 -c \"$1\" > \"$2\"" ${STEINE_GZIP}
+              ${CMAKE_SOURCE_DIR}/${source} ${CMAKE_BINARY_DIR}/dist/${target}
+      DEPENDS ${CMAKE_SOURCE_DIR}/${source}
+      VERBATIM)
+    list(APPEND compressed ${CMAKE_BINARY_DIR}/dist/${target})
+  endforeach()
+  add_custom_target(steine_compressed_docs ALL DEPENDS ${compressed})
+  install(FILES ${CMAKE_BINARY_DIR}/dist/steine.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES dist/steine.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES dist/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+# The licence in the form Debian reads (it holds the MIT text whole).
+install(FILES dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# ---- the Debian package ---------------------------------------------------
+
+set(STEINE_PACKAGE_MAINTAINER "the Steine authors <steine@example.org>"
+  CACHE STRING "Maintainer field of the Debian package: name <address>")
+set(STEINE_HOMEPAGE "https://github.com/steine/steine" CACHE STRING "The game's homepage")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME steine)
+set(CPACK_PACKAGE_VENDOR "the Steine authors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile-laying puzzle game for one or two players")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${STEINE_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${STEINE_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Library dependencies from the binary (dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The extended description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lay 72 stones one at a time on a board of 12 by 8 cells. A stone may only
+touch stones it agrees with in colour or in pattern, never its twin, and the
+more neighbours agree at once, the more it scores; a running multiplier grows
+with every good placement.
+.
+200 levels, each with its own high-score table, saved games and a rule
+screen; one player or two taking turns. The texts are in German; played with
+the mouse in a scalable window or fullscreen.")
+include(CPack)
