@@ -282,9 +282,10 @@ CellMask legalCellMask(const StoneLayout& layout, StoneId stone) {
 // A depth-first search goes wrong when an early choice dooms the game many
 // stones later: it then tries every way of laying the stones in between
 // before it revisits that choice. So after a short plain search the solver
-// makes dives with shuffled tie-breaks and growing budgets (a dive that runs
-// out proves nothing), and only then spends the rest of the budget on the
-// one complete search whose failure is the proof.
+// makes dives with shuffled tie-breaks and growing budgets, and only then
+// spends the rest of the budget on one complete search. A search cut short
+// by its budget proves nothing; one that finishes has tried every way, in
+// whichever order, and its failure is the proof.
 constexpr uint64_t FirstSearchNodes = 2000;
 constexpr uint64_t FirstDiveNodes = 500;
 
@@ -327,7 +328,7 @@ SolveResult solvePosition(const StonePouch& deal, const Board& board, int pouchP
     uint64_t dive = FirstDiveNodes;
     for (uint64_t round = 1; spent + dive <= nodeBudget / 2; ++round, dive += dive / 2) {
         result = run(dive, 0x9E3779B97F4A7C15u * round);
-        if (result.verdict == SolveVerdict::Cleared) return result;
+        if (result.verdict != SolveVerdict::Undecided) return result;  // a finished dive is whole
     }
     result = run(nodeBudget - spent, 0);
     return result;
