@@ -61,12 +61,13 @@ std::vector<size_t> pickedRanks(const std::vector<Candidate>& sorted) {
     return ranks;
 }
 
-}  // namespace
-
+// The share of the measuring playouts of `candidate` that clear its deal.
 double measuredShare(const StonePouch& deal, int candidate, int playouts) {
     return static_cast<double>(clearedPlayouts(deal, playouts, playoutSeed(candidate, Measuring))) /
            playouts;
 }
+
+}  // namespace
 
 LevelSet chooseLevelSet() {
     LevelSet set;

@@ -37,10 +37,6 @@ struct LevelSet {
 // ones and chooses the level set. The same set on every run.
 LevelSet chooseLevelSet();
 
-// The share of `playouts` random legal playouts that clear `deal`, with
-// the random numbers of the measuring stage of `candidate`.
-double measuredShare(const StonePouch& deal, int candidate, int playouts);
-
 // Writes STO1.LEV .. STO200.LEV for the set through the platform's file
 // services, each with its deal and a default table.
 bool writeLevelFiles(const LevelSet& set);
