@@ -4,17 +4,35 @@
 #include <cstdlib>
 
 #include "datagen/datagen.h"
+#include "datagen/levels.h"
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 
+namespace {
+
+struct Generated {
+    TempDir dir;
+    LevelSet levels;
+};
+
+// Generated once per test program, removed when it ends.
+const Generated& generated() {
+    static Generated data;
+    static const bool written = generateAllData(data.dir.path, &data.levels);
+    if (!written) std::abort();
+    return data;
+}
+
+}  // namespace
+
 const std::string& generatedDir() {
-    // Generated once per test program, removed when it ends.
-    static TempDir dir;
-    static const bool generated = generateAllData(dir.path);
-    if (!generated) std::abort();
-    return dir.path;
+    return generated().dir.path;
+}
+
+const LevelSet& generatedLevelSet() {
+    return generated().levels;
 }
 
 void useGeneratedData() {

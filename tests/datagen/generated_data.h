@@ -8,8 +8,13 @@
 
 #include "gfx/palette.h"
 
+struct LevelSet;
+
 // The directory holding one complete generated data set.
 const std::string& generatedDir();
+
+// The level set the generator chose for that data set.
+const LevelSet& generatedLevelSet();
 
 // Points the platform's file services at the generated data (read-only).
 void useGeneratedData();

@@ -1,6 +1,7 @@
 // Encoding of the designed pictures into the game's file formats, and the
 // writing of the whole data set.
 #include <filesystem>
+#include <utility>
 
 #include "datagen/datagen.h"
 #include "datagen/font_design.h"
@@ -41,7 +42,7 @@ std::vector<DataFile> buildPictureFiles() {
     return files;
 }
 
-bool generateAllData(const std::string& outdir) {
+bool generateAllData(const std::string& outdir, LevelSet* chosen) {
     std::error_code error;
     std::filesystem::create_directories(outdir, error);
     HeadlessConfig config;
@@ -51,6 +52,8 @@ bool generateAllData(const std::string& outdir) {
     for (const DataFile& file : buildPictureFiles()) {
         ok = platformWriteFile(file.name.c_str(), file.bytes.data(), file.bytes.size()) && ok;
     }
-    ok = writeLevelFiles() && ok;
+    LevelSet levels = chooseLevelSet();
+    ok = writeLevelFiles(levels) && ok;
+    if (chosen != nullptr) *chosen = std::move(levels);
     return ok;
 }

@@ -39,9 +39,12 @@ std::vector<DataFile> buildPictureFiles();
 // The fixed seed of the level deals.
 constexpr uint32_t LevelSeed = 19950417u;
 
+struct LevelSet;
+
 // Writes everything into `outdir` (created if missing): the picture files and
-// the 200 level files. False when any file could not be written.
-bool generateAllData(const std::string& outdir);
+// the 200 level files; the chosen level set goes to `chosen` when given.
+// False when any file could not be written.
+bool generateAllData(const std::string& outdir, LevelSet* chosen = nullptr);
 
 // Reads every picture in `dataDir` back through the game's own loaders and
 // writes one PNG showing all of them at twice their size, labelled.
