@@ -292,8 +292,9 @@ TEST(Screens, TextPlacesOfSetUpRulesFilesAndBoxesAreReadable) {
 
     const ShownPicture rules = showPicture("TAV8.PCX");
     expectDarkUnder(rules, "explanation", {10, 120, 300, 58});
-    expectDarkUnder(rules, "continue line", textArea(15, 190, 48));
-    expectDarkUnder(rules, "maximum line", textArea(70, 188, 29));
+    // Both in dark colours (green, brown) on a light band.
+    expectLightUnder(rules, "continue line", textArea(15, 190, 48));
+    expectLightUnder(rules, "maximum line", textArea(70, 188, 29));
 
     for (const char* name : {"TAV19.PCX", "TAV20.PCX"}) {
         const ShownPicture screen = showPicture(name);

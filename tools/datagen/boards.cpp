@@ -150,9 +150,10 @@ void drawSideStrip(Canvas& canvas) {
     drawDarkField(canvas, 305, 105, 11, 14);
     drawGoldRule(canvas, 302, 124, 17);
 
-    // Level: figure at (303, 165), white, up to three digits reaching x 319.
+    // Level: figure at (303, 165), white, up to three digits reaching x 319;
+    // the field runs off the right edge, so that no light edge crosses them.
     flagIcon(canvas, 306, 149);
-    drawDarkField(canvas, 302, 162, 18, 14);
+    drawDarkField(canvas, 301, 162, 20, 14);
 
     // Multiplier: figure at (305, 188) in black, on a light field.
     drawShadowLabel(canvas, "x", 308, 176, rampEntry(GoldRamp, 10), Black);
