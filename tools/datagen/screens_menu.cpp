@@ -104,9 +104,10 @@ Canvas drawMainMenu() {
     drawDarkField(canvas, 125, 60, 11, 105);
     const Canvas boards[3] = {drawWoodBoard(), drawMarbleBoard(), drawFeltBoard()};
     const char* boardNames[3] = {"HOLZ", "MARMOR", "FILZ"};
-    // First and last row of each thumbnail's picture, its frame one outside.
-    const int thumbTop[3] = {62, 114, 143};
-    const int thumbBottom[3] = {110, 138, 163};
+    // First and last row of each thumbnail, its inner frame included (the
+    // outer frame lies one row outside).
+    const int thumbTop[3] = {62, 114, 141};
+    const int thumbBottom[3] = {110, 137, 163};
     for (int k = 0; k < 3; ++k) {
         const Zone& zone = MenuBackgroundZones[k];
         drawBoardChoice(canvas, boards[k], zone.left, thumbTop[k], zone.width(),
