@@ -20,8 +20,8 @@ readonly ScreenHeight=200
 readonly -a IntroClick=(160 100)
 readonly -a QuitZone=(270 155)
 readonly -a YesArea=(39 175)
-# The intro's fixed pauses add up to 9.2 s, its animations and dissolve to
-# about half a second more; its last picture waits for a click and is the
+# The intro's fixed pauses add up to 9.2 s, its two animations (about a
+# second each) and its dissolve to about two and a half seconds more; its last picture waits for a click and is the
 # only one that stays longer than 3 s. (Without the game data every picture
 # is black, and only the time tells.) A click that comes before the last
 # picture is lost.
