@@ -21,9 +21,12 @@ void showBonusPanel(const PlacementResult& result) {
     // the sheet itself before the whole panel goes onto the screen.
     blitRect(SheetPage, BonusStripX, BonusStripY, BonusPanelW, BonusStripH, SheetPage, BonusPanelX,
              BonusFieldY);
-    drawNumber(SheetPage, result.credited, 233, 80, 0, Transparent);
-    drawNumber(SheetPage, Game.PlayerScore[Game.CurrentPlayer], 233, 94, 6, Transparent);
-    blitRect(SheetPage, BonusPanelX, BonusPanelY, BonusPanelW, BonusPanelH, ScreenPage, 10, 10);
-    drawText(ScreenPage, text, 15, 15, 31, Transparent);
+    drawNumber(SheetPage, result.credited, BonusCreditedText.x, BonusCreditedText.y, 0,
+               Transparent);
+    drawNumber(SheetPage, Game.PlayerScore[Game.CurrentPlayer], BonusScoreText.x, BonusScoreText.y,
+               6, Transparent);
+    blitRect(SheetPage, BonusPanelX, BonusPanelY, BonusPanelW, BonusPanelH, ScreenPage,
+             BonusPanelScreenX, BonusPanelScreenY);
+    drawText(ScreenPage, text, BonusCaseText.x, BonusCaseText.y, 31, Transparent);
     platformDelay(BonusPanelMs);
 }

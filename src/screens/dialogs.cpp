@@ -8,7 +8,6 @@
 
 constexpr uint8_t QuestionColour = 31;
 constexpr uint8_t FileNameColour = 8;
-constexpr int16_t LineX = 15;
 
 struct QuestionText {
     const char* first;
@@ -18,22 +17,35 @@ struct QuestionText {
     int16_t fileNameY;  // questions that show the file's name; 0 for the others
 };
 
-// Coordinates inside the box, every line starts at x 15; in the order of
-// Question.
+// Coordinates inside the box (ConfirmLines, ConfirmSaveLines and the file
+// name fields); in the order of Question.
+constexpr int16_t UpperY = ConfirmLines[0].y;
+constexpr int16_t LowerY = ConfirmLines[1].y;
 static constexpr QuestionText Questions[] = {
     {"Aktuelles Spiel beenden und",
      "zur\x81"
      "ck zum Hauptmenue ?",
-     80, 90, 0},
-    {"Aktuelles Spiel beenden und", "Level neu starten ?", 80, 90, 0},
+     UpperY, LowerY, 0},
+    {"Aktuelles Spiel beenden und", "Level neu starten ?", UpperY, LowerY, 0},
     {"Programm beenden und ...",
      "zur\x81"
      "ck zu diesem ahhh DOS ?",
-     80, 90, 0},
-    {"HIGHSCORE-Liste", "wirklich l\x94schen ?", 80, 90, 0},
-    {"SPIEL", "wirklich laden ?", 80, 90, 106},
-    {"SPIEL", "wirklich speichern ?", 69, 79, 94},
+     UpperY, LowerY, 0},
+    {"HIGHSCORE-Liste", "wirklich l\x94schen ?", UpperY, LowerY, 0},
+    {"SPIEL", "wirklich laden ?", UpperY, LowerY, ConfirmLoadFileName.y},
+    {"SPIEL", "wirklich speichern ?", ConfirmSaveLines[0].y, ConfirmSaveLines[1].y,
+     ConfirmSaveFileName.y},
 };
+
+static constexpr bool questionsFit() {
+    for (const QuestionText& text : Questions) {
+        if (!fitsField(ConfirmLines[0], text.first) || !fitsField(ConfirmLines[1], text.second)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(questionsFit());
 
 bool confirm(Question question, const char* fileName) {
     hidePointer();
@@ -42,10 +54,11 @@ bool confirm(Question question, const char* fileName) {
     decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
 
     const QuestionText& text = Questions[static_cast<int>(question)];
-    drawText(BoxPage, text.first, LineX, text.firstY, QuestionColour, Transparent);
-    drawText(BoxPage, text.second, LineX, text.secondY, QuestionColour, Transparent);
+    drawText(BoxPage, text.first, ConfirmLines[0].x, text.firstY, QuestionColour, Transparent);
+    drawText(BoxPage, text.second, ConfirmLines[1].x, text.secondY, QuestionColour, Transparent);
     if (text.fileNameY != 0 && fileName != nullptr) {
-        drawText(BoxPage, fileName, LineX, text.fileNameY, FileNameColour, Transparent);
+        drawText(BoxPage, fileName, ConfirmLoadFileName.x, text.fileNameY, FileNameColour,
+                 Transparent);
     }
     // Straight onto the screen; the box's colour 0 lets the screen show through.
     blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, ScreenPage, ConfirmBoxX, ConfirmBoxY);

@@ -1,3 +1,5 @@
+// The intro: the title band with its two little animations, then the
+// maker's picture and the three title pictures.
 #include "screens/intro.h"
 
 #include <cstdint>
@@ -27,14 +29,18 @@ static void composeBand() {
     blitRect(BoardPage, 0, BandTop, SurfaceWidth, BandHeight, ComposePage, 0, BandScreenY);
 }
 
-// The twelve frames at (x, y) over the band. One retrace wait per frame
-// gives the animation a steady pace on any machine.
+// Each frame stays for six retraces: the twelve frames then last about a
+// second at 70 retraces a second, long enough to be seen, at the same pace
+// on any machine.
+constexpr int RetracesPerFrame = 6;
+
+// The twelve frames at (x, y) over the band.
 static void animate(int16_t x, int16_t y) {
     for (int k = 0; k < AnimationFrames; ++k) {
         composeBand();
         blitRectTransparent(BoardPage, static_cast<int16_t>(FrameSheetX + FrameSheetStep * k),
                             FrameSheetY, FrameWidth, FrameHeight, ComposePage, x, y);
-        waitVerticalRetrace();
+        for (int wait = 0; wait < RetracesPerFrame; ++wait) waitVerticalRetrace();
         showPage(ComposePage);
     }
 }

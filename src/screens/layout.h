@@ -1,14 +1,85 @@
-// The game's screen layout: where the regions of the stone sheet lie and
-// where every click zone of every screen is. The data generator draws the
-// pictures from the same numbers, so that a label sits where its click is
-// read. Zones have inclusive bounds; each screen tests its zones in the
-// order its code gives.
+// The game's screen layout: where the regions of the stone sheet lie, where
+// every click zone of every screen is, and where every text the program
+// draws onto a picture goes. The data generator draws the pictures from the
+// same numbers, so that a label sits where its click is read and every
+// drawn text lands in a clean field of its own. Zones have inclusive bounds;
+// each screen tests its zones in the order its code gives.
 #pragma once
 
 #include <cstdint>
 
 #include "input/zone.h"
 #include "rules/stone_sheet.h"
+#include "text/font.h"
+
+// ---- text fields -------------------------------------------------------------
+//
+// A text field is a place where the program draws a text onto a picture:
+// where the text starts, how it is aligned there, how wide the longest
+// content it may ever hold is, and the shadow drawn with it. The width is
+// the pen advance of that content (6 per glyph, 3 per space); for centred
+// texts it is 6 per character, because the font centres by counting every
+// character 6. The widths are capacities, not measures of today's strings:
+// every text set must fit them (fitsField), and the pictures keep the whole
+// field clean.
+
+enum class TextAlign : uint8_t {
+    Left,    // x is the first glyph's left edge
+    Right,   // x is the column the text ends before (drawNumberRight's rightX)
+    Centre,  // x is the centre column (160 for drawText, 168 for typeText)
+};
+
+// What the picture must show under the field: a dark ground for light
+// texts, a light ground for dark ones.
+enum class TextGround : uint8_t { Dark, Light };
+
+struct TextField {
+    int16_t x;
+    int16_t y;
+    TextAlign align;
+    int16_t width;
+    ShadowOffset shadow;
+    TextGround ground;
+
+    // The same field on another row (for the rows of a table).
+    constexpr TextField atRow(int16_t row) const { return {x, row, align, width, shadow, ground}; }
+};
+
+constexpr ShadowOffset NoShadow{0, 0};
+constexpr ShadowOffset ShadowRight{1, 0};
+constexpr ShadowOffset ShadowDown{0, 1};
+constexpr ShadowOffset ShadowTwoDown{2, 2};
+
+// Pen advance of n glyphs; the longest contents of the program's texts.
+constexpr int16_t glyphs(int n) {
+    return static_cast<int16_t>(GlyphAdvance * n);
+}
+constexpr int LongestName = 10;  // a typed name
+constexpr int16_t NameWidth = glyphs(LongestName);
+constexpr int16_t ScoreWidth = glyphs(10);   // 4294967295
+constexpr int16_t StonesWidth = glyphs(2);   // at most 72
+constexpr int16_t LevelWidth = glyphs(3);    // 1..200
+constexpr int16_t CaptionWidth = glyphs(9);  // "LEVEL 200"
+
+// The pixels the field's longest content covers, its shadow included.
+constexpr Zone fieldZone(const TextField& field) {
+    int left = field.x;
+    if (field.align == TextAlign::Right) left = field.x - field.width;
+    if (field.align == TextAlign::Centre) left = field.x - field.width / 2;
+    const int right = left + field.width - 2 + field.shadow.dx;
+    const int bottom = field.y + GlyphHeight - 1 + field.shadow.dy;
+    return {static_cast<int16_t>(left), field.y, static_cast<int16_t>(right),
+            static_cast<int16_t>(bottom)};
+}
+
+// True when the text stays within the field's longest content.
+constexpr bool fitsField(const TextField& field, const char* text) {
+    int characters = 0;
+    while (text[characters] != '\0') ++characters;
+    const int measure =
+        field.align == TextAlign::Centre ? GlyphAdvance * characters : textAdvance(text);
+    return measure <= field.width;
+}
 
 // ---- the stone sheet (page 2) ----------------------------------------------
 // The 36 stone pictures lie at stonePicturePosition (rules/stone_sheet.h).
@@ -45,11 +116,30 @@ constexpr Zone MenuQuitZone{236, 145, 310, 165};
 // Stone sets 1..4: columns of thumbnails.
 constexpr Zone MenuStoneSetZones[4] = {
     {5, 17, 29, 165}, {34, 17, 56, 165}, {61, 17, 83, 165}, {89, 17, 112, 165}};
-// The markers of the chosen stone set ("<" at y 14) and board (">" at x 129).
-constexpr int16_t StoneSetMarkerX[4] = {28, 56, 84, 112};
-constexpr int16_t StoneSetMarkerY = 14;
-constexpr int16_t BackgroundMarkerX = 129;
-constexpr int16_t BackgroundMarkerY[3] = {61, 112, 140};
+
+// What the program draws onto the menu: the level caption, the markers of
+// the chosen stone set ("<") and board (">"), the player count, and the
+// level's best result.
+constexpr TextField MenuLevelCaption{
+    250, 8, TextAlign::Left, CaptionWidth, ShadowTwoDown, TextGround::Dark};
+constexpr TextField MenuStoneSetMarkers[4] = {
+    {28, 14, TextAlign::Left, glyphs(1), NoShadow, TextGround::Dark},
+    {56, 14, TextAlign::Left, glyphs(1), NoShadow, TextGround::Dark},
+    {84, 14, TextAlign::Left, glyphs(1), NoShadow, TextGround::Dark},
+    {112, 14, TextAlign::Left, glyphs(1), NoShadow, TextGround::Dark}};
+constexpr TextField MenuBackgroundMarkers[3] = {
+    {129, 61, TextAlign::Left, glyphs(1), NoShadow, TextGround::Dark},
+    {129, 112, TextAlign::Left, glyphs(1), NoShadow, TextGround::Dark},
+    {129, 140, TextAlign::Left, glyphs(1), NoShadow, TextGround::Dark}};
+constexpr TextField MenuOnePlayer{220, 124, TextAlign::Left, glyphs(1), NoShadow, TextGround::Dark};
+constexpr TextField MenuTwoPlayers{220,       150,      TextAlign::Left,
+                                   glyphs(1), NoShadow, TextGround::Dark};
+constexpr TextField MenuBestName{40,        178,           TextAlign::Left,
+                                 NameWidth, ShadowTwoDown, TextGround::Dark};
+constexpr TextField MenuBestScore{180,        178,           TextAlign::Right,
+                                  ScoreWidth, ShadowTwoDown, TextGround::Dark};
+constexpr TextField MenuBestStones{280,         178,           TextAlign::Right,
+                                   StonesWidth, ShadowTwoDown, TextGround::Dark};
 
 // ---- in-game menu (the menu box at MenuBoxScreenX, MenuBoxScreenY) ---------
 
@@ -91,3 +181,146 @@ constexpr Zone InfoLoadZone{137, 11, 194, 24};
 // ---- two-player screens ----------------------------------------------------
 
 constexpr Zone TurnLeaveZone{298, 6, 311, 25};
+
+// ---- texts of the other screens ----------------------------------------------
+// Screen coordinates unless a section says otherwise.
+
+// Play: the four figures of the board's side strip (stones in the pouch,
+// player, level, multiplier of at most 67).
+constexpr TextField PouchCountText{305,         10,       TextAlign::Left,
+                                   StonesWidth, NoShadow, TextGround::Dark};
+constexpr TextField PlayerNumberText{308,       108,      TextAlign::Left,
+                                     glyphs(1), NoShadow, TextGround::Dark};
+constexpr TextField LevelNumberText{303,        165,      TextAlign::Left,
+                                    LevelWidth, NoShadow, TextGround::Dark};
+constexpr TextField MultiplierText{305,       188,      TextAlign::Left,
+                                   glyphs(2), NoShadow, TextGround::Light};
+
+// Play: the score panel as shown (stones left and fewest left, score and
+// best score).
+constexpr int16_t ScorePanelRowY[2] = {22, 35};
+constexpr TextField ScorePanelStones{100,         0,        TextAlign::Right,
+                                     StonesWidth, NoShadow, TextGround::Dark};
+constexpr TextField ScorePanelScore{176,        0,        TextAlign::Right,
+                                    ScoreWidth, NoShadow, TextGround::Dark};
+
+// Play: the bonus panel. "(points*multiplier)" on the screen over the panel
+// shown at (10, 10); the points credited and the new score are drawn onto
+// the stone sheet itself, into the panel's number field.
+constexpr int16_t BonusPanelScreenX = 10, BonusPanelScreenY = 10;
+constexpr TextField BonusCaseText{15, 15, TextAlign::Left, glyphs(15), NoShadow, TextGround::Dark};
+constexpr TextField BonusCreditedText{
+    233, 80, TextAlign::Left, ScoreWidth, NoShadow, TextGround::Light};  // sheet coordinates
+constexpr TextField BonusScoreText{233,        94,       TextAlign::Left,
+                                   ScoreWidth, NoShadow, TextGround::Light};  // sheet coordinates
+
+// The player set-up: the offer of a second name, and the name being typed,
+// right-aligned, with its cursor two pixels right of it.
+constexpr TextField SetupSecondPlayer{10,         22,       TextAlign::Left,
+                                      glyphs(10), NoShadow, TextGround::Dark};
+constexpr TextField SetupReturnHint{10,         33,       TextAlign::Left,
+                                    glyphs(20), NoShadow, TextGround::Dark};
+constexpr TextField SetupName{180, 180, TextAlign::Right, NameWidth, NoShadow, TextGround::Dark};
+constexpr TextField SetupNameCursor{SetupName.x + 2, 180,      TextAlign::Left,
+                                    glyphs(1),       NoShadow, TextGround::Dark};
+
+// The rule screen: up to six explanation lines typed centred 10 pixels
+// apart, the line of the highest score below them, and the hint how to go on.
+constexpr int RuleLineCount = 6;
+constexpr int16_t RuleLineStep = 10;
+constexpr TextField RuleLines{168, 120, TextAlign::Centre, glyphs(50), NoShadow, TextGround::Dark};
+constexpr int16_t ruleLineY(int line) {
+    return static_cast<int16_t>(RuleLines.y + RuleLineStep * line);
+}
+constexpr TextField RuleMaximumLine{168,        188,      TextAlign::Centre,
+                                    glyphs(30), NoShadow, TextGround::Light};
+constexpr TextField RuleGoOnHint{15, 190, TextAlign::Left, 300, NoShadow, TextGround::Light};
+
+// The result screens: the caption, six rows of the table (shadows one pixel
+// to the right) and the player's own line.
+constexpr TextField ResultCaption{
+    23, 18, TextAlign::Left, CaptionWidth, ShadowTwoDown, TextGround::Dark};
+constexpr int16_t ResultRowY[6] = {80, 91, 103, 116, 130, 145};
+constexpr TextField ResultName{40, 0, TextAlign::Left, NameWidth, ShadowRight, TextGround::Dark};
+constexpr TextField ResultScore{200,        0,           TextAlign::Right,
+                                ScoreWidth, ShadowRight, TextGround::Dark};
+constexpr TextField ResultStones{280,         0,           TextAlign::Right,
+                                 StonesWidth, ShadowRight, TextGround::Dark};
+constexpr TextField ResultPlayerName{40,        190,      TextAlign::Left,
+                                     NameWidth, NoShadow, TextGround::Dark};
+constexpr TextField ResultPlayerScore{200,        190,      TextAlign::Right,
+                                      ScoreWidth, NoShadow, TextGround::Dark};
+constexpr TextField ResultPlayerStones{280,         190,      TextAlign::Right,
+                                       StonesWidth, NoShadow, TextGround::Dark};
+
+// The level information screen: its title, six rows of the table (shadows
+// two pixels right and down), the player's figures and whose turn it is.
+constexpr TextField InfoTitle{
+    15, 35, TextAlign::Left, glyphs(17), ShadowTwoDown, TextGround::Dark};  // "LEVEL 200  SCORES"
+constexpr int16_t InfoRowY[6] = {50, 61, 73, 86, 100, 115};
+constexpr TextField InfoName{15, 0, TextAlign::Left, NameWidth, ShadowTwoDown, TextGround::Dark};
+constexpr TextField InfoScore{
+    140, 0, TextAlign::Right, ScoreWidth, ShadowTwoDown, TextGround::Dark};
+constexpr TextField InfoStones{
+    180, 0, TextAlign::Right, StonesWidth, ShadowTwoDown, TextGround::Dark};
+constexpr int16_t InfoFigureRowY[2] = {150, 160};  // now, best
+constexpr TextField InfoFigureScore{176,        0,        TextAlign::Right,
+                                    ScoreWidth, NoShadow, TextGround::Dark};
+constexpr TextField InfoFigureStones{112,         0,        TextAlign::Right,
+                                     StonesWidth, NoShadow, TextGround::Dark};
+constexpr TextField InfoTurnLine{26, 174, TextAlign::Left, 120, NoShadow, TextGround::Dark};
+
+// The level number dialog: the number, dark grey on the dialog's display.
+constexpr TextField LevelDialogNumber{177,        116,      TextAlign::Right,
+                                      LevelWidth, NoShadow, TextGround::Light};
+
+// The confirmation dialogs, in box coordinates: two question lines (higher
+// up for saving), and the file's name under them when saving or loading.
+constexpr TextField ConfirmLines[2] = {{15, 80, TextAlign::Left, 168, NoShadow, TextGround::Dark},
+                                       {15, 90, TextAlign::Left, 168, NoShadow, TextGround::Dark}};
+constexpr TextField ConfirmSaveLines[2] = {ConfirmLines[0].atRow(69), ConfirmLines[1].atRow(79)};
+constexpr TextField ConfirmLoadFileName{15,         106,      TextAlign::Left,
+                                        glyphs(12), NoShadow, TextGround::Dark};
+constexpr TextField ConfirmSaveFileName = ConfirmLoadFileName.atRow(94);
+
+// Saving and loading: the two offered files with their levels, the notes of
+// the save screen, the way out, and the notice that nothing is saved.
+constexpr TextField FileChoices[2] = {
+    {40, 50, TextAlign::Left, 204, ShadowRightDown, TextGround::Dark},
+    {40, 70, TextAlign::Left, 204, ShadowRightDown, TextGround::Dark}};
+constexpr TextField FileChoiceLevels[2] = {
+    {270, 50, TextAlign::Right, LevelWidth, ShadowRightDown, TextGround::Dark},
+    {270, 70, TextAlign::Right, LevelWidth, ShadowRightDown, TextGround::Dark}};
+constexpr TextField SaveNotes[2] = {
+    {20, 100, TextAlign::Left, 216, ShadowRightDown, TextGround::Dark},
+    {20, 110, TextAlign::Left, 216, ShadowRightDown, TextGround::Dark}};
+constexpr TextField FileWayOut{30, 170, TextAlign::Left, 150, ShadowRightDown, TextGround::Light};
+constexpr TextField NoSavedGame{160,        50,         TextAlign::Centre,
+                                glyphs(30), ShadowDown, TextGround::Dark};
+
+// The two-player screens: the level number, each player's three figures
+// (stones laid, stones left, score), "FERTIG oder RAUS" (turn change only)
+// and name, and on the turn change the line naming the next player.
+constexpr TextField TurnLevel{
+    80, 80, TextAlign::Right, LevelWidth, ShadowRightDown, TextGround::Dark};
+constexpr int16_t TurnFigureY[2][3] = {{103, 115, 128}, {153, 167, 180}};
+constexpr TextField TurnFigure{306, 0, TextAlign::Right, ScoreWidth, NoShadow, TextGround::Dark};
+constexpr TextField TurnDoneMarks[2] = {
+    {47, 99, TextAlign::Left, glyphs(16), ShadowRightDown, TextGround::Light},
+    {47, 150, TextAlign::Left, glyphs(16), ShadowRightDown, TextGround::Light}};
+constexpr TextField TurnNames[2] = {
+    {70, 128, TextAlign::Left, NameWidth, ShadowRightDown, TextGround::Dark},
+    {70, 180, TextAlign::Left, NameWidth, ShadowRightDown, TextGround::Dark}};
+constexpr TextField TurnNextPlayer{
+    100, 80, TextAlign::Left, 162, ShadowRightDown, TextGround::Dark};
+
+// Boxes of play: the name of the player who begins, typed centred into the
+// starter box; both players' lines of the both-scores box.
+constexpr TextField StarterName{168, 120, TextAlign::Centre, NameWidth, NoShadow, TextGround::Dark};
+constexpr int16_t BothScoresRowY[2] = {90, 110};
+constexpr TextField BothScoresName{
+    20, 0, TextAlign::Left, NameWidth, ShadowRightDown, TextGround::Dark};
+constexpr TextField BothScoresScore{
+    300, 0, TextAlign::Right, ScoreWidth, ShadowRightDown, TextGround::Dark};
+constexpr TextField BothScoresDoneMark{
+    110, 0, TextAlign::Left, glyphs(16), ShadowRightDown, TextGround::Dark};

@@ -23,7 +23,8 @@ void chooseLevel() {
     for (;;) {
         hidePointer();
         showPage(BoxPage);
-        drawNumberRight(ScreenPage, static_cast<uint32_t>(level), 177, 116, 8, Transparent);
+        drawNumberRight(ScreenPage, static_cast<uint32_t>(level), LevelDialogNumber.x,
+                        LevelDialogNumber.y, 8, Transparent);
         showPointer();
         waitForClick();
         const int16_t x = PointerX;

@@ -16,20 +16,19 @@
 constexpr int ShownRows = 6;
 constexpr int PreviewStones = 3;
 
-// Rows 1..6 show entries 6..1: each row 10 + i pixels below the one before,
-// in colour 15 - 2i.
-constexpr int16_t RowY[ShownRows] = {50, 61, 73, 86, 100, 115};
+// Rows 1..6 (at InfoRowY) show entries 6..1, in colour 15 - 2i.
 constexpr int16_t PreviewX[PreviewStones] = {200, 230, 260};
 constexpr int16_t PreviewY[PreviewStones] = {15, 25, 35};
 
 static void drawTableRow(int row, int16_t dx, int16_t dy, uint8_t colour) {
     const HighScoreEntry entry = highScoreEntry(CurrentRecord, HighScoreEntryCount - 1 - row);
-    const auto y = static_cast<int16_t>(RowY[row] + dy);
-    drawText(ComposePage, entry.name, static_cast<int16_t>(15 + dx), y, colour, Transparent);
-    drawNumberRight(ComposePage, entry.score, static_cast<int16_t>(140 + dx), y, colour,
+    const auto y = static_cast<int16_t>(InfoRowY[row] + dy);
+    drawText(ComposePage, entry.name, static_cast<int16_t>(InfoName.x + dx), y, colour,
+             Transparent);
+    drawNumberRight(ComposePage, entry.score, static_cast<int16_t>(InfoScore.x + dx), y, colour,
                     Transparent);
     drawNumberRight(ComposePage, static_cast<uint32_t>(entry.stonesLaid),
-                    static_cast<int16_t>(180 + dx), y, colour, Transparent);
+                    static_cast<int16_t>(InfoStones.x + dx), y, colour, Transparent);
 }
 
 static void drawLevelInfo() {
@@ -39,12 +38,15 @@ static void drawLevelInfo() {
     copyPage(PicturePage, ComposePage);
 
     char title[24];
+    static_assert(fitsField(InfoTitle, "LEVEL 200  SCORES"));
     std::snprintf(title, sizeof title, "LEVEL %u  SCORES",
                   static_cast<unsigned>(Game.CurrentLevel));
-    drawShadowedText(ComposePage, title, 15, 35, 31, {2, 2});
+    drawShadowedText(ComposePage, title, InfoTitle.x, InfoTitle.y, 31, InfoTitle.shadow);
 
     // All shadows first, 2 pixels right and down, then the rows.
-    for (int row = 0; row < ShownRows; ++row) drawTableRow(row, 2, 2, 0);
+    for (int row = 0; row < ShownRows; ++row) {
+        drawTableRow(row, InfoName.shadow.dx, InfoName.shadow.dy, 0);
+    }
     for (int row = 0; row < ShownRows; ++row) {
         drawTableRow(row, 0, 0, static_cast<uint8_t>(15 - 2 * (row + 1)));
     }
@@ -61,14 +63,18 @@ static void drawLevelInfo() {
     }
 
     const uint8_t p = Game.CurrentPlayer;
-    drawNumberRight(ComposePage, Game.PlayerScore[p], 176, 150, 12, Transparent);
-    drawNumberRight(ComposePage, Game.BestScore[p], 176, 160, 6, Transparent);
-    drawNumberRight(ComposePage, Game.StonesLeft[p], 112, 150, 42, Transparent);
-    drawNumberRight(ComposePage, Game.FewestStonesLeft[p], 112, 160, 46, Transparent);
+    const int16_t now = InfoFigureRowY[0];
+    const int16_t best = InfoFigureRowY[1];
+    drawNumberRight(ComposePage, Game.PlayerScore[p], InfoFigureScore.x, now, 12, Transparent);
+    drawNumberRight(ComposePage, Game.BestScore[p], InfoFigureScore.x, best, 6, Transparent);
+    drawNumberRight(ComposePage, Game.StonesLeft[p], InfoFigureStones.x, now, 42, Transparent);
+    drawNumberRight(ComposePage, Game.FewestStonesLeft[p], InfoFigureStones.x, best, 46,
+                    Transparent);
 
     char turn[32];
+    static_assert(textAdvance("AM ZUG IST ") + NameWidth <= InfoTurnLine.width);
     std::snprintf(turn, sizeof turn, "AM ZUG IST %s", Game.PlayerName[p]);
-    drawText(ComposePage, turn, 26, 174, 31, Transparent);
+    drawText(ComposePage, turn, InfoTurnLine.x, InfoTurnLine.y, 31, Transparent);
 
     hidePointer();
     showPage(ComposePage);

@@ -22,29 +22,40 @@ void drawMainMenu() {
 
     char caption[16];
     std::snprintf(caption, sizeof caption, "LEVEL %u", static_cast<unsigned>(Game.CurrentLevel));
-    drawShadowedText(PicturePage, caption, 250, 8, 31, {2, 2});
+    drawShadowedText(PicturePage, caption, MenuLevelCaption.x, MenuLevelCaption.y, 31,
+                     MenuLevelCaption.shadow);
 
     if (Game.StoneSet >= 1 && Game.StoneSet <= 4) {
-        drawText(PicturePage, "<", StoneSetMarkerX[Game.StoneSet - 1], StoneSetMarkerY, 31,
-                 Transparent);
+        const TextField& marker = MenuStoneSetMarkers[Game.StoneSet - 1];
+        drawText(PicturePage, "<", marker.x, marker.y, 31, Transparent);
     }
     if (Game.BoardBackground >= 1 && Game.BoardBackground <= 3) {
-        drawText(PicturePage, ">", BackgroundMarkerX, BackgroundMarkerY[Game.BoardBackground - 1],
-                 31, Transparent);
+        const TextField& marker = MenuBackgroundMarkers[Game.BoardBackground - 1];
+        drawText(PicturePage, ">", marker.x, marker.y, 31, Transparent);
     }
-    if (Game.PlayerCount == 1) drawNumber(PicturePage, 1, 220, 124, 31, Transparent);
-    if (Game.PlayerCount == 2) drawNumber(PicturePage, 2, 220, 150, 31, Transparent);
+    if (Game.PlayerCount == 1) {
+        drawNumber(PicturePage, 1, MenuOnePlayer.x, MenuOnePlayer.y, 31, Transparent);
+    }
+    if (Game.PlayerCount == 2) {
+        drawNumber(PicturePage, 2, MenuTwoPlayers.x, MenuTwoPlayers.y, 31, Transparent);
+    }
 
     // The level's best result, every shadow first: a long name may reach
     // into the score.
     const HighScoreEntry best = highScoreEntry(CurrentRecord, BestEntry);
     const auto laid = static_cast<uint32_t>(best.stonesLaid);
-    drawText(PicturePage, best.name, 42, 180, 0, Transparent);
-    drawNumberRight(PicturePage, best.score, 182, 180, 0, Transparent);
-    drawNumberRight(PicturePage, laid, 282, 180, 0, Transparent);
-    drawText(PicturePage, best.name, 40, 178, 10, Transparent);
-    drawNumberRight(PicturePage, best.score, 180, 178, 10, Transparent);
-    drawNumberRight(PicturePage, laid, 280, 178, 10, Transparent);
+    const TextField& name = MenuBestName;
+    const TextField& score = MenuBestScore;
+    const TextField& stones = MenuBestStones;
+    drawText(PicturePage, best.name, static_cast<int16_t>(name.x + name.shadow.dx),
+             static_cast<int16_t>(name.y + name.shadow.dy), 0, Transparent);
+    drawNumberRight(PicturePage, best.score, static_cast<int16_t>(score.x + score.shadow.dx),
+                    static_cast<int16_t>(score.y + score.shadow.dy), 0, Transparent);
+    drawNumberRight(PicturePage, laid, static_cast<int16_t>(stones.x + stones.shadow.dx),
+                    static_cast<int16_t>(stones.y + stones.shadow.dy), 0, Transparent);
+    drawText(PicturePage, best.name, name.x, name.y, 10, Transparent);
+    drawNumberRight(PicturePage, best.score, score.x, score.y, 10, Transparent);
+    drawNumberRight(PicturePage, laid, stones.x, stones.y, 10, Transparent);
 
     showPage(PicturePage);
 }

@@ -8,11 +8,10 @@
 #include "input/mouse.h"
 #include "rules/game_state.h"
 #include "screens/board_drawing.h"
+#include "screens/layout.h"
 #include "screens/name_text.h"
 #include "screens/play_panels.h"
 #include "text/font.h"
-
-constexpr int16_t Centred = -1;
 
 void showStarterBox() {
     drawBoard();
@@ -20,16 +19,17 @@ void showStarterBox() {
     loadRawPicture(ComposePage, "BOX.PIC");
     dissolveRect(ComposePage, 0, 0, 320, 145, 0, 0, 0);
     const NameText name = nameText(Game.PlayerName[Game.CurrentPlayer], PlayerNameBytes);
-    typeText(name.text, Centred, 120, 31, Transparent);
+    typeText(name.text, Centred, StarterName.y, 31, Transparent);
     waitForClick();
 }
 
 void showBlockedFrame() {
     copyPage(BoardPage, ComposePage);
     showScorePanel();
-    drawNumber(ComposePage, static_cast<uint32_t>(PouchSize - Game.PouchPosition), 305, 10, 12,
+    drawNumber(ComposePage, static_cast<uint32_t>(PouchSize - Game.PouchPosition), PouchCountText.x,
+               PouchCountText.y, 12, Transparent);
+    drawNumber(ComposePage, Game.CurrentPlayer, PlayerNumberText.x, PlayerNumberText.y, 12,
                Transparent);
-    drawNumber(ComposePage, Game.CurrentPlayer, 308, 108, 12, Transparent);
     showPage(ComposePage);
 }
 
@@ -43,16 +43,21 @@ void showBlockedBox() {
     waitForClick();
 }
 
+static constexpr const char* DoneMark = "FERTIG oder RAUS";
+static_assert(fitsField(BothScoresDoneMark, DoneMark));
+
 void showBothScoresBox() {
     loadRawPicture(ComposePage, "BOX3.PIC");
     // Each player's line; name, score and mark never overlap.
     for (int player = 1; player <= 2; ++player) {
-        const auto y = static_cast<int16_t>(70 + 20 * player);
+        const int16_t y = BothScoresRowY[player - 1];
         const NameText name = nameText(Game.PlayerName[player], PlayerNameBytes);
-        drawShadowedText(ComposePage, name.text, 20, y, 31);
-        drawShadowedNumberRight(ComposePage, Game.PlayerScore[player], 300, y, 31);
+        drawShadowedText(ComposePage, name.text, BothScoresName.x, y, 31, BothScoresName.shadow);
+        drawShadowedNumberRight(ComposePage, Game.PlayerScore[player], BothScoresScore.x, y, 31,
+                                BothScoresScore.shadow);
         if (Game.PlayerDone[player] == 1) {
-            drawShadowedText(ComposePage, "FERTIG oder RAUS", 110, y, 9);
+            drawShadowedText(ComposePage, DoneMark, BothScoresDoneMark.x, y, 9,
+                             BothScoresDoneMark.shadow);
         }
     }
     showPage(ComposePage);

@@ -8,19 +8,24 @@
 
 void drawStatusNumbers() {
     const uint8_t p = Game.CurrentPlayer;
-    drawNumber(ComposePage, static_cast<uint32_t>(PouchSize - Game.PouchPosition), 305, 10, 12,
+    drawNumber(ComposePage, static_cast<uint32_t>(PouchSize - Game.PouchPosition), PouchCountText.x,
+               PouchCountText.y, 12, Transparent);
+    drawNumber(ComposePage, p, PlayerNumberText.x, PlayerNumberText.y, 31, Transparent);
+    drawNumber(ComposePage, Game.CurrentLevel, LevelNumberText.x, LevelNumberText.y, 31,
                Transparent);
-    drawNumber(ComposePage, p, 308, 108, 31, Transparent);
-    drawNumber(ComposePage, Game.CurrentLevel, 303, 165, 31, Transparent);
-    drawNumber(ComposePage, static_cast<uint16_t>(Game.Multiplier[p]), 305, 188, 0, Transparent);
+    drawNumber(ComposePage, static_cast<uint16_t>(Game.Multiplier[p]), MultiplierText.x,
+               MultiplierText.y, 0, Transparent);
 }
 
 void showScorePanel() {
     const uint8_t p = Game.CurrentPlayer;
     blitRect(SheetPage, ScorePanelX, ScorePanelY, ScorePanelW, ScorePanelH, ComposePage,
              ScorePanelScreenX, ScorePanelScreenY);
-    drawNumberRight(ComposePage, Game.StonesLeft[p], 100, 22, 42, Transparent);
-    drawNumberRight(ComposePage, Game.FewestStonesLeft[p], 100, 35, 46, Transparent);
-    drawNumberRight(ComposePage, Game.PlayerScore[p], 176, 22, 12, Transparent);
-    drawNumberRight(ComposePage, Game.BestScore[p], 176, 35, 6, Transparent);
+    const int16_t now = ScorePanelRowY[0];
+    const int16_t best = ScorePanelRowY[1];
+    drawNumberRight(ComposePage, Game.StonesLeft[p], ScorePanelStones.x, now, 42, Transparent);
+    drawNumberRight(ComposePage, Game.FewestStonesLeft[p], ScorePanelStones.x, best, 46,
+                    Transparent);
+    drawNumberRight(ComposePage, Game.PlayerScore[p], ScorePanelScore.x, now, 12, Transparent);
+    drawNumberRight(ComposePage, Game.BestScore[p], ScorePanelScore.x, best, 6, Transparent);
 }

@@ -6,13 +6,19 @@
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "rules/game_state.h"
+#include "screens/layout.h"
 #include "text/entry.h"
 #include "text/font.h"
 
-constexpr int16_t NameRightX = 180;
-constexpr uint8_t NameY = 180;
-constexpr uint8_t NameLength = 10;
+// The name is typed into SetupName, at most LongestName characters.
+constexpr int16_t NameRightX = SetupName.x;
+constexpr uint8_t NameY = SetupName.y;
+constexpr uint8_t NameLength = LongestName;
 constexpr size_t ShortestName = 2;
+
+static constexpr const char* SecondPlayer = "SPIELER 2";
+static constexpr const char* ReturnHint = "ABBRUCH MIT RETURN !";
+static_assert(fitsField(SetupSecondPlayer, SecondPlayer) && fitsField(SetupReturnHint, ReturnHint));
 
 // Copies the entry's text into a player's name field, always terminated.
 static void takeName(uint8_t player) {
@@ -38,8 +44,8 @@ void setUpPlayers() {
 
     // A second name makes it a two-player game; Enter alone declines it.
     showPage(BoxPage);
-    typeText("SPIELER 2", 10, 22, 31, Transparent);
-    typeText("ABBRUCH MIT RETURN !", 10, 33, 31, Transparent);
+    typeText(SecondPlayer, SetupSecondPlayer.x, SetupSecondPlayer.y, 31, Transparent);
+    typeText(ReturnHint, SetupReturnHint.x, SetupReturnHint.y, 31, Transparent);
     enterText(NameRightX, NameY, NameLength);
     if (std::strlen(EntryText) >= ShortestName) {
         takeName(2);

@@ -10,11 +10,11 @@
 #include "input/mouse.h"
 #include "rules/game_state.h"
 #include "rules/level_record.h"
+#include "screens/layout.h"
 #include "screens/name_text.h"
 #include "text/font.h"
 
 constexpr int ShownRows = 6;
-static const int16_t RowY[ShownRows] = {80, 91, 103, 116, 130, 145};
 
 void showResultScreen(bool levelCleared) {
     fadeOutPalette();
@@ -26,29 +26,32 @@ void showResultScreen(bool levelCleared) {
 
     char caption[16];
     std::snprintf(caption, sizeof caption, "LEVEL %u", static_cast<unsigned>(Game.CurrentLevel));
-    drawShadowedText(ComposePage, caption, 23, 18, 31, {2, 2});
+    drawShadowedText(ComposePage, caption, ResultCaption.x, ResultCaption.y, 31,
+                     ResultCaption.shadow);
 
     // Row i shows entry 7 - i: the best first, the intake slot never. The
     // shadows lie one pixel to the right; rows and columns never overlap.
-    constexpr ShadowOffset Shadow{1, 0};
     for (int i = 1; i <= ShownRows; ++i) {
         const int entry = HighScoreEntryCount - i;
-        const int16_t y = RowY[i - 1];
+        const int16_t y = ResultRowY[i - 1];
         const uint8_t colour = CurrentRecord.score[entry] == Game.LastEnteredScore
                                    ? 31
                                    : static_cast<uint8_t>(40 + 2 * i);
         const NameText name = nameText(CurrentRecord.name[entry], HighScoreNameBytes);
-        drawShadowedText(ComposePage, name.text, 40, y, colour, Shadow);
-        drawShadowedNumberRight(ComposePage, CurrentRecord.score[entry], 200, y, colour, Shadow);
+        drawShadowedText(ComposePage, name.text, ResultName.x, y, colour, ResultName.shadow);
+        drawShadowedNumberRight(ComposePage, CurrentRecord.score[entry], ResultScore.x, y, colour,
+                                ResultScore.shadow);
         drawShadowedNumberRight(ComposePage, static_cast<uint16_t>(CurrentRecord.stonesLaid[entry]),
-                                280, y, colour, Shadow);
+                                ResultStones.x, y, colour, ResultStones.shadow);
     }
 
     const uint8_t p = Game.CurrentPlayer;
     const NameText player = nameText(Game.PlayerName[p], PlayerNameBytes);
-    drawText(ComposePage, player.text, 40, 190, 31, Transparent);
-    drawNumberRight(ComposePage, Game.PlayerScore[p], 200, 190, 12, Transparent);
-    drawNumberRight(ComposePage, Game.StonesLeft[p], 280, 190, 42, Transparent);
+    drawText(ComposePage, player.text, ResultPlayerName.x, ResultPlayerName.y, 31, Transparent);
+    drawNumberRight(ComposePage, Game.PlayerScore[p], ResultPlayerScore.x, ResultPlayerScore.y, 12,
+                    Transparent);
+    drawNumberRight(ComposePage, Game.StonesLeft[p], ResultPlayerStones.x, ResultPlayerStones.y, 42,
+                    Transparent);
 
     showPage(ComposePage);
     waitForClick();

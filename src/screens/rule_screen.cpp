@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "rules/stone_sheet.h"
 #include "rules/stones.h"
+#include "screens/layout.h"
 #include "text/font.h"
 
 constexpr int Blinks = 5;
@@ -21,6 +22,8 @@ struct ExampleStone {
     uint8_t pattern;
 };
 
+// A line of explanation: at ruleLineY(n) in RuleLines, or the line of the
+// highest score at RuleMaximumLine.
 struct RuleLine {
     int16_t y;
     uint8_t colour;
@@ -46,63 +49,79 @@ constexpr ExampleStone None{0, 0};
 static constexpr RulePage RulePages[RulePageCount] = {
     {{{2, 1}, None, None, None},
      {2, 1},
-     {{150, 31, "GLEICHES MUSTER & GLEICHE FARBE"}, {160, 31, "ABLEGEN  -->  NICHT ERLAUBT!"}}},
+     {{ruleLineY(3), 31, "GLEICHES MUSTER & GLEICHE FARBE"},
+      {ruleLineY(4), 31, "ABLEGEN  -->  NICHT ERLAUBT!"}}},
     {{{2, 1}, None, None, None},
      {2, 2},
-     {{150, 31, "GLEICHE FARBEN & UNTERSCHIEDLICHE MUSTER"},
-      {160, 31, "ABLEGEN  --> ERLAUBT!    BONUS 2 PUNKTE"}}},
+     {{ruleLineY(3), 31, "GLEICHE FARBEN & UNTERSCHIEDLICHE MUSTER"},
+      {ruleLineY(4), 31, "ABLEGEN  --> ERLAUBT!    BONUS 2 PUNKTE"}}},
     {{{2, 1}, None, None, None},
      {3, 1},
-     {{150, 31, "GLEICHES MUSTER & UNTERSCHIEDLICHE FARBE"},
-      {160, 31, "ABLEGEN  --> ERLAUBT!    BONUS 5 PUNKTE MAL MULTI"}}},
+     {{ruleLineY(3), 31, "GLEICHES MUSTER & UNTERSCHIEDLICHE FARBE"},
+      {ruleLineY(4), 31, "ABLEGEN  --> ERLAUBT!    BONUS 5 PUNKTE MAL MULTI"}}},
     {{{1, 1}, None, {3, 2}, None},
      {1, 2},
-     {{140, 12, "ZWISCHEN STEINE LEGEN"},
-      {150, 31, "EINMAL GLEICHE FARBE & EINMAL GLEICHES MUSTER"},
-      {160, 31, "BONUS 8 PUNKTE MAL MULTI"}}},
+     {{ruleLineY(2), 12, "ZWISCHEN STEINE LEGEN"},
+      {ruleLineY(3), 31, "EINMAL GLEICHE FARBE & EINMAL GLEICHES MUSTER"},
+      {ruleLineY(4), 31, "BONUS 8 PUNKTE MAL MULTI"}}},
     {{{1, 1}, None, None, {3, 2}},
      {1, 2},
-     {{140, 12, "AN STEINE ANLEGEN"},
-      {150, 31, "EINMAL GLEICHE FARBE & EINMAL GLEICHES MUSTER"},
-      {160, 31, "BONUS 8 PUNKTE MAL MULTI"}}},
+     {{ruleLineY(2), 12, "AN STEINE ANLEGEN"},
+      {ruleLineY(3), 31, "EINMAL GLEICHE FARBE & EINMAL GLEICHES MUSTER"},
+      {ruleLineY(4), 31, "BONUS 8 PUNKTE MAL MULTI"}}},
     {{{1, 1}, {2, 1}, {3, 2}, None},
      {3, 1},
-     {{140, 12, "ZWISCHEN STEINE LEGEN"},
-      {150, 31, "EINMAL GLEICHE FARBE & DREIMAL GLEICHES MUSTER BEI"},
-      {160, 31, "UNTERSCHIEDLICHEN FARBEN"},
-      {170, 12, "3er KOMBI BONUS 52 PUNKTE MAL MULTI"}}},
+     {{ruleLineY(2), 12, "ZWISCHEN STEINE LEGEN"},
+      {ruleLineY(3), 31, "EINMAL GLEICHE FARBE & DREIMAL GLEICHES MUSTER BEI"},
+      {ruleLineY(4), 31, "UNTERSCHIEDLICHEN FARBEN"},
+      {ruleLineY(5), 12, "3er KOMBI BONUS 52 PUNKTE MAL MULTI"}}},
     {{{4, 1}, {2, 1}, {4, 1}, {3, 1}},
      {5, 1},
-     {{140, 12, "ZWISCHEN STEINE LEGEN"},
-      {150, 31, "F\x9aNF GLEICHE MUSTER MIT EVENTUELL"},
-      {160, 31, "GLEICHEN FARBEN"},
-      {170, 12, "EINFACHERE KOMBI BONUS 90 MAL MULTI"}}},
+     {{ruleLineY(2), 12, "ZWISCHEN STEINE LEGEN"},
+      {ruleLineY(3), 31, "F\x9aNF GLEICHE MUSTER MIT EVENTUELL"},
+      {ruleLineY(4), 31, "GLEICHEN FARBEN"},
+      {ruleLineY(5), 12, "EINFACHERE KOMBI BONUS 90 MAL MULTI"}}},
     {{{1, 1}, {2, 1}, {3, 1}, {4, 1}},
      {5, 1},
-     {{140, 12, "ZWISCHEN STEINE LEGEN"},
-      {150, 31, "F\x9aNF GLEICHE MUSTER MIT"},
-      {160, 31, "UNTERSCHIEDLICHEN FARBEN"},
-      {170, 12, "EINFACHERE KOMBI BONUS 150 MAL MULTI"}}},
+     {{ruleLineY(2), 12, "ZWISCHEN STEINE LEGEN"},
+      {ruleLineY(3), 31, "F\x9aNF GLEICHE MUSTER MIT"},
+      {ruleLineY(4), 31, "UNTERSCHIEDLICHEN FARBEN"},
+      {ruleLineY(5), 12, "EINFACHERE KOMBI BONUS 150 MAL MULTI"}}},
     {{{2, 1}, {2, 1}, {3, 2}, {5, 1}},
      {3, 1},
-     {{140, 12, "ZWISCHEN STEINE LEGEN"},
-      {150, 31, "EINE GLEICHE FARBE BEI UNTERSCHIEDLICHEM MUSTER"},
-      {160, 31, "& VIER GLEICHE MUSTER"},
-      {170, 12, "4er KOMBI BONUS 850 MAL MULTI"}}},
+     {{ruleLineY(2), 12, "ZWISCHEN STEINE LEGEN"},
+      {ruleLineY(3), 31, "EINE GLEICHE FARBE BEI UNTERSCHIEDLICHEM MUSTER"},
+      {ruleLineY(4), 31, "& VIER GLEICHE MUSTER"},
+      {ruleLineY(5), 12, "4er KOMBI BONUS 850 MAL MULTI"}}},
     {{{1, 1}, {2, 1}, {3, 2}, {5, 1}},
      {3, 1},
-     {{120, 12, "ZWISCHEN STEINE LEGEN"},
-      {130, 31, "EINE GLEICHE FARBE BEI UNTERSCHIEDLICHEM MUSTER"},
-      {140, 31, "& VIER GLEICHE MUSTER MIT"},
-      {150, 31, "UNTERSCHIEDLICHEN FARBEN"},
-      {160, 12, "4er KOMBI SCORE+SCORE MAL MULTI"},
-      {170, 12, "SUPERSCORE !!!"},
-      {188, 6, "MAXIMALSCORE =  4.294.967.295"}}},
+     {{ruleLineY(0), 12, "ZWISCHEN STEINE LEGEN"},
+      {ruleLineY(1), 31, "EINE GLEICHE FARBE BEI UNTERSCHIEDLICHEM MUSTER"},
+      {ruleLineY(2), 31, "& VIER GLEICHE MUSTER MIT"},
+      {ruleLineY(3), 31, "UNTERSCHIEDLICHEN FARBEN"},
+      {ruleLineY(4), 12, "4er KOMBI SCORE+SCORE MAL MULTI"},
+      {ruleLineY(5), 12, "SUPERSCORE !!!"},
+      {RuleMaximumLine.y, 6, "MAXIMALSCORE =  4.294.967.295"}}},
 };
 
 static constexpr const char* GoOnHint =
     "WEITER linke Maustaste EXIT rechte Maustaste dr\x81"
     "cken";
+static_assert(fitsField(RuleGoOnHint, GoOnHint));
+
+// Every line fits its field: the explanation lines, or the line of the
+// highest score.
+static constexpr bool linesFit() {
+    for (const RulePage& page : RulePages) {
+        for (const RuleLine& line : page.lines) {
+            if (line.text == nullptr) break;
+            const TextField& field = line.y == RuleMaximumLine.y ? RuleMaximumLine : RuleLines;
+            if (!fitsField(field, line.text)) return false;
+        }
+    }
+    return true;
+}
+static_assert(linesFit());
 
 // Copies the stone's picture from the stone sheet, by colour and pattern,
 // into page 5 with colour 0 transparent.
@@ -135,13 +154,13 @@ void showRules() {
         }
         for (const RuleLine& line : page.lines) {
             if (line.text == nullptr) break;
-            typeText(line.text, -1, line.y, line.colour, Transparent);
+            typeText(line.text, Centred, line.y, line.colour, Transparent);
         }
         if (number == RulePageCount - 1) {
             waitForClick();
             return;
         }
-        drawText(ScreenPage, GoOnHint, 15, 190, 2, Transparent);
+        drawText(ScreenPage, GoOnHint, RuleGoOnHint.x, RuleGoOnHint.y, 2, Transparent);
         // The right button alone leaves; any other click goes on.
         if (waitForClick() == RightButton) return;
     }

@@ -15,6 +15,26 @@
 
 constexpr uint32_t SaveScreenPauseMs = 400;
 
+static constexpr const char* WayOut = "ABBRUCH RECHTE MAUSTASTE";
+static constexpr const char* SaveChoices[2] = {"SPIEL SPEICHERN ARBEITSFILE",
+                                               "SPIEL SPEICHERN (AKTUELLER LEVEL)"};
+static constexpr const char* SaveNoteLines[2] = {"ARBEITSFILE WIRD IMMER UEBERSCHRIEBEN",
+                                                 "LEVELUNABHAENGIG !!!"};
+static constexpr const char* LoadChoices[2] = {"SPIEL LADEN ALLGEMEINES FILE LEVEL ",
+                                               "SPIEL LADEN (AKTUELLER LEVEL)"};
+static constexpr const char* NothingSaved = "KEIN SPIELSTAND VORHANDEN !!!";
+static_assert(fitsField(FileWayOut, WayOut) && fitsField(NoSavedGame, NothingSaved));
+static_assert(fitsField(FileChoices[0], SaveChoices[0]) &&
+              fitsField(FileChoices[1], SaveChoices[1]) &&
+              fitsField(FileChoices[0], LoadChoices[0]) &&
+              fitsField(FileChoices[1], LoadChoices[1]));
+static_assert(fitsField(SaveNotes[0], SaveNoteLines[0]) &&
+              fitsField(SaveNotes[1], SaveNoteLines[1]));
+
+static void drawShadowedInField(const char* text, const TextField& field, uint8_t colour) {
+    drawShadowedText(ComposePage, text, field.x, field.y, colour, field.shadow);
+}
+
 // The two bands of both screens (WorkingFileBand, LevelFileBand) span the
 // whole width: only the pointer row matters.
 static bool onWorkingFileBand() {
@@ -59,12 +79,13 @@ void saveGame() {
 
     openScreen("TAV19.PCX");
     copyPage(PicturePage, ComposePage);
-    drawShadowedText(ComposePage, "SPIEL SPEICHERN ARBEITSFILE", 40, 50, 31);
-    drawShadowedText(ComposePage, "SPIEL SPEICHERN (AKTUELLER LEVEL)", 40, 70, 31);
-    drawShadowedNumberRight(ComposePage, Game.CurrentLevel, 270, 70, 12);
-    drawShadowedText(ComposePage, "ARBEITSFILE WIRD IMMER UEBERSCHRIEBEN", 20, 100, 42);
-    drawShadowedText(ComposePage, "LEVELUNABHAENGIG !!!", 20, 110, 42);
-    drawShadowedText(ComposePage, "ABBRUCH RECHTE MAUSTASTE", 30, 170, 8);
+    drawShadowedInField(SaveChoices[0], FileChoices[0], 31);
+    drawShadowedInField(SaveChoices[1], FileChoices[1], 31);
+    drawShadowedNumberRight(ComposePage, Game.CurrentLevel, FileChoiceLevels[1].x,
+                            FileChoiceLevels[1].y, 12, FileChoiceLevels[1].shadow);
+    drawShadowedInField(SaveNoteLines[0], SaveNotes[0], 42);
+    drawShadowedInField(SaveNoteLines[1], SaveNotes[1], 42);
+    drawShadowedInField(WayOut, FileWayOut, 8);
     showPage(ComposePage);
     platformDelay(SaveScreenPauseMs);
 
@@ -89,12 +110,16 @@ void saveGame() {
     closeScreen();
 }
 
-// Draws one offered file: its band text and the level stored in its first
-// byte (no number when that byte cannot be read).
-static void drawOfferedFile(const char* text, const char* name, int16_t y) {
-    drawShadowedText(ComposePage, text, 40, y, 31);
+// Draws offered file 0 or 1: its band text and the level stored in its
+// first byte (no number when that byte cannot be read).
+static void drawOfferedFile(int choice, const char* name) {
+    drawShadowedInField(LoadChoices[choice], FileChoices[choice], 31);
     const int16_t level = readSaveFileLevel(name);
-    if (level >= 0) drawShadowedNumberRight(ComposePage, static_cast<uint32_t>(level), 270, y, 12);
+    const TextField& levelField = FileChoiceLevels[choice];
+    if (level >= 0) {
+        drawShadowedNumberRight(ComposePage, static_cast<uint32_t>(level), levelField.x,
+                                levelField.y, 12, levelField.shadow);
+    }
 }
 
 void loadGame() {
@@ -113,13 +138,12 @@ void loadGame() {
     while (chosen == nullptr) {
         hidePointer();
         copyPage(PicturePage, ComposePage);
-        drawShadowedText(ComposePage, "ABBRUCH RECHTE MAUSTASTE", 30, 170, 8);
-        if (workingExists) {
-            drawOfferedFile("SPIEL LADEN ALLGEMEINES FILE LEVEL ", WorkingSaveFileName, 50);
-        }
-        if (levelExists) drawOfferedFile("SPIEL LADEN (AKTUELLER LEVEL)", levelFile.text, 70);
+        drawShadowedInField(WayOut, FileWayOut, 8);
+        if (workingExists) drawOfferedFile(0, WorkingSaveFileName);
+        if (levelExists) drawOfferedFile(1, levelFile.text);
         if (!workingExists && !levelExists) {
-            drawShadowedText(ComposePage, "KEIN SPIELSTAND VORHANDEN !!!", -1, 50, 31, {0, 1});
+            drawShadowedText(ComposePage, NothingSaved, Centred, NoSavedGame.y, 31,
+                             NoSavedGame.shadow);
             showPage(ComposePage);
             waitForClick();
             closeScreen();

@@ -11,36 +11,33 @@
 #include "screens/name_text.h"
 #include "text/font.h"
 
-struct PlayerRows {
-    int16_t numbersY[3];  // stones on the board, stones left, score
-    int16_t doneY;        // "FERTIG oder RAUS", shadow one pixel lower
-    int16_t nameY;
-};
-
-static const PlayerRows Rows[3] = {
-    {{0, 0, 0}, 0, 0},
-    {{103, 115, 128}, 99, 128},
-    {{153, 167, 180}, 150, 180},
-};
+static constexpr const char* DoneMark = "FERTIG oder RAUS";
+static constexpr const char* NextPlayerLine = "NUN IST %s AM ZUG !!!";
+static_assert(fitsField(TurnDoneMarks[0], DoneMark) && fitsField(TurnDoneMarks[1], DoneMark));
+static_assert(textAdvance(NextPlayerLine) - textAdvance("%s") + NameWidth <= TurnNextPlayer.width);
 
 static void drawLevelNumber(uint8_t level) {
-    drawShadowedNumberRight(PicturePage, level, 80, 80, 10);
+    drawShadowedNumberRight(PicturePage, level, TurnLevel.x, TurnLevel.y, 10, TurnLevel.shadow);
 }
 
+// Player 1 and 2 at TurnFigureY[player - 1] (stones on the board, stones
+// left, score), TurnDoneMarks and TurnNames.
 static void drawPlayerFigures(bool withDoneMarks) {
     for (int player = 1; player <= 2; ++player) {
-        const PlayerRows& rows = Rows[player];
+        const int16_t* figureY = TurnFigureY[player - 1];
         drawNumberRight(PicturePage, static_cast<uint32_t>(PouchSize - Game.StonesLeft[player]),
-                        306, rows.numbersY[0], 31, Transparent);
-        drawNumberRight(PicturePage, Game.StonesLeft[player], 306, rows.numbersY[1], 31,
+                        TurnFigure.x, figureY[0], 31, Transparent);
+        drawNumberRight(PicturePage, Game.StonesLeft[player], TurnFigure.x, figureY[1], 31,
                         Transparent);
-        drawNumberRight(PicturePage, Game.PlayerScore[player], 306, rows.numbersY[2], 31,
+        drawNumberRight(PicturePage, Game.PlayerScore[player], TurnFigure.x, figureY[2], 31,
                         Transparent);
         if (withDoneMarks && Game.PlayerDone[player] == 1) {
-            drawShadowedText(PicturePage, "FERTIG oder RAUS", 47, rows.doneY, 8);
+            const TextField& mark = TurnDoneMarks[player - 1];
+            drawShadowedText(PicturePage, DoneMark, mark.x, mark.y, 8, mark.shadow);
         }
         const NameText name = nameText(Game.PlayerName[player], PlayerNameBytes);
-        drawShadowedText(PicturePage, name.text, 70, rows.nameY, 31);
+        const TextField& nameField = TurnNames[player - 1];
+        drawShadowedText(PicturePage, name.text, nameField.x, nameField.y, 31, nameField.shadow);
     }
 }
 
@@ -64,8 +61,9 @@ void showTurnChange() {
 
     char line[48];
     const NameText name = nameText(Game.PlayerName[Game.CurrentPlayer], PlayerNameBytes);
-    std::snprintf(line, sizeof line, "NUN IST %s AM ZUG !!!", name.text);
-    drawShadowedText(PicturePage, line, 100, 80, 31);
+    std::snprintf(line, sizeof line, NextPlayerLine, name.text);
+    drawShadowedText(PicturePage, line, TurnNextPlayer.x, TurnNextPlayer.y, 31,
+                     TurnNextPlayer.shadow);
 
     wipeFromCentre(PicturePage);
     waitForLeaveClick();

@@ -20,6 +20,14 @@ constexpr int GlyphAdvance = GlyphWidth + 1;
 constexpr int SpaceAdvance = 3;
 constexpr uint32_t TypeDelayMs = 5;
 constexpr int16_t Transparent = -1;
+constexpr int16_t Centred = -1;  // as x: centre the text
+
+// How far the text moves the pen: 6 per character, 3 per space.
+constexpr int textAdvance(const char* text) {
+    int advance = 0;
+    for (const char* p = text; *p != '\0'; ++p) advance += *p == ' ' ? SpaceAdvance : GlyphAdvance;
+    return advance;
+}
 
 // Glyph c occupies bytes 8c .. 8c + 7, row 0 first. All zero until loaded.
 extern uint8_t FontTable[FontBytes];

@@ -216,6 +216,42 @@ TEST(MainMenu, LabelsEveryZoneAndKeepsTheProgramsPlacesDark) {
     expectDarkUnder(menu, "best stones", numberAreaEndingAt(280, 178, 2));
 }
 
+// The board marker (">", 7 rows from its y, its point on the fourth) points
+// into its own thumbnail, and none of its rows lies beside another one. A
+// thumbnail is told by the colours that only its board uses.
+TEST(MainMenu, EachBoardMarkerLiesBesideItsOwnThumbnail) {
+    const ShownPicture menu = showPicture("TAV7.PCX");
+    std::set<uint8_t> colours[3];
+    for (int k = 0; k < 3; ++k) {
+        const ShownPicture board = showPicture(Boards[k]);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) colours[k].insert(board.at(x, y));
+        }
+    }
+    auto ownShare = [&](int k, int y) {
+        int own = 0;
+        int count = 0;
+        for (int x = 140; x < 207; ++x, ++count) {
+            bool elsewhere = false;
+            for (int j = 0; j < 3; ++j)
+                elsewhere = elsewhere || (j != k && colours[j].count(menu.at(x, y)));
+            if (colours[k].count(menu.at(x, y)) && !elsewhere) ++own;
+        }
+        return static_cast<double>(own) / count;
+    };
+    const int markerY[3] = {61, 112, 140};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_GE(ownShare(k, markerY[k] + 3), 0.5) << Boards[k] << ": its marker points elsewhere";
+        for (int y = markerY[k]; y < markerY[k] + 7; ++y) {
+            for (int other = 0; other < 3; ++other) {
+                if (other == k) continue;
+                EXPECT_EQ(ownShare(other, y), 0.0)
+                    << Boards[k] << "'s marker row " << y << " lies beside " << Boards[other];
+            }
+        }
+    }
+}
+
 TEST(Screens, ClickZonesAreLabelled) {
     const ShownPicture info = showPicture("TAV6.PCX");
     expectLabelled(info, "clear table", zone(13, 71, 11, 24));
@@ -293,8 +329,9 @@ TEST(Screens, TextPlacesOfSetUpRulesFilesAndBoxesAreReadable) {
 
     const ShownPicture rules = showPicture("TAV8.PCX");
     expectDarkUnder(rules, "explanation", {10, 120, 300, 58});
-    expectDarkUnder(rules, "continue line", textArea(15, 190, 48));
-    expectDarkUnder(rules, "maximum line", textArea(70, 188, 29));
+    // Both in dark colours (green, brown) on a light band.
+    expectLightUnder(rules, "continue line", textArea(15, 190, 48));
+    expectLightUnder(rules, "maximum line", textArea(70, 188, 29));
 
     for (const char* name : {"TAV19.PCX", "TAV20.PCX"}) {
         const ShownPicture screen = showPicture(name);

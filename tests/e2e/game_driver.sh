@@ -11,9 +11,10 @@
 
 readonly ScreenWidth=320
 readonly ScreenHeight=200
-# The intro's fixed pauses add up to 9.2 s, its animations and dissolve to
-# about half a second more; its last picture waits for a click and is the
-# only one that stays longer than 3 s. (Without the game data every picture
+# The intro's fixed pauses add up to 9.2 s, its two animations (about a
+# second each) and its dissolve to about two and a half seconds more; its
+# last picture waits for a click and is the only one that stays longer than
+# 3 s. (Without the game data every picture
 # is black, and only the time tells.) A click that comes before the last
 # picture is lost.
 readonly IntroShortestSeconds=12

@@ -38,8 +38,8 @@ void woodGrain(Canvas& canvas) {
             const uint32_t seed = 100u + static_cast<uint32_t>(plank);
             const int warp = fractalNoise(x, y * 4, 64, 3, seed) / 5;
             const int rings = ((y * 3 + warp + plank * 17) % 14 + 14) % 14;
-            int level16 = 8 * 16 + (rings < 4 ? -20 : (rings < 6 ? -8 : 6));
-            level16 += (fractalNoise(x * 8, y, 16, 3, seed + 9) - 128) / 8;
+            int level16 = 2 * 16 + (rings < 4 ? -12 : (rings < 6 ? -5 : 4));
+            level16 += (fractalNoise(x * 8, y, 16, 3, seed + 9) - 128) / 10;
             // Knots here and there.
             if (y % 50 == 0 || y % 50 == 49) level16 -= 40;
             setPixel(canvas, x, y, rampColour(WoodRamp, std::max(level16, 0), x, y));
@@ -51,15 +51,17 @@ void marbleVeins(Canvas& canvas) {
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < BoardWidth; ++x) {
             const int turbulence = fractalNoise(x, y, 48, 5, 300);
-            // Veins where a slanted wave, warped by the turbulence, crosses zero.
+            // Dark stone with light veins where a slanted wave, warped by the
+            // turbulence, crosses zero.
             const double phase = (x * 0.045 + y * 0.03) + turbulence * 0.05;
             const double wave = sineOf(phase);
-            const double vein = wave < 0 ? -wave : wave;
-            int level16 = 9 * 16 - static_cast<int>((1.0 - vein) * (1.0 - vein) * 80);
+            const double near = 1.0 - (wave < 0 ? -wave : wave);
+            const double near4 = near * near * near * near;
+            int level16 = 16 + static_cast<int>(near4 * near4 * 96);
             level16 += (fractalNoise(x, y, 8, 2, 301) - 128) / 10;
             // Fine secondary veins.
             const int fine = fractalNoise(x * 2, y * 2, 20, 3, 302);
-            if (fine > 118 && fine < 124) level16 -= 24;
+            if (fine > 118 && fine < 124) level16 += 24;
             setPixel(canvas, x, y, rampColour(MarbleRamp, std::clamp(level16, 0, 11 * 16), x, y));
         }
     }
@@ -71,9 +73,9 @@ void feltNap(Canvas& canvas) {
             // Each cell lighter in its middle, like cloth over a soft pad.
             const int dx = x % Cell - 12;
             const int dy = y % Cell - 12;
-            int level16 = 6 * 16 - (dx * dx + dy * dy) / 10;
-            level16 += (static_cast<int>(hashPoint(x, y, 400) & 31) - 16);
-            level16 += (fractalNoise(x, y, 32, 3, 401) - 128) / 8;
+            int level16 = 26 - (dx * dx + dy * dy) / 12;
+            level16 += (static_cast<int>(hashPoint(x, y, 400) & 15) - 8);
+            level16 += (fractalNoise(x, y, 32, 3, 401) - 128) / 10;
             setPixel(canvas, x, y, rampColour(FeltRamp, std::max(level16, 0), x, y));
         }
     }
@@ -150,9 +152,10 @@ void drawSideStrip(Canvas& canvas) {
     drawDarkField(canvas, 305, 105, 11, 14);
     drawGoldRule(canvas, 302, 124, 17);
 
-    // Level: figure at (303, 165), white, up to three digits reaching x 319.
+    // Level: figure at (303, 165), white, up to three digits reaching x 319;
+    // the field runs off the right edge, so that no light edge crosses them.
     flagIcon(canvas, 306, 149);
-    drawDarkField(canvas, 302, 162, 18, 14);
+    drawDarkField(canvas, 301, 162, 20, 14);
 
     // Multiplier: figure at (305, 188) in black, on a light field.
     drawShadowLabel(canvas, "x", 308, 176, rampEntry(GoldRamp, 10), Black);
@@ -168,7 +171,7 @@ void drawSideStrip(Canvas& canvas) {
 Canvas drawWoodBoard() {
     Canvas canvas = makeCanvas(320, 200, 0);
     woodGrain(canvas);
-    engraveGrid(canvas, WoodRamp, 11, 3, 1);
+    engraveGrid(canvas, WoodRamp, 6, 1, 0);
     drawSideStrip(canvas);
     return canvas;
 }
@@ -176,7 +179,7 @@ Canvas drawWoodBoard() {
 Canvas drawMarbleBoard() {
     Canvas canvas = makeCanvas(320, 200, 0);
     marbleVeins(canvas);
-    engraveGrid(canvas, MarbleRamp, 11, 4, 1);
+    engraveGrid(canvas, MarbleRamp, 5, 1, 0);
     drawSideStrip(canvas);
     return canvas;
 }
@@ -184,7 +187,7 @@ Canvas drawMarbleBoard() {
 Canvas drawFeltBoard() {
     Canvas canvas = makeCanvas(320, 200, 0);
     feltNap(canvas);
-    engraveGrid(canvas, FeltRamp, 8, 2, 0);
+    engraveGrid(canvas, FeltRamp, 5, 1, 0);
     feltStitches(canvas);
     drawSideStrip(canvas);
     return canvas;

@@ -109,9 +109,9 @@ PaletteBytes6 designPalette() {
     putRamp(palette, StoneRamps[4], {36, 6, 44}, {160, 70, 190}, {236, 200, 250}, 6);
     putRamp(palette, StoneRamps[5], {70, 70, 76}, {232, 230, 224}, {255, 255, 255}, 6);
 
-    putRamp(palette, WoodRamp, {34, 16, 6}, {150, 90, 44}, {250, 214, 150}, 8);
-    putRamp(palette, MarbleRamp, {70, 74, 84}, {186, 188, 192}, {250, 248, 244}, 6);
-    putRamp(palette, FeltRamp, {4, 30, 18}, {28, 110, 62}, {150, 220, 160}, 6);
+    putRamp(palette, WoodRamp, {16, 7, 2}, {110, 62, 28}, {240, 196, 130}, 8);
+    putRamp(palette, MarbleRamp, {10, 12, 16}, {60, 66, 74}, {214, 214, 218}, 6);
+    putRamp(palette, FeltRamp, {0, 12, 6}, {22, 92, 50}, {150, 220, 160}, 6);
     putRamp(palette, NavyRamp, {4, 6, 20}, {40, 60, 120}, {200, 216, 246}, 8);
     putRamp(palette, GoldRamp, {60, 34, 4}, {212, 160, 40}, {255, 246, 196}, 6);
     putRamp(palette, WineRamp, {30, 2, 10}, {150, 20, 46}, {252, 170, 170}, 6);

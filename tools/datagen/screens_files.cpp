@@ -45,8 +45,9 @@ void drawFileScreen(Canvas& canvas, const char* heading, bool saving) {
     drawDarkField(canvas, 34, 70, 244, 12);
     drawArrow(canvas, 20, 54, 5, 1, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
     drawArrow(canvas, 20, 75, 5, 1, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
-    drawShadowLabel(canvas, "LEVEL", 283, 51, rampEntry(GoldRamp, 9), Black);
-    drawShadowLabel(canvas, "LEVEL", 283, 72, rampEntry(GoldRamp, 9), Black);
+    // The program names the level itself, left of its number.
+    drawGem(canvas, 296, 54, 3);
+    drawGem(canvas, 296, 75, 3);
     // Notes: the program's own at (20, 100) and (20, 110) when saving.
     drawPanel(canvas, 10, 92, 300, 34);
     if (!saving) {

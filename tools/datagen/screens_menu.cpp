@@ -1,4 +1,6 @@
 // The main menu, the player set-up and the rule screen.
+#include <algorithm>
+
 #include "datagen/art.h"
 #include "datagen/boards.h"
 #include "datagen/palette_design.h"
@@ -60,21 +62,22 @@ Canvas drawMainMenu() {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 700);
 
-    // ---- stone sets: four columns, zones x 5..29, 34..56, 61..83, 89..112,
-    // y 17..165; the program marks the chosen one with "<" at y 14.
-    drawPanel(canvas, 1, 1, 117, 165);
+    // ---- stone sets: four columns under their click zones; the program
+    // marks the chosen one with "<" right of its number.
+    drawPanel(canvas, 1, 1, 119, 165);
     drawCentredLabel(canvas, "STEINSATZ", 59, 4, rampEntry(GoldRamp, 10), Black);
-    const int columnLeft[4] = {5, 34, 61, 89};
-    const int columnRight[4] = {29, 56, 83, 112};
     const char* numbers[4] = {"1", "2", "3", "4"};
     for (int set = 1; set <= 4; ++set) {
-        const int left = columnLeft[set - 1];
-        const int width = columnRight[set - 1] - left + 1;
+        const Zone& column = MenuStoneSetZones[set - 1];
+        const int left = column.left;
+        const int width = column.width();
         // Number of the set over the middle of its column; the marker goes
-        // to its right, at the end of the same little field.
-        const int markerX = 28 * set;
+        // to its right, at the end of the same little field, which reaches
+        // one pixel past the marker's place.
+        const Zone marker = fieldZone(MenuStoneSetMarkers[set - 1]);
         const int fieldLeft = set == 1 ? left : left + 1;
-        drawDarkField(canvas, fieldLeft, 12, markerX + 5 - fieldLeft, 11);
+        drawDarkField(canvas, fieldLeft, marker.top - 2, marker.right + 2 - fieldLeft,
+                      marker.height() + 3);
         if (set > 1) fillRect(canvas, left, 11, 1, 13, rampEntry(GoldRamp, 8));
         drawShadowLabel(canvas, numbers[set - 1], left + width / 2 - 3, 13, rampEntry(GoldRamp, 10),
                         Black);
@@ -92,17 +95,24 @@ Canvas drawMainMenu() {
     drawGoldRule(canvas, 127, 27, 100);
     drawCentredLabel(canvas, "HAUPTMEN\x9a", 177, 32, rampEntry(CreamRamp, 7), Black);
 
-    // ---- board backgrounds: zones x 137..209, y 62..111, 116..140,
-    // 142..163; the program marks the chosen one with ">" at x 129.
+    // ---- board backgrounds: the program marks the chosen one with ">" left
+    // of it. Each thumbnail lies beside its marker, the marker's point well
+    // inside it and none of the marker beside another thumbnail, and within
+    // its click zone (the zones leave it a row or two at the ends).
     drawPanel(canvas, 121, 48, 91, 118);
     drawCentredLabel(canvas, "SPIELBRETT", 171, 51, rampEntry(GoldRamp, 10), Black);
     drawDarkField(canvas, 125, 60, 11, 105);
-    const Canvas wood = drawWoodBoard();
-    const Canvas marble = drawMarbleBoard();
-    const Canvas felt = drawFeltBoard();
-    drawBoardChoice(canvas, wood, 137, 62, 73, 50, "HOLZ", true);
-    drawBoardChoice(canvas, marble, 137, 116, 73, 25, "MARMOR", false);
-    drawBoardChoice(canvas, felt, 137, 143, 73, 21, "FILZ", false);
+    const Canvas boards[3] = {drawWoodBoard(), drawMarbleBoard(), drawFeltBoard()};
+    const char* boardNames[3] = {"HOLZ", "MARMOR", "FILZ"};
+    // First and last row of each thumbnail, its inner frame included (the
+    // outer frame lies one row outside).
+    const int thumbTop[3] = {62, 114, 141};
+    const int thumbBottom[3] = {110, 137, 163};
+    for (int k = 0; k < 3; ++k) {
+        const Zone& zone = MenuBackgroundZones[k];
+        drawBoardChoice(canvas, boards[k], zone.left, thumbTop[k], zone.width(),
+                        thumbBottom[k] - thumbTop[k] + 1, boardNames[k], k == 0);
+    }
 
     // ---- the two-player summary at x 217..231, y 63..82, and the player
     // count: "1" at (220, 124) or "2" at (220, 150).
@@ -205,9 +215,18 @@ Canvas drawRuleScreen() {
         }
         y += line[0] != '\0' ? 9 : 5;
     }
-    // The explanation is typed from row 120 down; "WEITER ..." at (15, 190).
-    drawPanel(canvas, 3, 114, 313, 84);
-    fillRect(canvas, 6, 117, 307, 78, rampEntry(NavyRamp, 1));
-    drawGoldRule(canvas, 20, 186, 280);
+    // The explanation is typed into RuleLines, centred, across nearly the
+    // whole width; the hint how to go on and the line of the highest score
+    // (dark lettering) lie on a light band at the bottom. The panel runs the
+    // full width and down to the last row, its frame just outside the fields.
+    drawPanel(canvas, 0, 114, 320, 86);
+    const Zone lines = fieldZone(RuleLines);
+    const int linesBottom = ruleLineY(RuleLineCount - 1) + GlyphHeight;
+    fillRect(canvas, 3, 117, lines.right - 2, linesBottom + 1 - 117, rampEntry(NavyRamp, 1));
+    const Zone hint = fieldZone(RuleGoOnHint);
+    const Zone maximum = fieldZone(RuleMaximumLine);
+    drawGoldRule(canvas, 20, linesBottom + 3, 280);
+    const int bandTop = std::min(hint.top, maximum.top) - 2;
+    drawLightField(canvas, 3, bandTop, 314, 197 - bandTop + 1);
     return canvas;
 }

@@ -15,10 +15,10 @@ void labelEndingAt(Canvas& canvas, const char* text, int rightX, int y, uint8_t 
     drawShadowLabel(canvas, text, rightX - textWidth(text) - 1, y, colour, Black);
 }
 
-// The common layout of both result screens. The program draws "LEVEL n" at
-// (23, 18), six table rows at y 80, 91, 103, 116, 130, 145 (name at x 40,
-// score ending at x 200, stones laid ending at x 280) and the player's line
-// at y 190 (name, score, stones left).
+// The common layout of both result screens. The program draws "LEVEL n"
+// (ResultCaption), six table rows (ResultRowY: name, score, stones laid) and
+// the player's line (name, score, stones left) just above the bottom edge:
+// its tray runs off the screen, so that no frame crosses the line.
 void drawResultLayout(Canvas& canvas, const char* heading, const char* line) {
     drawBackdrop(canvas, 1000);
     drawPanel(canvas, 4, 4, 312, 44);
@@ -40,18 +40,18 @@ void drawResultLayout(Canvas& canvas, const char* heading, const char* line) {
         drawGem(canvas, 24, rows[i] + 3, 2);
     }
 
-    drawPanel(canvas, 26, 165, 268, 34);
+    drawPanel(canvas, 26, 165, 268, 40);
     drawShadowLabel(canvas, "DEIN ERGEBNIS", 40, 171, rampEntry(GoldRamp, 8), Black);
     labelEndingAt(canvas, "PUNKTE", 201, 171, rampEntry(GoldRamp, 8));
     labelEndingAt(canvas, "REST", 281, 171, rampEntry(GoldRamp, 8));
-    drawDarkField(canvas, 32, 186, 256, 11);
+    const int playerTop = fieldZone(ResultPlayerName).top;
+    drawDarkField(canvas, 32, playerTop - 4, 256, 200 - (playerTop - 4) + 1);
 }
 
-// The two-player layout. The program draws the level number ending at
-// x 80 (y 80); for each player three figures ending at x 306 (player 1 at
-// y 103, 115, 128; player 2 at y 153, 167, 180) and the name at (70, 128)
-// or (70, 180); on the turn change also "FERTIG oder RAUS" at (47, 99) or
-// (47, 150) in dark grey, and "NUN IST ... AM ZUG !!!" from (100, 80).
+// The two-player layout. The program draws the level number (TurnLevel);
+// for each player three figures (TurnFigure at TurnFigureY) and the name
+// (TurnNames); on the turn change also "FERTIG oder RAUS" (TurnDoneMarks) in
+// dark grey, and the line naming the next player (TurnNextPlayer).
 void drawTwoPlayerLayout(Canvas& canvas, const char* heading, bool turnChange) {
     drawBackdrop(canvas, 1100);
     drawPanel(canvas, 4, 4, 288, 30);
@@ -61,11 +61,13 @@ void drawTwoPlayerLayout(Canvas& canvas, const char* heading, bool turnChange) {
     drawArrow(canvas, 304, 15, 4, 1, rampEntry(NavyRamp, 2), rampEntry(GoldRamp, 11));
     drawMouseIcon(canvas, 300, 30, 0);
 
-    // Level and, on the turn change, the line that names the next player.
-    drawPanel(canvas, 8, 38, 304, 52);
+    // Level and, on the turn change, the line that names the next player:
+    // both fields reach a row below the texts' shadows.
+    const int fieldBottom = fieldZone(TurnNextPlayer).bottom + 1;
+    drawPanel(canvas, 8, 38, 304, fieldBottom + 3 - 38);
     drawShadowLabel(canvas, "LEVEL", 18, 46, rampEntry(GoldRamp, 10), Black);
-    drawDarkField(canvas, 14, 57, 74, 31);
-    drawDarkField(canvas, 94, 57, 212, 31);
+    drawDarkField(canvas, 14, 57, 74, fieldBottom - 57 + 1);
+    drawDarkField(canvas, 94, 57, 212, fieldBottom - 57 + 1);
     if (!turnChange) {
         drawShadowLabel(canvas, "ZWEI SPIELER - EIN LEVEL", 104, 46, rampEntry(GoldRamp, 10),
                         Black);
@@ -75,29 +77,35 @@ void drawTwoPlayerLayout(Canvas& canvas, const char* heading, bool turnChange) {
     drawLabel(canvas, "WEITER: OBEN RECHTS KLICKEN", 104, 64, rampEntry(NavyRamp, 9));
 
     struct Block {
-        int top, height, stampY, nameY, figures[3];
+        int top, height;
         const char* number;
     };
-    const Block blocks[2] = {{93, 47, 99, 128, {103, 115, 128}, "1"},
-                             {143, 54, 150, 180, {153, 167, 180}, "2"}};
-    for (const Block& b : blocks) {
+    const Block blocks[2] = {{fieldBottom + 3, 140 - (fieldBottom + 3), "1"}, {143, 54, "2"}};
+    for (int player = 0; player < 2; ++player) {
+        const Block& b = blocks[player];
+        const TextField& stamp = TurnDoneMarks[player];
+        const TextField& name = TurnNames[player];
+        const int16_t* figures = TurnFigureY[player];
         drawPanel(canvas, 8, b.top, 304, b.height);
         // The player's number, large.
         drawHeading(canvas, b.number, 22, b.top + 8, 3, GoldRamp, 11, 5, rampEntry(GoldRamp, 0),
                     Black, false);
         if (turnChange) {
-            // A paper tag where "FERTIG oder RAUS" is stamped.
-            drawLightField(canvas, 44, b.stampY - 3, 102, 14);
-            fillCircle(canvas, 139.5, b.stampY + 3.5, 2, rampEntry(CreamRamp, 1));
+            // A paper tag where "FERTIG oder RAUS" is stamped, its hole right
+            // of the stamp's field.
+            const Zone mark = fieldZone(stamp);
+            drawLightField(canvas, mark.left - 3, mark.top - 3, mark.width() + 14,
+                           mark.height() + 5);
+            fillCircle(canvas, mark.right + 6.5, mark.top + 4.5, 2, rampEntry(CreamRamp, 1));
         } else {
-            drawShadowLabel(canvas, "SPIELER", 48, b.stampY, rampEntry(GoldRamp, 8), Black);
+            drawShadowLabel(canvas, "SPIELER", 48, stamp.y, rampEntry(GoldRamp, 8), Black);
         }
-        drawShadowLabel(canvas, "NAME", 41, b.nameY, rampEntry(GoldRamp, 8), Black);
-        drawDarkField(canvas, 66, b.nameY - 3, 92, 14);
+        drawShadowLabel(canvas, "NAME", 41, name.y, rampEntry(GoldRamp, 8), Black);
+        drawDarkField(canvas, name.x - 4, name.y - 3, 92, 14);
         const char* labels[3] = {"GELEGT", "IM BEUTEL", "PUNKTE"};
-        drawDarkField(canvas, 240, b.figures[0] - 3, 70, b.figures[2] - b.figures[0] + 14);
+        drawDarkField(canvas, 240, figures[0] - 3, 70, figures[2] - figures[0] + 14);
         for (int k = 0; k < 3; ++k) {
-            labelEndingAt(canvas, labels[k], 236, b.figures[k], rampEntry(CreamRamp, 7));
+            labelEndingAt(canvas, labels[k], 236, figures[k], rampEntry(CreamRamp, 7));
         }
     }
 }
@@ -168,7 +176,9 @@ Canvas drawResultCleared() {
 
 Canvas drawResultHighScore() {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawResultLayout(canvas, "NEUER REKORD !", "DU STEHST IN DER BESTENLISTE");
+    // Follows every attempt that ended without clearing the level, whether
+    // or not it entered the table.
+    drawResultLayout(canvas, "LEVEL BEENDET", "SO STEHT DIE BESTENLISTE");
     return canvas;
 }
 

@@ -261,7 +261,7 @@ void woodStone(Canvas& canvas, int colour, int pattern, int x, int y, int size) 
             // Grain: wavy stripes running across, disturbed by noise.
             const int wobble = valueNoise(i * 3, j * 12, 24, static_cast<uint32_t>(seed)) / 16;
             const int stripe = ((j * 5 + wobble) % 9 + 9) % 9;
-            int level16 = 6 * 16 + (stripe < 3 ? -22 : (stripe == 3 ? -10 : 4));
+            int level16 = 7 * 16 + (stripe < 3 ? -22 : (stripe == 3 ? -10 : 4));
             level16 += (fractalNoise(i * 4, j, 8, 2, static_cast<uint32_t>(seed + 5)) - 128) / 12;
             uint8_t c = rampColour(ramp, level16, x + i, y + j);
             // Raised outer rim, then a carved groove inside it.

@@ -1,3 +1,4 @@
+// The lettering of the pictures, drawn from the game's font.
 #include "datagen/text_art.h"
 
 #include <cstddef>
@@ -6,7 +7,27 @@
 
 namespace {
 
+// The capitals with umlauts as the lettering draws them: a capital two rows
+// shorter than the others, its base on the same row, with two dots apart
+// from each other and a free row between them and the letter, so that the
+// dots stay clear of it at every scale, outlined or shadowed.
+struct UmlautCapital {
+    uint8_t code;
+    const char* rows[7];
+};
+// clang-format off
+constexpr UmlautCapital UmlautCapitals[] = {
+    {0x8E, {".#.#.", ".....", ".###.", "#...#", "#####", "#...#", "#...#"}},  // A umlaut
+    {0x99, {".#.#.", ".....", ".###.", "#...#", "#...#", "#...#", ".###."}},  // O umlaut
+    {0x9A, {".#.#.", ".....", "#...#", "#...#", "#...#", "#...#", ".###."}},  // U umlaut
+};
+// clang-format on
+
+// A pixel of the lettering's glyph: the font's, but for the umlaut capitals.
 bool fontPixel(uint8_t c, int row, int column) {
+    for (const UmlautCapital& capital : UmlautCapitals) {
+        if (capital.code == c) return row < 7 && capital.rows[row][column] == '#';
+    }
     return (designedFont()[c * 8 + row] >> column) & 1;
 }
 

@@ -1,6 +1,8 @@
 // Lettering for the pictures, with the game's own font: plain text at any
 // whole scale, with drop shadows or outlines, gradient-filled headings and
-// the mosaic lettering of the titles (every font pixel a small stone).
+// the mosaic lettering of the titles (every font pixel a small stone). The
+// capitals with umlauts are drawn shorter, their dots a free row above them,
+// so that outlines and shadows never merge dots and letter.
 #pragma once
 
 #include <cstdint>
