@@ -8,9 +8,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "gfx/packing.h"
+#include "gfx/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
@@ -21,8 +24,11 @@
 
 namespace {
 
-// The texts the session reads back, in the tests' own words.
+// What the session reads back, in the tests' own words: the texts, and the
+// grounds of the pictures that tell the language's pictures apart.
 struct SessionTexts {
+    uint8_t menuGround;
+    uint8_t confirmGround;
     std::string secondPlayer;
     std::string returnHint;
     std::string firstRuleLines[2];
@@ -40,6 +46,8 @@ struct SessionTexts {
 };
 
 const SessionTexts GermanSession{
+    pictureGround("TAV7.PCX"),
+    pictureGround("BO3.PCC"),
     "SPIELER 2",
     "ABBRUCH MIT RETURN !",
     {"GLEICHES MUSTER & GLEICHE FARBE", "ABLEGEN  -->  NICHT ERLAUBT!"},
@@ -59,6 +67,51 @@ const SessionTexts GermanSession{
      "zur\x81"
      "ck zu diesem ahhh DOS ?"},
     "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM KELVARION-GAME\n"};
+
+// The test data with English pictures of the main menu and the
+// confirmation box in grounds of their own; every other picture is found
+// in the German set.
+constexpr uint8_t EnglishMenuGround = 190;
+constexpr uint8_t EnglishConfirmGround = 191;
+
+const SessionTexts EnglishSession{
+    EnglishMenuGround,
+    EnglishConfirmGround,
+    "PLAYER 2",
+    "PRESS RETURN TO SKIP",
+    {"SAME PATTERN & SAME COLOUR", "PLACING  -->  NOT ALLOWED!"},
+    "NEXT: left mouse button   EXIT: right mouse button",
+    "LEVEL 1  SCORES",
+    "TURN: EVA",
+    {"Really clear the", "high-score table ?"},
+    {"SAVE GAME IN WORKING FILE", "SAVE GAME (CURRENT LEVEL)"},
+    {"THE WORKING FILE IS ALWAYS OVERWRITTEN", "WHATEVER THE LEVEL !!!"},
+    "RIGHT BUTTON: CANCEL",
+    "NO SAVED GAME FOUND !!!",
+    {"End the current game and", "go back to the main menu ?"},
+    {"Quit the program and ...", "go back to good old DOS ?"},
+    "THANK YOU FOR YOUR INTEREST IN THIS KELVARION GAME\n"};
+
+const std::string& sessionDataDir() {
+    static const TempDir dir;
+    static const bool written = [] {
+        writeTestData(dir.path);
+        std::filesystem::create_directories(dir.path + "/en");
+        const std::vector<uint8_t> menu(SurfaceBytes, EnglishMenuGround);
+        const std::vector<uint8_t> menuFile =
+            makePcxFileFrom6Bit(menu.data(), picturePalette("TAV7.PCX").rgb);
+        writeBytes(dir.file("en/TAV7.PCX"), {menuFile.begin(), menuFile.end()});
+        const int boxWidth = 190;
+        const int boxHeight = 140;
+        const std::vector<uint8_t> confirm(static_cast<size_t>(boxWidth * boxHeight),
+                                           EnglishConfirmGround);
+        const std::vector<uint8_t> confirmFile = makePccFile(confirm.data(), boxWidth, boxHeight);
+        writeBytes(dir.file("en/BO3.PCC"), {confirmFile.begin(), confirmFile.end()});
+        return true;
+    }();
+    (void)written;
+    return dir.path;
+}
 
 // FNV-1a over the screen and the display palette: what the player sees.
 uint64_t screenHash() {
@@ -104,10 +157,28 @@ void expectText(const std::string& text, int x, int y, uint8_t colour) {
     EXPECT_EQ(readText(0, text, x, y, colour), text);
 }
 
-void expectQuestion(const std::string (&lines)[2], int firstY) {
-    // The box at (10, 50), its lines at (15, 80) and (15, 90) of it.
-    expectText(lines[0], 25, firstY, 31);
-    expectText(lines[1], 25, firstY + 10, 31);
+// The confirmation box at (10, 50), its question lines at (15, 80) and
+// (15, 90) of it.
+void expectQuestion(const SessionTexts& texts, const std::string (&lines)[2]) {
+    EXPECT_EQ(pixelAt(0, 11, 51), texts.confirmGround);
+    expectText(lines[0], 25, 130, 31);
+    expectText(lines[1], 25, 140, 31);
+}
+
+void expectMainMenu(const SessionTexts& texts) {
+    EXPECT_EQ(pixelAt(0, 0, 0), texts.menuGround);
+    expectText("LEVEL 1", 250, 8, 31);
+}
+
+// The board of play is one of the pictures without text: the German one.
+void expectGermanBoard() {
+    for (int cell = 0; cell < BoardCellCount; ++cell) {
+        if (Game.Board[cell] != 0) continue;
+        const int x = cell / BoardRows * CellSize;
+        const int y = cell % BoardRows * CellSize;
+        EXPECT_EQ(pixelAt(BoardPage, x, y), pictureGround("TAV0.PCX"));
+        return;
+    }
 }
 
 struct Session {
@@ -131,7 +202,7 @@ struct Session {
             expectText(texts.returnHint, 10, 33, 31);
         });
         script.keys("\r");
-        at([] { expectText("LEVEL 1", 250, 8, 31); });
+        at([&texts] { expectMainMenu(texts); });
 
         script.click(MenuRules);
         at([&texts] {
@@ -144,7 +215,7 @@ struct Session {
         script.rightClick();
 
         script.click(MenuStart);
-        at([] {});
+        at([] { expectGermanBoard(); });
         const std::vector<int> cells = cellsToFirstBonus();
         ASSERT_FALSE(cells.empty()) << "level 1 of the test data earns no bonus";
         for (size_t k = 0; k + 1 < cells.size(); ++k) {
@@ -170,7 +241,7 @@ struct Session {
             expectText(texts.turnLine, 26, 174, 31);
         });
         script.clickAndLook(InfoClear);
-        at([&texts] { expectQuestion(texts.clearQuestion, 130); });
+        at([&texts] { expectQuestion(texts, texts.clearQuestion); });
         script.clickAndLook(DialogNo);
         script.clickAndLook(InfoSave);
         at([&texts] {
@@ -190,17 +261,18 @@ struct Session {
 
         script.rightClickAndLook(InGameMenuOpen);
         script.clickAndLook(MenuLeave);
-        at([&texts] { expectQuestion(texts.leaveQuestion, 130); });
+        at([&texts] { expectQuestion(texts, texts.leaveQuestion); });
         script.clickAndLook(DialogYes);
-        at([] { expectText("LEVEL 1", 250, 8, 31); });
+        at([&texts] { expectMainMenu(texts); });
         script.click(MenuQuit);
-        at([&texts] { expectQuestion(texts.quitQuestion, 130); });
+        at([&texts] { expectQuestion(texts, texts.quitQuestion); });
         script.click(DialogYes);
     }
 
-    RunEnd run() {
+    RunEnd run(Language language) {
         HeadlessConfig config;
-        config.dataDir = testDataDir();
+        config.language = language;
+        config.dataDir = sessionDataDir();
         config.userDir = user.path;
         config.script = script.actions;
         return runHeadless(config, runProgram);
@@ -218,13 +290,21 @@ const std::vector<uint64_t> GermanScreens = {
 TEST(LanguageSession, GermanShowsTodaysScreensByteForByte) {
     Session session;
     session.build(GermanSession);
-    EXPECT_EQ(session.run(), RunEnd::ProgramExited);
+    EXPECT_EQ(session.run(Language::German), RunEnd::ProgramExited);
     EXPECT_EQ(headlessTextOutput(), GermanSession.closingLine);
     if (std::getenv("STEINE_PRINT_SCREEN_HASHES") != nullptr) {
         for (uint64_t hash : session.hashes)
             std::printf("0x%016llxull,\n", (unsigned long long)hash);
     }
     EXPECT_EQ(session.hashes, GermanScreens);
+}
+
+TEST(LanguageSession, EnglishShowsEnglishTextsAndPicturesFromIntroToQuitting) {
+    Session session;
+    session.build(EnglishSession);
+    EXPECT_EQ(session.run(Language::English), RunEnd::ProgramExited);
+    EXPECT_EQ(headlessTextOutput(), EnglishSession.closingLine);
+    EXPECT_EQ(session.hashes.size(), GermanScreens.size());
 }
 
 }  // namespace
