@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/palette.h"
+#include "platform/platform.h"
 
 struct LevelSet;
 
@@ -16,8 +17,13 @@ const std::string& generatedDir();
 // The level set the generator chose for that data set.
 const LevelSet& generatedLevelSet();
 
-// Points the platform's file services at the generated data (read-only).
-void useGeneratedData();
+// Points the platform's file services at the generated data (read-only),
+// reading the pictures of the language.
+void useGeneratedData(Language language = Language::German);
+
+// Both languages, for the checks that hold for each picture set.
+constexpr Language BothLanguages[] = {Language::German, Language::English};
+const char* languageName(Language language);
 
 // A picture as the game shows it: a width x height block of palette indices.
 struct ShownPicture {
@@ -28,9 +34,9 @@ struct ShownPicture {
 };
 
 // Loads a ".PCX" (with its palette into LoadedPalette), a ".PCC" cut-out or a
-// ".PIC" raw picture the way the game does, and returns what it puts in its
-// page (a raw picture as many rows as its file holds).
-ShownPicture showPicture(const std::string& name);
+// ".PIC" raw picture the way the game does in the language, and returns what
+// it puts in its page (a raw picture as many rows as its file holds).
+ShownPicture showPicture(const std::string& name, Language language = Language::German);
 
 // The shared palette as the game loads it from "KLVPAL1.PAL".
 const Palette& sharedPalette();
