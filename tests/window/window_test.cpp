@@ -20,62 +20,14 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/temp_dir.h"
+#include "window/real_window.h"
 
 namespace {
-
-struct Reading {
-    int x = 0;  // screen pixels
-    int y = 0;
-    int buttons = 0;
-};
-
-Reading readMouse() {
-    int16_t x640 = 0;
-    int16_t y = 0;
-    int16_t buttons = 0;
-    platformMouseRead(&x640, &y, &buttons);
-    return {x640 / 2, y, buttons};
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Polls the pointer for up to a second until `wanted` holds.
-bool readUntil(const std::function<bool(const Reading&)>& wanted, Reading* last = nullptr) {
-    auto start = std::chrono::steady_clock::now();
-    Reading reading;
-    do {
-        reading = readMouse();
-        if (wanted(reading)) break;
-    } while (secondsSince(start) < 1.0);
-    if (last != nullptr) *last = reading;
-    return wanted(reading);
-}
-
-void pushKeyDown(SDL_Keycode code, uint16_t mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.windowID = SDL_GetWindowID(sdlWindow());
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = code;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-}
-
-void pushText(const char* utf8) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    event.text.windowID = SDL_GetWindowID(sdlWindow());
-    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
-    SDL_PushEvent(&event);
 }
 
 std::vector<int> takeKeys() {
@@ -86,25 +38,6 @@ std::vector<int> takeKeys() {
     }
     return keys;
 }
-
-class RealWindow : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
-        setFileDirectories(dir.path, dir.path);
-        platformSetQuitHandler(nullptr);
-        platformSetVideoMode(VideoModeGraphics);
-        ASSERT_NE(sdlWindow(), nullptr);
-        platformMouseReset();
-        // Let the window appear.
-        platformDelay(100);
-    }
-
-    void TearDown() override { platformSetVideoMode(VideoModeText); }
-
-    TempDir dir;
-};
 
 // ---- pointer and buttons through xdotool ---------------------------------
 

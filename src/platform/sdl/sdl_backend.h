@@ -41,6 +41,8 @@ void sdlMouseMoved(int windowX, int windowY);
 void sdlMouseButton(int bit, bool down, int windowX, int windowY);
 // True while button states wait to be reported by readings.
 bool sdlButtonStatesQueued();
+// Drops the queued button states: the next reading reports the buttons held.
+void sdlDropButtonStates();
 // Shows or hides the system cursor following the driver's counter.
 void sdlApplyCursor();
 void sdlMouseWindowOpened();
@@ -53,6 +55,21 @@ bool sdlKeyPressed(const SDL_KeyboardEvent& key);
 bool sdlTextTyped(const char* utf8);
 void sdlClearKeys();
 bool sdlKeyQueued();
+
+// ---- listening (sdl_listening.cpp) ----------------------------------------
+
+// A reading of the mouse or of the keyboard begins. Reading one device ends
+// listening to the other: what the other queued is dropped.
+void sdlReadingMouse();
+void sdlReadingKeys();
+// A delay of the game begins. One short delay right after a reading belongs
+// to the polling; any other ends listening, dropping what was queued.
+void sdlPauseBegins(uint32_t milliseconds);
+// A retrace wait (or the like) begins: nothing is being read.
+void sdlNotListening();
+// Whether button changes and keys that arrive now reach the queues.
+bool sdlListeningToMouse();
+bool sdlListeningToKeys();
 
 // ---- time (sdl_time.cpp) ---------------------------------------------------
 

@@ -304,6 +304,7 @@ void platformSetPalette(const uint8_t* rgb, int count) {
 void platformWaitRetrace() {
     // What the game drew shows in the current frame if that is still free;
     // presenting then overlaps the wait instead of delaying the return.
+    sdlNotListening();
     const uint64_t frameStart = sdlNextFrameStartNs(sdlNowNs());
     sdlPumpEvents();
     sdlPresentIfDue();
