@@ -60,7 +60,7 @@ void convertScreen(benchmark::State& state) {
 void presentWhole(benchmark::State& state) {
     const Pictures& p = pictures();
     ScaleMap map;
-    setUpScaleMap(map, TargetWidth, TargetHeight);
+    setUpScaleMap(map, TargetWidth, TargetHeight, Scaling::Sharp);
     std::vector<uint32_t> target(static_cast<size_t>(TargetWidth) * TargetHeight);
     for (auto _ : state) {
         fillBars(map, 0xFF000000u, target.data(), TargetWidth);
@@ -127,7 +127,7 @@ void presentPlayFrame(benchmark::State& state) {
     const Pictures& p = pictures();
     static PlayFrames Frames(p);
     ScaleMap map;
-    setUpScaleMap(map, TargetWidth, TargetHeight);
+    setUpScaleMap(map, TargetWidth, TargetHeight, Scaling::Sharp);
     std::vector<uint32_t> target(static_cast<size_t>(TargetWidth) * TargetHeight);
     int64_t pixels = 0;
     for (auto _ : state) {

@@ -113,6 +113,9 @@ protected:
         if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
         setFileDirectories(dir.path, dir.path);
         platformSetQuitHandler(nullptr);
+        // The window as on a first start (a test before may have left
+        // another size or mode to be remembered).
+        sdlUseWindowSettings(WindowSettings{});
         platformSetVideoMode(VideoModeGraphics);
         ASSERT_NE(sdlWindow(), nullptr);
         platformMouseReset();

@@ -88,7 +88,9 @@ protected:
     std::string windowId;
 };
 
-TEST_F(PointerInWindow, PositionsAndButtonsAtSeveralWindowSizes) {
+// Under each scaling (integer scaling leaves bars at every size here) the
+// pointer over the middle of a screen pixel reads that pixel.
+TEST_F(PointerInWindow, PositionsAndButtonsAtSeveralWindowSizesAndScalings) {
     struct Size {
         int width;
         int height;
@@ -97,59 +99,64 @@ TEST_F(PointerInWindow, PositionsAndButtonsAtSeveralWindowSizes) {
     // and below).
     const Size sizes[] = {{960, 720}, {640, 400}, {400, 500}};
     const Reading pixels[] = {{0, 0, 0}, {319, 199, 0}, {160, 100, 0}, {1, 198, 0}, {250, 37, 0}};
-    for (const Size& size : sizes) {
-        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-        resizeWindow(size.width, size.height);
-        for (const Reading& pixel : pixels) {
+    for (Scaling scaling : {Scaling::Sharp, Scaling::Nearest, Scaling::Integer})
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(std::string(scalingName(scaling)) + " " + std::to_string(size.width) +
+                         " x " + std::to_string(size.height));
+            WindowSettings settings;
+            settings.scaling = scaling;
+            sdlUseWindowSettings(settings);
+            resizeWindow(size.width, size.height);
+            for (const Reading& pixel : pixels) {
+                int wx = 0;
+                int wy = 0;
+                windowPointOf(pixel.x, pixel.y, size.width, size.height, &wx, &wy);
+                movePointer(wx, wy);
+                Reading got;
+                EXPECT_TRUE(readUntil(
+                    [&](const Reading& r) { return r.x == pixel.x && r.y == pixel.y; }, &got))
+                    << "pixel " << pixel.x << "," << pixel.y << " at window " << wx << "," << wy
+                    << " read as " << got.x << "," << got.y;
+            }
+            // In the bars the position stays at the picture's edge.
+            SDL_Rect picture = pictureRect(size.width, size.height);
+            if (picture.x > 0) {
+                movePointer(picture.x / 2, size.height / 2);
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 0 && r.y == 100; }));
+                movePointer(size.width - 1 - picture.x / 2, size.height / 2);
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 319 && r.y == 100; }));
+            }
+            if (picture.y > 0) {
+                movePointer(size.width / 2, picture.y / 2);
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 160 && r.y == 0; }));
+                movePointer(size.width / 2, size.height - 1 - picture.y / 2);
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 160 && r.y == 199; }));
+            }
+            // Buttons as the bit set 1 left, 2 right, 4 middle (X buttons 1, 3, 2).
             int wx = 0;
             int wy = 0;
-            windowPointOf(pixel.x, pixel.y, size.width, size.height, &wx, &wy);
+            windowPointOf(100, 50, size.width, size.height, &wx, &wy);
             movePointer(wx, wy);
-            Reading got;
-            EXPECT_TRUE(
-                readUntil([&](const Reading& r) { return r.x == pixel.x && r.y == pixel.y; }, &got))
-                << "pixel " << pixel.x << "," << pixel.y << " at window " << wx << "," << wy
-                << " read as " << got.x << "," << got.y;
-        }
-        // In the bars the position stays at the picture's edge.
-        SDL_Rect picture = pictureRect(size.width, size.height);
-        if (picture.x > 0) {
-            movePointer(picture.x / 2, size.height / 2);
-            EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 0 && r.y == 100; }));
-            movePointer(size.width - 1 - picture.x / 2, size.height / 2);
-            EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 319 && r.y == 100; }));
-        }
-        if (picture.y > 0) {
-            movePointer(size.width / 2, picture.y / 2);
-            EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 160 && r.y == 0; }));
-            movePointer(size.width / 2, size.height - 1 - picture.y / 2);
-            EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 160 && r.y == 199; }));
-        }
-        // Buttons as the bit set 1 left, 2 right, 4 middle (X buttons 1, 3, 2).
-        int wx = 0;
-        int wy = 0;
-        windowPointOf(100, 50, size.width, size.height, &wx, &wy);
-        movePointer(wx, wy);
-        const struct {
-            int xButton;
-            int bit;
-        } buttons[] = {{1, 1}, {3, 2}, {2, 4}};
-        for (const auto& button : buttons) {
-            xdotool("mousedown " + std::to_string(button.xButton));
-            EXPECT_TRUE(readUntil([&](const Reading& r) {
-                return r.buttons == button.bit && r.x == 100 && r.y == 50;
-            })) << "button "
-                << button.bit;
-            xdotool("mouseup " + std::to_string(button.xButton));
+            const struct {
+                int xButton;
+                int bit;
+            } buttons[] = {{1, 1}, {3, 2}, {2, 4}};
+            for (const auto& button : buttons) {
+                xdotool("mousedown " + std::to_string(button.xButton));
+                EXPECT_TRUE(readUntil([&](const Reading& r) {
+                    return r.buttons == button.bit && r.x == 100 && r.y == 50;
+                })) << "button "
+                    << button.bit;
+                xdotool("mouseup " + std::to_string(button.xButton));
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 0; }));
+            }
+            xdotool("mousedown 1");
+            xdotool("mousedown 3");
+            EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 3; }));
+            xdotool("mouseup 1");
+            xdotool("mouseup 3");
             EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 0; }));
         }
-        xdotool("mousedown 1");
-        xdotool("mousedown 3");
-        EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 3; }));
-        xdotool("mouseup 1");
-        xdotool("mouseup 3");
-        EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 0; }));
-    }
 }
 
 TEST_F(PointerInWindow, QuickClicksBetweenTwoPollsAreSeenByTheButtonReading) {
@@ -226,13 +233,26 @@ TEST_F(RealWindow, TypedTextAndKeysBecomeCodePage437KeyCodes) {
 }
 
 TEST_F(RealWindow, WindowKeysActButStayOutOfTheKeyStream) {
-    auto fullscreen = [] { return (SDL_GetWindowFlags(sdlWindow()) & SDL_WINDOW_FULLSCREEN) != 0; };
+    // Full-screen covers the display, with or without a window manager
+    // (under Xvfb there is none); back in the window, its size returns.
+    auto fullscreen = [] { return sdlWindowSettings().fullscreen; };
+    auto windowSize = [] {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(sdlWindow(), &width, &height);
+        return std::to_string(width) + "x" + std::to_string(height);
+    };
+    const std::string windowed = windowSize();
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
     pushKeyDown(SDLK_F11);
     EXPECT_TRUE(takeKeys().empty());
     EXPECT_TRUE(fullscreen());
+    EXPECT_EQ(windowSize(), std::to_string(display.w) + "x" + std::to_string(display.h));
     pushKeyDown(SDLK_RETURN, KMOD_LALT);
     EXPECT_TRUE(takeKeys().empty());
     EXPECT_FALSE(fullscreen());
+    EXPECT_EQ(windowSize(), windowed);
 
     // F12: a PNG of the screen through the display palette, in the user
     // directory.

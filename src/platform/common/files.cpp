@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,6 +99,14 @@ const std::string& userDirectory() {
     return userDirStorage();
 }
 
+std::string homeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+    return {};
+}
+
 bool isPlainFileName(const char* name) {
     if (name == nullptr || name[0] == '\0') return false;
     if (std::strchr(name, '/') != nullptr || std::strchr(name, '\\') != nullptr) return false;
@@ -136,10 +145,13 @@ long platformReadFile(const char* name, size_t offset, void* dest, size_t capaci
 }
 
 bool platformWriteFile(const char* name, const void* data, size_t size) {
-    const std::string& userDir = userDirStorage();
-    if (!isPlainFileName(name) || userDir.empty()) return false;
-    std::string target = joinPath(userDir, name);
-    removeStaleTemporaries(userDir, name);
+    return writeFileAtomically(userDirStorage(), name, data, size);
+}
+
+bool writeFileAtomically(const std::string& dir, const char* name, const void* data, size_t size) {
+    if (!isPlainFileName(name) || dir.empty()) return false;
+    std::string target = joinPath(dir, name);
+    removeStaleTemporaries(dir, name);
     // Write a temporary file beside the target, flush it to disk, then rename
     // it over the target: a crash or a full disk leaves the old file whole.
     std::string temp = target + ".tmp-" + std::to_string(::getpid());
@@ -149,7 +161,7 @@ bool platformWriteFile(const char* name, const void* data, size_t size) {
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
         // Make the rename itself durable.
-        int dirFd = ::open(userDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd >= 0) {
             ::fsync(dirFd);
             ::close(dirFd);

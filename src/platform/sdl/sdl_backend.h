@@ -5,6 +5,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_settings.h"
 
 // ---- video (sdl_video.cpp) -------------------------------------------------
 
@@ -24,6 +28,11 @@ bool sdlPresentIfDue();
 // The window must be drawn again at the next present.
 void sdlMarkRedraw();
 void sdlToggleFullscreen();
+// The window to open: mode, size and scaling. Takes effect at the next
+// opening of the window, and the scaling at once.
+void sdlUseWindowSettings(const WindowSettings& settings);
+// The window as it is (or was when it closed), to be remembered.
+WindowSettings sdlWindowSettings();
 // Saves the screen through the display palette as a PNG file in the user
 // directory. Returns false when nothing was written.
 bool sdlSaveScreenshot();
@@ -33,6 +42,12 @@ uint64_t sdlPresentedFrames();
 // The mode's standard palette (256 entries of 6-bit components, entry 255
 // black), as the display shows it right after the switch to graphics.
 void standardVgaPalette(uint8_t rgb[768]);
+
+// ---- window manager (sdl_window_manager.cpp) --------------------------------
+
+// False when nobody on the display would act on a request for full-screen
+// (a bare X server).
+bool sdlWindowManagerRuns(SDL_Window* window);
 
 // ---- mouse (sdl_mouse.cpp) -------------------------------------------------
 
@@ -113,5 +128,12 @@ void sdlWriteFrameStats();
 
 // ---- directories (sdl_directories.cpp) -------------------------------------
 
-// Decides the data and user directories and hands them to the file services.
-void chooseFileDirectories();
+// The directories searched for the game data, in order: `given` (the
+// command line's), the executable's "data" and "../share/steine", the
+// installed data directory, then "steine" in each of $XDG_DATA_DIRS.
+std::vector<std::string> dataSearchPath(const std::string& given, const std::string& installed);
+// The first of them that holds the palette and the font; empty if none.
+std::string findGameData(const std::vector<std::string>& searchPath);
+// Hands the data directory and the user directory ($XDG_DATA_HOME/steine,
+// created if need be) to the file services.
+void chooseFileDirectories(const std::string& dataDir);

@@ -68,6 +68,121 @@ void fillStarts(int* start, int cells, int origin, int length) {
     while (next <= cells) start[next++] = origin + length;
 }
 
+// Sharp shares of `length` target pixels over `cells` screen pixels: pixel
+// d covers [d, d + 1) of the target, that is [d * cells, (d + 1) * cells)
+// in units of 1 / length screen pixels. A pixel that straddles the end of
+// screen pixel a shows a with the part it covers of it. start[c] is the
+// first target pixel whose share begins at c or later (a blended pixel
+// belongs to the screen pixel before it). A picture smaller than the
+// screen takes the pixel under each target pixel's middle.
+void fillShares(std::vector<Share>& shares, int* start, int cells, int origin, int length) {
+    shares.assign(static_cast<size_t>(length), Share{});
+    int next = 0;
+    for (int d = 0; d < length; ++d) {
+        Share& share = shares[static_cast<size_t>(d)];
+        if (length < cells) {
+            share.source =
+                static_cast<uint16_t>((2 * int64_t{d} + 1) * cells / (2 * int64_t{length}));
+        } else {
+            const int64_t from = int64_t{d} * cells;
+            const int a = static_cast<int>(from / length);
+            const int64_t boundary = int64_t{a + 1} * length;
+            share.source = static_cast<uint16_t>(a);
+            if (from + cells > boundary) {
+                share.weight = static_cast<uint16_t>(((boundary - from) * 256 + cells / 2) / cells);
+            }
+        }
+        while (next <= share.source && next < cells) start[next++] = origin + d;
+    }
+    while (next <= cells) start[next++] = origin + length;
+}
+
+// a with `weight` (of 256) and b with the rest, each byte on its own: the
+// same for every order of the colour components.
+inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
+    const uint32_t rest = 256 - weight;
+    const uint32_t low = ((a & 0x00FF00FFu) * weight + (b & 0x00FF00FFu) * rest + 0x00800080u) >> 8;
+    const uint32_t high =
+        ((a >> 8 & 0x00FF00FFu) * weight + (b >> 8 & 0x00FF00FFu) * rest + 0x00800080u);
+    return (low & 0x00FF00FFu) | (high & 0xFF00FF00u);
+}
+
+// Target pixels [x0, x1) of the picture's row from screen row `y`.
+void sharpRow(const uint8_t* screen, const uint32_t* colours, const ScaleMap& map, int y, int x0,
+              int x1, uint32_t* out) {
+    const Share* shares = map.columnShares.data() - map.pictureX;
+    const int first = shares[x0].source;
+    const Share last = shares[x1 - 1];
+    const int end = std::min(last.source + (last.weight < 256 ? 2 : 1), ScreenWidth);
+    uint32_t line[ScreenWidth];
+    convertPixels(screen + y * ScreenWidth + first, colours, line + first, end - first);
+    for (int x = x0; x < x1; ++x) {
+        const Share share = shares[x];
+        const uint32_t colour = line[share.source];
+        *out++ = share.weight == 256 ? colour : blend(colour, line[share.source + 1], share.weight);
+    }
+}
+
+// The target pixels before start[] that also show screen pixel `cell`:
+// the blended one straddling its beginning, if any.
+int blendedBefore(const std::vector<Share>& shares, int origin, int at) {
+    const int d = at - origin - 1;
+    return d >= 0 && shares[static_cast<size_t>(d)].weight < 256 ? 1 : 0;
+}
+
+TargetRect scaleSharp(const uint8_t* screen, const uint32_t* colours, const ScaleMap& map,
+                      const ScreenRect& rect, uint32_t* target, int pitch) {
+    int x0 = map.columnStart[rect.left];
+    x0 -= blendedBefore(map.columnShares, map.pictureX, x0);
+    const int x1 = map.columnStart[rect.right];
+    int y0 = map.rowStart[rect.top];
+    y0 -= blendedBefore(map.rowShares, map.pictureY, y0);
+    const int y1 = map.rowStart[rect.bottom];
+    if (x0 >= x1 || y0 >= y1) return TargetRect{};
+    const size_t width = static_cast<size_t>(x1 - x0);
+
+    // The rows scaled across, two at a time: a blended target row needs the
+    // screen row on either side of it.
+    static std::vector<uint32_t> Lines;
+    if (Lines.size() < 2 * width) Lines.resize(2 * width);
+    int lineRow[2] = {-1, -1};
+    int older = 0;
+    auto scaledRow = [&](int row) -> const uint32_t* {
+        for (int slot = 0; slot < 2; ++slot) {
+            if (lineRow[slot] != row) continue;
+            older = 1 - slot;
+            return Lines.data() + slot * width;
+        }
+        const int slot = older;
+        older = 1 - older;
+        lineRow[slot] = row;
+        uint32_t* line = Lines.data() + slot * width;
+        sharpRow(screen, colours, map, row, x0, x1, line);
+        return line;
+    };
+
+    const Share* rows = map.rowShares.data() - map.pictureY;
+    int copyFrom = -1;  // the target row above, when it is the same whole screen row
+    for (int y = y0; y < y1; ++y) {
+        const Share share = rows[y];
+        uint32_t* out = target + static_cast<ptrdiff_t>(y) * pitch + x0;
+        if (share.weight == 256) {
+            const bool same = copyFrom >= 0 && rows[copyFrom].weight == 256 &&
+                              rows[copyFrom].source == share.source;
+            const uint32_t* from = same ? target + static_cast<ptrdiff_t>(copyFrom) * pitch + x0
+                                        : scaledRow(share.source);
+            std::memcpy(out, from, width * sizeof(uint32_t));
+            copyFrom = y;
+            continue;
+        }
+        const uint32_t* upper = scaledRow(share.source);
+        const uint32_t* lower = scaledRow(share.source + 1);
+        for (size_t i = 0; i < width; ++i) out[i] = blend(upper[i], lower[i], share.weight);
+        copyFrom = -1;
+    }
+    return TargetRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 // One target row from the converted screen row `line`, for screen columns
 // left..right-1, when every screen column covers exactly `Factor` target
 // pixels.
@@ -80,28 +195,73 @@ void spreadRow(const uint32_t* line, int left, int right, uint32_t* out) {
     }
 }
 
+constexpr struct {
+    Scaling scaling;
+    const char* name;
+} ScalingNames[] = {
+    {Scaling::Sharp, "sharp"}, {Scaling::Nearest, "nearest"}, {Scaling::Integer, "integer"}};
+
 }  // namespace
 
-TargetRect pictureArea(int targetWidth, int targetHeight) {
-    TargetRect rect{0, 0, std::max(targetWidth, 0), std::max(targetHeight, 0)};
+const char* scalingName(Scaling scaling) {
+    for (const auto& entry : ScalingNames) {
+        if (entry.scaling == scaling) return entry.name;
+    }
+    return "?";
+}
+
+bool scalingNamed(const char* name, Scaling* scaling) {
+    for (const auto& entry : ScalingNames) {
+        if (std::strcmp(entry.name, name) == 0) {
+            *scaling = entry.scaling;
+            return true;
+        }
+    }
+    return false;
+}
+
+TargetRect pictureArea(int targetWidth, int targetHeight, Scaling scaling) {
+    const int width = std::max(targetWidth, 0);
+    const int height = std::max(targetHeight, 0);
+    if (scaling == Scaling::Integer) {
+        // k across, round(1.2 k) down, for the largest k that fits.
+        for (int k = std::min(width / ScreenWidth, height / ScreenHeight); k >= 1; --k) {
+            const int down = (12 * k + 5) / 10;
+            if (down * ScreenHeight > height) continue;
+            const int w = k * ScreenWidth;
+            const int h = down * ScreenHeight;
+            return TargetRect{(width - w) / 2, (height - h) / 2, w, h};
+        }
+        // Smaller than the screen itself: as large as 4:3 allows.
+    }
+    TargetRect rect{0, 0, width, height};
     if (int64_t{rect.width} * 3 > int64_t{rect.height} * 4) {
         rect.width = static_cast<int>(int64_t{rect.height} * 4 / 3);
-        rect.x = (targetWidth - rect.width) / 2;
+        rect.x = (width - rect.width) / 2;
     } else {
         rect.height = static_cast<int>(int64_t{rect.width} * 3 / 4);
-        rect.y = (targetHeight - rect.height) / 2;
+        rect.y = (height - rect.height) / 2;
     }
     return rect;
 }
 
-void setUpScaleMap(ScaleMap& map, int targetWidth, int targetHeight) {
-    const TargetRect picture = pictureArea(targetWidth, targetHeight);
+void setUpScaleMap(ScaleMap& map, int targetWidth, int targetHeight, Scaling scaling) {
+    const TargetRect picture = pictureArea(targetWidth, targetHeight, scaling);
+    map.scaling = scaling;
     map.targetWidth = targetWidth;
     map.targetHeight = targetHeight;
     map.pictureX = picture.x;
     map.pictureY = picture.y;
     map.pictureWidth = picture.width;
     map.pictureHeight = picture.height;
+    if (scaling == Scaling::Sharp) {
+        fillShares(map.columnShares, map.columnStart, ScreenWidth, map.pictureX, map.pictureWidth);
+        fillShares(map.rowShares, map.rowStart, ScreenHeight, map.pictureY, map.pictureHeight);
+        map.columnOf.clear();
+        return;
+    }
+    map.columnShares.clear();
+    map.rowShares.clear();
     fillStarts(map.columnStart, ScreenWidth, map.pictureX, map.pictureWidth);
     fillStarts(map.rowStart, ScreenHeight, map.pictureY, map.pictureHeight);
     map.columnOf.resize(static_cast<size_t>(map.pictureWidth));
@@ -141,6 +301,7 @@ void convertPixels(const uint8_t* __restrict pixels, const uint32_t* __restrict 
 TargetRect scaleRect(const uint8_t* screen, const uint32_t* colours, const ScaleMap& map,
                      const ScreenRect& rect, uint32_t* target, int pitch) {
     if (rect.left >= rect.right || rect.top >= rect.bottom) return TargetRect{};
+    if (map.scaling == Scaling::Sharp) return scaleSharp(screen, colours, map, rect, target, pitch);
     const int x0 = map.columnStart[rect.left];
     const int x1 = map.columnStart[rect.right];
     const size_t rowBytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
