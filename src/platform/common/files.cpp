@@ -144,6 +144,25 @@ long platformReadFile(const char* name, size_t offset, void* dest, size_t capaci
     return length;
 }
 
+bool platformSetAsideDamaged(const char* name) {
+    const std::string& userDir = userDirStorage();
+    if (!isPlainFileName(name)) return false;
+    const std::string path = joinPath(userDir, name);
+    if (!isRegularFile(path)) return false;
+    std::string aside = path + ".damaged";
+    for (int n = 2; ::access(aside.c_str(), F_OK) == 0; ++n) {
+        aside = path + ".damaged." + std::to_string(n);
+    }
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        std::fprintf(stderr, "steine: %s is damaged and cannot be moved aside: %s\n", path.c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    std::fprintf(stderr, "steine: %s was damaged and is not read; it is kept as %s\n", path.c_str(),
+                 aside.c_str());
+    return true;
+}
+
 bool platformWriteFile(const char* name, const void* data, size_t size) {
     return writeFileAtomically(userDirStorage(), name, data, size);
 }
