@@ -308,8 +308,15 @@ protected:
         ASSERT_NE(Library, nullptr);
         getImage = reinterpret_cast<GetImage>(SDL_LoadFunction(Library, "XGetImage"));
         getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(Library, "XGetGeometry"));
+        internAtom = reinterpret_cast<InternAtom>(SDL_LoadFunction(Library, "XInternAtom"));
+        getProperty =
+            reinterpret_cast<GetProperty>(SDL_LoadFunction(Library, "XGetWindowProperty"));
+        xFree = reinterpret_cast<XFreeFunction>(SDL_LoadFunction(Library, "XFree"));
         ASSERT_NE(getImage, nullptr);
         ASSERT_NE(getGeometry, nullptr);
+        ASSERT_NE(internAtom, nullptr);
+        ASSERT_NE(getProperty, nullptr);
+        ASSERT_NE(xFree, nullptr);
         platformDelay(100);
     }
 
@@ -427,9 +434,16 @@ protected:
                                  int);
     using GetGeometry = int (*)(Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*,
                                 unsigned*, unsigned*);
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using GetProperty = int (*)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                                unsigned long*, unsigned long*, unsigned char**);
+    using XFreeFunction = int (*)(void*);
     SDL_SysWMinfo info{};
     GetImage getImage = nullptr;
     GetGeometry getGeometry = nullptr;
+    InternAtom internAtom = nullptr;
+    GetProperty getProperty = nullptr;
+    XFreeFunction xFree = nullptr;
 };
 
 TEST_F(ShownWindow, ShowsTheScreenThroughThePaletteAfterWholeAndPartialPresents) {
@@ -494,6 +508,30 @@ TEST_F(ShownWindow, SharpScalingShowsEveryRowWithTheSameWeight) {
     XDestroyImage(image);
     EXPECT_EQ(unevenLines(lineWeights(down, ScreenHeight), 3.6), "") << "rows";
     EXPECT_EQ(unevenLines(lineWeights(across, ScreenWidth), 3.0), "") << "columns";
+}
+
+// The window carries the desktop icon's 128 x 128 picture.
+TEST_F(ShownWindow, TheWindowCarriesTheDesktopIcon) {
+    Display* display = info.info.x11.display;
+    const Atom icon = internAtom(display, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(getProperty(display, info.info.x11.window, icon, 0, 1 << 20, False, AnyPropertyType,
+                          &type, &format, &items, &after, &data),
+              Success);
+    ASSERT_NE(data, nullptr) << "no icon";
+    const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
+    ASSERT_EQ(items, 2u + 128 * 128);
+    EXPECT_EQ(values[0], 128u);
+    EXPECT_EQ(values[1], 128u);
+    // Not one flat colour: the picture itself.
+    bool varied = false;
+    for (unsigned long i = 3; i < items; ++i) varied = varied || values[i] != values[2];
+    EXPECT_TRUE(varied);
+    xFree(data);
 }
 
 // A loop that reads the pointer, draws a block there and reads the buttons,

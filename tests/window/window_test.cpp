@@ -254,25 +254,38 @@ TEST_F(RealWindow, WindowKeysActButStayOutOfTheKeyStream) {
     EXPECT_FALSE(fullscreen());
     EXPECT_EQ(windowSize(), windowed);
 
-    // F12: a PNG of the screen through the display palette, in the user
-    // directory.
+    // F12: an indexed PNG of the screen with the display palette, in the
+    // user directory, named on stderr.
     uint8_t palette[768] = {};
     palette[3 * 7 + 0] = 63;  // colour 7 pure red
     platformSetPalette(palette, 255);
     std::memset(platformScreen(), 7, ScreenBytes);
+    testing::internal::CaptureStderr();
     pushKeyDown(SDLK_F12);
     EXPECT_TRUE(takeKeys().empty());
+    const std::string said = testing::internal::GetCapturedStderr();
     std::vector<std::string> shots;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
         shots.push_back(entry.path().filename().string());
     }
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].rfind("steine-", 0), 0u) << shots[0];
+    EXPECT_NE(said.find(dir.file(shots[0])), std::string::npos) << said;
     std::vector<unsigned char> png = readBytes(dir.file(shots[0]));
-    ASSERT_GT(png.size(), 24u);
+    ASSERT_GT(png.size(), 66u);
     EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
-    EXPECT_EQ(png[16] * 256 * 256 * 256 + png[17] * 256 * 256 + png[18] * 256 + png[19], 320);
-    EXPECT_EQ(png[20] * 256 * 256 * 256 + png[21] * 256 * 256 + png[22] * 256 + png[23], 200);
+    auto number = [&](size_t at) {
+        return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    };
+    EXPECT_EQ(number(16), 320);
+    EXPECT_EQ(number(20), 200);
+    EXPECT_EQ(png[24], 8);  // bits a pixel
+    EXPECT_EQ(png[25], 3);  // colour type: indexed
+    // The palette chunk follows the header: colour 7 exactly red.
+    ASSERT_EQ(std::memcmp(png.data() + 37, "PLTE", 4), 0);
+    EXPECT_EQ(png[41 + 21], 255);
+    EXPECT_EQ(png[41 + 22], 0);
+    EXPECT_EQ(png[41 + 23], 0);
 }
 
 // ---- display -----------------------------------------------------------------

@@ -43,6 +43,11 @@ uint64_t sdlPresentedFrames();
 // black), as the display shows it right after the switch to graphics.
 void standardVgaPalette(uint8_t rgb[768]);
 
+// ---- window icon (sdl_window_icon.cpp) ---------------------------------------
+
+// Gives the window the desktop icon's picture.
+void sdlSetWindowIcon(SDL_Window* window);
+
 // ---- window manager (sdl_window_manager.cpp) --------------------------------
 
 // False when nobody on the display would act on a request for full-screen

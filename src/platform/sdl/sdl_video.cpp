@@ -196,6 +196,7 @@ void openWindow() {
     Window = SDL_CreateWindow("Steine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_RESIZABLE);
     if (Window == nullptr) cannotOpen("window");
+    sdlSetWindowIcon(Window);
     SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight * 6 / 5);
     if (Settings.fullscreen) enterFullscreen();
     if (SDL_GetWindowSurface(Window) == nullptr) cannotOpen("window surface");
@@ -328,7 +329,10 @@ WindowSettings sdlWindowSettings() {
 
 bool sdlSaveScreenshot() {
     const std::string& dir = userDirectory();
-    if (dir.empty()) return false;
+    if (dir.empty()) {
+        std::fputs("steine: no user directory to save the screenshot in\n", stderr);
+        return false;
+    }
     char stamp[32];
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -338,7 +342,12 @@ bool sdlSaveScreenshot() {
     std::string path = base + ".png";
     for (int n = 2; fileExistsAt(path) && n < 100; ++n)
         path = base + "-" + std::to_string(n) + ".png";
-    return writePng(path, Screen, ScreenWidth, ScreenHeight, DisplayPalette);
+    const bool written = writePng(path, Screen, ScreenWidth, ScreenHeight, DisplayPalette);
+    std::fprintf(stderr,
+                 written ? "steine: screenshot saved as %s\n"
+                         : "steine: the screenshot could not be saved as %s\n",
+                 path.c_str());
+    return written;
 }
 
 uint64_t sdlPresentedFrames() {
