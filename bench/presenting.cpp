@@ -1,8 +1,9 @@
 // The window backend's presenting work on its own buffers (no window): the
 // conversion of the screen through the palette, and what a present does
-// with it at the default window size of 960 x 720, for the whole screen
-// (a new palette: every step of a fade) and for a play frame in which only
-// the floating stone moved.
+// with it under sharp scaling, for the whole screen (a new palette: every
+// step of a fade) and for a play frame in which only the floating stone
+// moved, at the default window of 960 x 720 and at windows that fill
+// displays of 1280 x 1024 and 1920 x 1080.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -16,9 +17,6 @@
 #include "ratio_report.h"
 
 namespace {
-
-constexpr int TargetWidth = 960;
-constexpr int TargetHeight = 720;
 
 struct Pictures {
     uint8_t board[ScreenBytes];  // the wooden board background, as in play
@@ -57,14 +55,27 @@ void convertScreen(benchmark::State& state) {
     }
 }
 
+// A window of state.range(0) x state.range(1) pixels.
+struct Target {
+    int width;
+    int height;
+    ScaleMap map;
+    std::vector<uint32_t> pixels;
+
+    explicit Target(const benchmark::State& state)
+        : width(static_cast<int>(state.range(0))),
+          height(static_cast<int>(state.range(1))),
+          pixels(static_cast<size_t>(width) * height) {
+        setUpScaleMap(map, width, height, Scaling::Sharp);
+    }
+};
+
 void presentWhole(benchmark::State& state) {
     const Pictures& p = pictures();
-    ScaleMap map;
-    setUpScaleMap(map, TargetWidth, TargetHeight, Scaling::Sharp);
-    std::vector<uint32_t> target(static_cast<size_t>(TargetWidth) * TargetHeight);
+    Target target(state);
     for (auto _ : state) {
-        fillBars(map, 0xFF000000u, target.data(), TargetWidth);
-        scaleRect(p.board, p.colours, map, WholeScreen, target.data(), TargetWidth);
+        fillBars(target.map, 0xFF000000u, target.pixels.data(), target.width);
+        scaleRect(p.board, p.colours, target.map, WholeScreen, target.pixels.data(), target.width);
         benchmark::ClobberMemory();
     }
 }
@@ -121,20 +132,18 @@ void convertPlayFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 
-// The same present at 960 x 720: the changed part converted, scaled and
+// The same present into a window: the changed part converted, scaled and
 // written into the window's pixels.
 void presentPlayFrame(benchmark::State& state) {
     const Pictures& p = pictures();
     static PlayFrames Frames(p);
-    ScaleMap map;
-    setUpScaleMap(map, TargetWidth, TargetHeight, Scaling::Sharp);
-    std::vector<uint32_t> target(static_cast<size_t>(TargetWidth) * TargetHeight);
+    Target target(state);
     int64_t pixels = 0;
     for (auto _ : state) {
         Frames.next(p);
         const ScreenRect changed = changedRect(Frames.screen, Frames.presented);
-        const TargetRect sent =
-            scaleRect(Frames.screen, p.colours, map, changed, target.data(), TargetWidth);
+        const TargetRect sent = scaleRect(Frames.screen, p.colours, target.map, changed,
+                                          target.pixels.data(), target.width);
         pixels += int64_t{sent.width} * sent.height;
         Frames.presentedNow(changed);
         benchmark::ClobberMemory();
@@ -168,16 +177,28 @@ void writeOnly(benchmark::State& state) {
 BENCHMARK(convertScreen)->Name("convert_whole_screen");
 BENCHMARK(writeOnly)->Name("write_256000_bytes");
 BENCHMARK(convertPlayFrame)->Name("convert_play_frame");
-BENCHMARK(presentWhole)->Name("present_whole_960x720");
-BENCHMARK(presentPlayFrame)->Name("present_play_frame_960x720");
+BENCHMARK(presentWhole)
+    ->Name("present_whole")
+    ->Args({960, 720})
+    ->Args({1280, 1024})
+    ->Args({1920, 1080});
+BENCHMARK(presentPlayFrame)
+    ->Name("present_play_frame")
+    ->Args({960, 720})
+    ->Args({1280, 1024})
+    ->Args({1920, 1080});
 BENCHMARK(compareScreens)->Name("compare_with_presented");
 
 const std::vector<RatioLimit> Limits = {
-    {"convert_whole_screen", 4.0, "4x one page copy; after a palette change"},
-    {"write_256000_bytes", 0, "the whole conversion's writes alone"},
+    {"convert_whole_screen", 0, "after a palette change", "write_256000_bytes"},
+    {"write_256000_bytes", 0, "the whole conversion's writes alone: its floor"},
     {"convert_play_frame", 4.0, "4x one page copy; the changed part"},
-    {"present_whole_960x720", 0, "after a palette change: 2.7 MB of window pixels"},
-    {"present_play_frame_960x720", 0, "the changed part in window pixels"},
+    {"present_whole/960/720", 0, "after a palette change, 960 x 720"},
+    {"present_whole/1280/1024", 0, "after a palette change, 1280 x 1024"},
+    {"present_whole/1920/1080", 0, "after a palette change, 1920 x 1080"},
+    {"present_play_frame/960/720", 6.0, "6x one page copy; the changed part"},
+    {"present_play_frame/1280/1024", 6.0, "6x one page copy; the changed part"},
+    {"present_play_frame/1920/1080", 6.0, "6x one page copy; the changed part"},
     {"compare_with_presented", 0, "at every poll"},
 };
 

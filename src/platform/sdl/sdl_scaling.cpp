@@ -107,7 +107,41 @@ inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
     return (low & 0x00FF00FFu) | (high & 0xFF00FF00u);
 }
 
-// Target pixels [x0, x1) of the picture's row from screen row `y`.
+// Runs of up to this many pixels are written as one block.
+constexpr int RunSlack = 8;
+
+// The runs of target columns of each screen column, from the shares.
+void fillColumnRuns(ScaleMap& map) {
+    for (int c = 0; c < ScreenWidth; ++c) map.columnRuns[c] = ColumnRun{map.columnStart[c], 0, 0};
+    for (int x = 0; x < map.pictureWidth; ++x) {
+        const Share share = map.columnShares[static_cast<size_t>(x)];
+        ColumnRun& run = map.columnRuns[share.source];
+        if (share.weight == 256) {
+            ++run.pure;
+        } else {
+            run.blend = share.weight;
+        }
+    }
+}
+
+// `count` pixels of `upper` with `weight` (of 256) and `lower` with the
+// rest, byte by byte: products of a byte and a weight fit in 16 bits, so
+// the loop runs on 16-bit lanes.
+void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, uint32_t* out,
+               size_t count) {
+    const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(upper);
+    const uint8_t* __restrict b = reinterpret_cast<const uint8_t*>(lower);
+    uint8_t* __restrict to = reinterpret_cast<uint8_t*>(out);
+    const uint16_t w = static_cast<uint16_t>(weight);
+    const uint16_t rest = static_cast<uint16_t>(256 - weight);
+    for (size_t i = 0; i < 4 * count; ++i) {
+        const uint16_t sum = static_cast<uint16_t>(a[i] * w + b[i] * rest + 128);
+        to[i] = static_cast<uint8_t>(sum >> 8);
+    }
+}
+
+// Target pixels [x0, x1) of the picture's row from screen row `y`, column
+// run by column run. `out` has room for RunSlack pixels more.
 void sharpRow(const uint8_t* screen, const uint32_t* colours, const ScaleMap& map, int y, int x0,
               int x1, uint32_t* out) {
     const Share* shares = map.columnShares.data() - map.pictureX;
@@ -116,10 +150,20 @@ void sharpRow(const uint8_t* screen, const uint32_t* colours, const ScaleMap& ma
     const int end = std::min(last.source + (last.weight < 256 ? 2 : 1), ScreenWidth);
     uint32_t line[ScreenWidth];
     convertPixels(screen + y * ScreenWidth + first, colours, line + first, end - first);
-    for (int x = x0; x < x1; ++x) {
-        const Share share = shares[x];
-        const uint32_t colour = line[share.source];
-        *out++ = share.weight == 256 ? colour : blend(colour, line[share.source + 1], share.weight);
+    for (int c = first; c <= last.source; ++c) {
+        const ColumnRun run = map.columnRuns[c];
+        const uint32_t colour = line[c];
+        // x0 may be the blended pixel at the end of the first column.
+        if (run.first >= x0) {
+            if (run.pure <= RunSlack) {
+                // A whole block at once; the next run writes over the rest.
+                for (int k = 0; k < RunSlack; ++k) out[k] = colour;
+            } else {
+                for (int k = 0; k < run.pure; ++k) out[k] = colour;
+            }
+            out += run.pure;
+        }
+        if (run.blend != 0) *out++ = blend(colour, line[c + 1], run.blend);
     }
 }
 
@@ -144,19 +188,20 @@ TargetRect scaleSharp(const uint8_t* screen, const uint32_t* colours, const Scal
     // The rows scaled across, two at a time: a blended target row needs the
     // screen row on either side of it.
     static std::vector<uint32_t> Lines;
-    if (Lines.size() < 2 * width) Lines.resize(2 * width);
+    const size_t stride = width + RunSlack;
+    if (Lines.size() < 2 * stride) Lines.resize(2 * stride);
     int lineRow[2] = {-1, -1};
     int older = 0;
     auto scaledRow = [&](int row) -> const uint32_t* {
         for (int slot = 0; slot < 2; ++slot) {
             if (lineRow[slot] != row) continue;
             older = 1 - slot;
-            return Lines.data() + slot * width;
+            return Lines.data() + slot * stride;
         }
         const int slot = older;
         older = 1 - older;
         lineRow[slot] = row;
-        uint32_t* line = Lines.data() + slot * width;
+        uint32_t* line = Lines.data() + slot * stride;
         sharpRow(screen, colours, map, row, x0, x1, line);
         return line;
     };
@@ -177,7 +222,7 @@ TargetRect scaleSharp(const uint8_t* screen, const uint32_t* colours, const Scal
         }
         const uint32_t* upper = scaledRow(share.source);
         const uint32_t* lower = scaledRow(share.source + 1);
-        for (size_t i = 0; i < width; ++i) out[i] = blend(upper[i], lower[i], share.weight);
+        blendRows(upper, lower, share.weight, out, width);
         copyFrom = -1;
     }
     return TargetRect{x0, y0, x1 - x0, y1 - y0};
@@ -257,6 +302,7 @@ void setUpScaleMap(ScaleMap& map, int targetWidth, int targetHeight, Scaling sca
     if (scaling == Scaling::Sharp) {
         fillShares(map.columnShares, map.columnStart, ScreenWidth, map.pictureX, map.pictureWidth);
         fillShares(map.rowShares, map.rowStart, ScreenHeight, map.pictureY, map.pictureHeight);
+        fillColumnRuns(map);
         map.columnOf.clear();
         return;
     }

@@ -54,6 +54,15 @@ struct Share {
     uint16_t weight = 256;
 };
 
+// The target pixels of one screen column under sharp scaling: `pure` of its
+// colour alone from target x `first`, then, when `blend` is not 0, one that
+// shows it with weight `blend` (of 256) and the next column with the rest.
+struct ColumnRun {
+    int first = 0;
+    uint16_t pure = 0;
+    uint16_t blend = 0;
+};
+
 // Where each screen pixel lands in a target of a given size. For nearest
 // and integer scaling, target pixel (x, y) inside the picture shows the
 // screen pixel under its middle, the same pixel the pointer reads there.
@@ -73,6 +82,7 @@ struct ScaleMap {
     std::vector<uint16_t> columnOf;   // nearest, integer: the screen column of each target x
     std::vector<Share> columnShares;  // sharp: each target column of the picture
     std::vector<Share> rowShares;     // sharp: each target row of the picture
+    ColumnRun columnRuns[ScreenWidth] = {};  // sharp: the same, screen column by column
 };
 
 // Where the picture lies in a target of the given size: the largest 4:3
