@@ -80,32 +80,30 @@ void presentWhole(benchmark::State& state) {
     }
 }
 
-// A play frame: the stone moves 7 pixels over the board picture, back and
-// forth, as a hand moves it.
+// Play frames as a hand moves the stone: it stands 7 pixels to the right
+// and 2 lower in every other frame. The frames are drawn beforehand, so
+// that only presenting is measured.
 struct PlayFrames {
-    uint8_t screen[ScreenBytes];
-    uint8_t presented[ScreenBytes];
-    int x = 0;
-    int step = 7;
+    uint8_t frames[2][ScreenBytes];
+    uint8_t presented[ScreenBytes];  // what the last present showed
+    int shown = 0;
 
     explicit PlayFrames(const Pictures& p) {
-        std::memcpy(screen, p.board, ScreenBytes);
-        drawStone(screen, x, 40);
-        std::memcpy(presented, screen, ScreenBytes);
+        for (int k = 0; k < 2; ++k) {
+            std::memcpy(frames[k], p.board, ScreenBytes);
+            drawStone(frames[k], 100 + 7 * k, 73 + 2 * k);
+        }
+        std::memcpy(presented, frames[0], ScreenBytes);
     }
 
-    void next(const Pictures& p) {
-        for (int row = 0; row < 25; ++row) {
-            const int offset = (40 + x / 3 + row) * ScreenWidth + x;
-            std::memcpy(screen + offset, p.board + offset, 25);
-        }
-        if (x + step < 0 || x + step > 270) step = -step;
-        x += step;
-        drawStone(screen, x, 40 + x / 3);
+    const uint8_t* next() {
+        shown = 1 - shown;
+        return frames[shown];
     }
 
     void presentedNow(const ScreenRect& changed) {
-        std::memcpy(presented + changed.top * ScreenWidth, screen + changed.top * ScreenWidth,
+        const size_t from = static_cast<size_t>(changed.top) * ScreenWidth;
+        std::memcpy(presented + from, frames[shown] + from,
                     static_cast<size_t>(changed.bottom - changed.top) * ScreenWidth);
     }
 };
@@ -118,10 +116,10 @@ void convertPlayFrame(benchmark::State& state) {
     static uint32_t Line[ScreenWidth];
     int64_t pixels = 0;
     for (auto _ : state) {
-        Frames.next(p);
-        const ScreenRect changed = changedRect(Frames.screen, Frames.presented);
+        const uint8_t* screen = Frames.next();
+        const ScreenRect changed = changedRect(screen, Frames.presented);
         for (int y = changed.top; y < changed.bottom; ++y) {
-            convertPixels(Frames.screen + y * ScreenWidth + changed.left, p.colours, Line,
+            convertPixels(screen + y * ScreenWidth + changed.left, p.colours, Line,
                           changed.right - changed.left);
             benchmark::ClobberMemory();
         }
@@ -140,9 +138,9 @@ void presentPlayFrame(benchmark::State& state) {
     Target target(state);
     int64_t pixels = 0;
     for (auto _ : state) {
-        Frames.next(p);
-        const ScreenRect changed = changedRect(Frames.screen, Frames.presented);
-        const TargetRect sent = scaleRect(Frames.screen, p.colours, target.map, changed,
+        const uint8_t* screen = Frames.next();
+        const ScreenRect changed = changedRect(screen, Frames.presented);
+        const TargetRect sent = scaleRect(screen, p.colours, target.map, changed,
                                           target.pixels.data(), target.width);
         pixels += int64_t{sent.width} * sent.height;
         Frames.presentedNow(changed);

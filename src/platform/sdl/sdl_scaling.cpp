@@ -5,6 +5,14 @@
 
 namespace {
 
+// The byte-wise blending loops run on 256-bit lanes where the processor has
+// them (chosen when the program loads), else on the baseline's.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_LANES
+#endif
+
 // Whether rows `first` .. `end` - 1 of the two screens are equal.
 bool rowsEqual(const uint8_t* a, const uint8_t* b, int first, int end) {
     const size_t offset = static_cast<size_t>(first) * ScreenWidth;
@@ -122,13 +130,17 @@ void fillColumnRuns(ScaleMap& map) {
             run.blend = share.weight;
         }
     }
+    for (int c = 0; c < ScreenWidth; ++c) {
+        const uint16_t weight = map.columnRuns[c].blend != 0 ? map.columnRuns[c].blend : 256;
+        for (int byte = 0; byte < 4; ++byte) map.blendWeights[4 * c + byte] = weight;
+    }
 }
 
 // `count` pixels of `upper` with `weight` (of 256) and `lower` with the
 // rest, byte by byte: products of a byte and a weight fit in 16 bits, so
 // the loop runs on 16-bit lanes.
-void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, uint32_t* out,
-               size_t count) {
+WIDE_LANES void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight,
+                          uint32_t* out, size_t count) {
     const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(upper);
     const uint8_t* __restrict b = reinterpret_cast<const uint8_t*>(lower);
     uint8_t* __restrict to = reinterpret_cast<uint8_t*>(out);
@@ -142,19 +154,33 @@ void blendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, ui
 
 // Target pixels [x0, x1) of the picture's row from screen row `y`, column
 // run by column run. `out` has room for RunSlack pixels more.
-void sharpRow(const uint8_t* screen, const uint32_t* colours, const ScaleMap& map, int y, int x0,
-              int x1, uint32_t* out) {
+WIDE_LANES void sharpRow(const uint8_t* screen, const uint32_t* colours, const ScaleMap& map, int y,
+                         int x0, int x1, uint32_t* out) {
     const Share* shares = map.columnShares.data() - map.pictureX;
     const int first = shares[x0].source;
     const Share last = shares[x1 - 1];
     const int end = std::min(last.source + (last.weight < 256 ? 2 : 1), ScreenWidth);
-    uint32_t line[ScreenWidth];
+    uint32_t line[ScreenWidth + 1];
     convertPixels(screen + y * ScreenWidth + first, colours, line + first, end - first);
+    line[end] = 0;  // read by the last column's blend below, which weighs it 0
+    // Each column blended with the next, byte by byte, all at once.
+    uint32_t blended[ScreenWidth];
+    {
+        const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(line + first);
+        const uint8_t* __restrict b = reinterpret_cast<const uint8_t*>(line + first + 1);
+        const uint16_t* __restrict w = map.blendWeights + 4 * first;
+        uint8_t* __restrict to = reinterpret_cast<uint8_t*>(blended + first);
+        const int bytes = 4 * (last.source + 1 - first);
+        for (int i = 0; i < bytes; ++i) {
+            const uint16_t sum = static_cast<uint16_t>(a[i] * w[i] + b[i] * (256 - w[i]) + 128);
+            to[i] = static_cast<uint8_t>(sum >> 8);
+        }
+    }
     for (int c = first; c <= last.source; ++c) {
         const ColumnRun run = map.columnRuns[c];
-        const uint32_t colour = line[c];
         // x0 may be the blended pixel at the end of the first column.
         if (run.first >= x0) {
+            const uint32_t colour = line[c];
             if (run.pure <= RunSlack) {
                 // A whole block at once; the next run writes over the rest.
                 for (int k = 0; k < RunSlack; ++k) out[k] = colour;
@@ -163,7 +189,7 @@ void sharpRow(const uint8_t* screen, const uint32_t* colours, const ScaleMap& ma
             }
             out += run.pure;
         }
-        if (run.blend != 0) *out++ = blend(colour, line[c + 1], run.blend);
+        if (run.blend != 0) *out++ = blended[c];
     }
 }
 

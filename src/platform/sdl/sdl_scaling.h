@@ -83,6 +83,9 @@ struct ScaleMap {
     std::vector<Share> columnShares;  // sharp: each target column of the picture
     std::vector<Share> rowShares;     // sharp: each target row of the picture
     ColumnRun columnRuns[ScreenWidth] = {};  // sharp: the same, screen column by column
+    // Sharp: the weight of each screen column in its blended pixel (256
+    // when it has none), once for each byte of a pixel.
+    uint16_t blendWeights[4 * ScreenWidth] = {};
 };
 
 // Where the picture lies in a target of the given size: the largest 4:3
