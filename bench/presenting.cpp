@@ -62,11 +62,11 @@ struct Target {
     ScaleMap map;
     std::vector<uint32_t> pixels;
 
-    explicit Target(const benchmark::State& state)
+    explicit Target(const benchmark::State& state, Scaling scaling = Scaling::Sharp)
         : width(static_cast<int>(state.range(0))),
           height(static_cast<int>(state.range(1))),
           pixels(static_cast<size_t>(width) * height) {
-        setUpScaleMap(map, width, height, Scaling::Sharp);
+        setUpScaleMap(map, width, height, scaling);
     }
 };
 
@@ -132,22 +132,31 @@ void convertPlayFrame(benchmark::State& state) {
 
 // The same present into a window: the changed part converted, scaled and
 // written into the window's pixels.
-void presentPlayFrame(benchmark::State& state) {
+void presentPlayFrameScaled(benchmark::State& state, Scaling scaling) {
     const Pictures& p = pictures();
     static PlayFrames Frames(p);
-    Target target(state);
+    Target target(state, scaling);
     int64_t pixels = 0;
     for (auto _ : state) {
         const uint8_t* screen = Frames.next();
         const ScreenRect changed = changedRect(screen, Frames.presented);
-        const TargetRect sent = scaleRect(screen, p.colours, target.map, changed,
-                                          target.pixels.data(), target.width);
+        const TargetRect sent =
+            scaleRect(screen, p.colours, target.map, changed, target.pixels.data(), target.width);
         pixels += int64_t{sent.width} * sent.height;
         Frames.presentedNow(changed);
         benchmark::ClobberMemory();
     }
     state.counters["window_pixels"] =
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+
+void presentPlayFrame(benchmark::State& state) {
+    presentPlayFrameScaled(state, Scaling::Sharp);
+}
+
+// The same under nearest scaling, for comparison.
+void presentPlayFrameNearest(benchmark::State& state) {
+    presentPlayFrameScaled(state, Scaling::Nearest);
 }
 
 // The test every poll makes: has anything changed since the last present?
@@ -180,6 +189,7 @@ BENCHMARK(presentWhole)
     ->Args({960, 720})
     ->Args({1280, 1024})
     ->Args({1920, 1080});
+BENCHMARK(presentPlayFrameNearest)->Name("present_play_frame_nearest")->Args({1920, 1080});
 BENCHMARK(presentPlayFrame)
     ->Name("present_play_frame")
     ->Args({960, 720})
@@ -197,7 +207,8 @@ const std::vector<RatioLimit> Limits = {
     {"present_play_frame/960/720", 6.0, "6x one page copy; the changed part"},
     {"present_play_frame/1280/1024", 6.0, "6x one page copy; the changed part"},
     {"present_play_frame/1920/1080", 6.0, "6x one page copy; the changed part"},
-    {"compare_with_presented", 0, "at every poll"},
+    {"present_play_frame_nearest/1920/1080", 0, "the same under nearest scaling"},
+    {"compare_with_presented", 0, "at every poll: the search for the changed part is as dear"},
 };
 
 }  // namespace
