@@ -193,8 +193,8 @@ WIDE_LANES void sharpRow(const uint8_t* screen, const uint32_t* colours, const S
     }
 }
 
-// The target pixels before start[] that also show screen pixel `cell`:
-// the blended one straddling its beginning, if any.
+// How many target pixels just before `at` (an entry of start[]) also show
+// the screen pixel that begins there: 1 when the one before is blended.
 int blendedBefore(const std::vector<Share>& shares, int origin, int at) {
     const int d = at - origin - 1;
     return d >= 0 && shares[static_cast<size_t>(d)].weight < 256 ? 1 : 0;

@@ -79,9 +79,9 @@ struct ScaleMap {
     // belongs to the column (row) before it.
     int columnStart[ScreenWidth + 1] = {};
     int rowStart[ScreenHeight + 1] = {};
-    std::vector<uint16_t> columnOf;   // nearest, integer: the screen column of each target x
-    std::vector<Share> columnShares;  // sharp: each target column of the picture
-    std::vector<Share> rowShares;     // sharp: each target row of the picture
+    std::vector<uint16_t> columnOf;          // nearest, integer: the screen column of each target x
+    std::vector<Share> columnShares;         // sharp: each target column of the picture
+    std::vector<Share> rowShares;            // sharp: each target row of the picture
     ColumnRun columnRuns[ScreenWidth] = {};  // sharp: the same, screen column by column
     // Sharp: the weight of each screen column in its blended pixel (256
     // when it has none), once for each byte of a pixel.
