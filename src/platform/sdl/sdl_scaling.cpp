@@ -105,16 +105,6 @@ void fillShares(std::vector<Share>& shares, int* start, int cells, int origin, i
     while (next <= cells) start[next++] = origin + length;
 }
 
-// a with `weight` (of 256) and b with the rest, each byte on its own: the
-// same for every order of the colour components.
-inline uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
-    const uint32_t rest = 256 - weight;
-    const uint32_t low = ((a & 0x00FF00FFu) * weight + (b & 0x00FF00FFu) * rest + 0x00800080u) >> 8;
-    const uint32_t high =
-        ((a >> 8 & 0x00FF00FFu) * weight + (b >> 8 & 0x00FF00FFu) * rest + 0x00800080u);
-    return (low & 0x00FF00FFu) | (high & 0xFF00FF00u);
-}
-
 // Runs of up to this many pixels are written as one block.
 constexpr int RunSlack = 8;
 

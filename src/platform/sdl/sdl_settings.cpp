@@ -80,7 +80,13 @@ std::string takeLine(const std::string& line, WindowSettings& settings) {
     for (const SettingKey& known : Keys) {
         if (key != known.key) continue;
         WindowSettings changed = settings;
-        if (!known.read(value, changed)) return "'" + value + "' is no value for " + key;
+        if (!known.read(value, changed)) {
+            std::string why = "'";
+            why += value;
+            why += "' is no value for ";
+            why += key;
+            return why;
+        }
         settings = changed;
         return {};
     }
