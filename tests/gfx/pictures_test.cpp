@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -46,22 +47,22 @@ struct PicturesTest : ::testing::Test {
 
     // A PCC file with the header's rectangle given directly and any data.
     static Bytes pccFile(int xMin, int yMin, int xMax, int yMax, const Bytes& data) {
-        Bytes file(128, 0);
+        Bytes file(128 + data.size(), 0);
         const int fields[] = {xMin, yMin, xMax, yMax};
         for (int i = 0; i < 4; ++i) {
             file[4 + 2 * i] = static_cast<uint8_t>(fields[i] & 0xFF);
             file[5 + 2 * i] = static_cast<uint8_t>((fields[i] >> 8) & 0xFF);
         }
-        file.insert(file.end(), data.begin(), data.end());
+        std::copy(data.begin(), data.end(), file.begin() + 128);
         return file;
     }
 
     // A PCX file of header, the given packed bytes, the marker and a palette.
     static Bytes pcxFile(const Bytes& packed, const Bytes& palette8) {
-        Bytes file(128, 0);
-        file.insert(file.end(), packed.begin(), packed.end());
-        file.push_back(12);
-        file.insert(file.end(), palette8.begin(), palette8.end());
+        Bytes file(128 + packed.size() + 1 + palette8.size(), 0);
+        auto at = std::copy(packed.begin(), packed.end(), file.begin() + 128);
+        *at++ = 12;
+        std::copy(palette8.begin(), palette8.end(), at);
         return file;
     }
 };
