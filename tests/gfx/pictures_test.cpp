@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -45,24 +44,30 @@ struct PicturesTest : ::testing::Test {
         return pixels;
     }
 
+    // Byte by byte: g++ 12 sees an overflow that is not there in the block
+    // copies of vector::insert after a fixed-size header.
+    static void append(Bytes& file, const Bytes& more) {
+        for (uint8_t byte : more) file.push_back(byte);
+    }
+
     // A PCC file with the header's rectangle given directly and any data.
     static Bytes pccFile(int xMin, int yMin, int xMax, int yMax, const Bytes& data) {
-        Bytes file(128 + data.size(), 0);
+        Bytes file(128, 0);
         const int fields[] = {xMin, yMin, xMax, yMax};
         for (int i = 0; i < 4; ++i) {
             file[4 + 2 * i] = static_cast<uint8_t>(fields[i] & 0xFF);
             file[5 + 2 * i] = static_cast<uint8_t>((fields[i] >> 8) & 0xFF);
         }
-        std::copy(data.begin(), data.end(), file.begin() + 128);
+        append(file, data);
         return file;
     }
 
     // A PCX file of header, the given packed bytes, the marker and a palette.
     static Bytes pcxFile(const Bytes& packed, const Bytes& palette8) {
-        Bytes file(128 + packed.size() + 1 + palette8.size(), 0);
-        auto at = std::copy(packed.begin(), packed.end(), file.begin() + 128);
-        *at++ = 12;
-        std::copy(palette8.begin(), palette8.end(), at);
+        Bytes file(128, 0);
+        append(file, packed);
+        file.push_back(12);
+        append(file, palette8);
         return file;
     }
 };
