@@ -34,14 +34,28 @@ double wallSeconds() {
 
 bool WindowOpen = false;
 
-// The window with a picture in page 1 and a bright palette (largest
-// component 63, so that a fade makes 63 steps).
+// The window, filling the display, in sharp scaling, with a picture in page
+// 1 and a bright palette (largest component 63, so that a fade makes 63
+// steps).
 bool openWindow() {
     if (WindowOpen) return true;
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') return false;
     setFileDirectories("", "");
+    SDL_Rect bounds{0, 0, 960, 720};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GetDisplayBounds(0, &bounds);
+    WindowSettings settings;
+    settings.width = bounds.w;
+    settings.height = bounds.h;
+    sdlUseWindowSettings(settings);
     setVideoMode(VideoModeGraphics);
+    SDL_SetWindowPosition(sdlWindow(), bounds.x, bounds.y);
+    SDL_SetWindowSize(sdlWindow(), bounds.w, bounds.h);
+    platformDelay(300);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlWindow(), &width, &height);
+    std::printf("window %d x %d, sharp scaling\n", width, height);
     for (int i = 0; i < 768; ++i) LoadedPalette.rgb[i] = static_cast<uint8_t>((i * 5) % 64);
     uint8_t* page = surfaceOf(1);
     for (int i = 0; i < ScreenBytes; ++i) page[i] = static_cast<uint8_t>((i / 320 + i % 320) % 255);

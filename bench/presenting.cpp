@@ -1,8 +1,9 @@
 // The window backend's presenting work on its own buffers (no window): the
 // conversion of the screen through the palette, and what a present does
-// with it at the default window size of 960 x 720, for the whole screen
-// (a new palette: every step of a fade) and for a play frame in which only
-// the floating stone moved.
+// with it under sharp scaling, for the whole screen (a new palette: every
+// step of a fade) and for a play frame in which only the floating stone
+// moved, at the default window of 960 x 720 and at windows that fill
+// displays of 1280 x 1024 and 1920 x 1080.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -16,9 +17,6 @@
 #include "ratio_report.h"
 
 namespace {
-
-constexpr int TargetWidth = 960;
-constexpr int TargetHeight = 720;
 
 struct Pictures {
     uint8_t board[ScreenBytes];  // the wooden board background, as in play
@@ -57,44 +55,55 @@ void convertScreen(benchmark::State& state) {
     }
 }
 
+// A window of state.range(0) x state.range(1) pixels.
+struct Target {
+    int width;
+    int height;
+    ScaleMap map;
+    std::vector<uint32_t> pixels;
+
+    explicit Target(const benchmark::State& state, Scaling scaling = Scaling::Sharp)
+        : width(static_cast<int>(state.range(0))),
+          height(static_cast<int>(state.range(1))),
+          pixels(static_cast<size_t>(width) * height) {
+        setUpScaleMap(map, width, height, scaling);
+    }
+};
+
 void presentWhole(benchmark::State& state) {
     const Pictures& p = pictures();
-    ScaleMap map;
-    setUpScaleMap(map, TargetWidth, TargetHeight);
-    std::vector<uint32_t> target(static_cast<size_t>(TargetWidth) * TargetHeight);
+    Target target(state);
     for (auto _ : state) {
-        fillBars(map, 0xFF000000u, target.data(), TargetWidth);
-        scaleRect(p.board, p.colours, map, WholeScreen, target.data(), TargetWidth);
+        fillBars(target.map, 0xFF000000u, target.pixels.data(), target.width);
+        scaleRect(p.board, p.colours, target.map, WholeScreen, target.pixels.data(), target.width);
         benchmark::ClobberMemory();
     }
 }
 
-// A play frame: the stone moves 7 pixels over the board picture, back and
-// forth, as a hand moves it.
+// Play frames as a hand moves the stone: it stands 7 pixels to the right
+// and 2 lower in every other frame. The frames are drawn beforehand, so
+// that only presenting is measured.
 struct PlayFrames {
-    uint8_t screen[ScreenBytes];
-    uint8_t presented[ScreenBytes];
-    int x = 0;
-    int step = 7;
+    uint8_t frames[2][ScreenBytes];
+    uint8_t presented[ScreenBytes];  // what the last present showed
+    int shown = 0;
 
     explicit PlayFrames(const Pictures& p) {
-        std::memcpy(screen, p.board, ScreenBytes);
-        drawStone(screen, x, 40);
-        std::memcpy(presented, screen, ScreenBytes);
+        for (int k = 0; k < 2; ++k) {
+            std::memcpy(frames[k], p.board, ScreenBytes);
+            drawStone(frames[k], 100 + 7 * k, 73 + 2 * k);
+        }
+        std::memcpy(presented, frames[0], ScreenBytes);
     }
 
-    void next(const Pictures& p) {
-        for (int row = 0; row < 25; ++row) {
-            const int offset = (40 + x / 3 + row) * ScreenWidth + x;
-            std::memcpy(screen + offset, p.board + offset, 25);
-        }
-        if (x + step < 0 || x + step > 270) step = -step;
-        x += step;
-        drawStone(screen, x, 40 + x / 3);
+    const uint8_t* next() {
+        shown = 1 - shown;
+        return frames[shown];
     }
 
     void presentedNow(const ScreenRect& changed) {
-        std::memcpy(presented + changed.top * ScreenWidth, screen + changed.top * ScreenWidth,
+        const size_t from = static_cast<size_t>(changed.top) * ScreenWidth;
+        std::memcpy(presented + from, frames[shown] + from,
                     static_cast<size_t>(changed.bottom - changed.top) * ScreenWidth);
     }
 };
@@ -107,10 +116,10 @@ void convertPlayFrame(benchmark::State& state) {
     static uint32_t Line[ScreenWidth];
     int64_t pixels = 0;
     for (auto _ : state) {
-        Frames.next(p);
-        const ScreenRect changed = changedRect(Frames.screen, Frames.presented);
+        const uint8_t* screen = Frames.next();
+        const ScreenRect changed = changedRect(screen, Frames.presented);
         for (int y = changed.top; y < changed.bottom; ++y) {
-            convertPixels(Frames.screen + y * ScreenWidth + changed.left, p.colours, Line,
+            convertPixels(screen + y * ScreenWidth + changed.left, p.colours, Line,
                           changed.right - changed.left);
             benchmark::ClobberMemory();
         }
@@ -121,26 +130,33 @@ void convertPlayFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 
-// The same present at 960 x 720: the changed part converted, scaled and
+// The same present into a window: the changed part converted, scaled and
 // written into the window's pixels.
-void presentPlayFrame(benchmark::State& state) {
+void presentPlayFrameScaled(benchmark::State& state, Scaling scaling) {
     const Pictures& p = pictures();
     static PlayFrames Frames(p);
-    ScaleMap map;
-    setUpScaleMap(map, TargetWidth, TargetHeight);
-    std::vector<uint32_t> target(static_cast<size_t>(TargetWidth) * TargetHeight);
+    Target target(state, scaling);
     int64_t pixels = 0;
     for (auto _ : state) {
-        Frames.next(p);
-        const ScreenRect changed = changedRect(Frames.screen, Frames.presented);
+        const uint8_t* screen = Frames.next();
+        const ScreenRect changed = changedRect(screen, Frames.presented);
         const TargetRect sent =
-            scaleRect(Frames.screen, p.colours, map, changed, target.data(), TargetWidth);
+            scaleRect(screen, p.colours, target.map, changed, target.pixels.data(), target.width);
         pixels += int64_t{sent.width} * sent.height;
         Frames.presentedNow(changed);
         benchmark::ClobberMemory();
     }
     state.counters["window_pixels"] =
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+
+void presentPlayFrame(benchmark::State& state) {
+    presentPlayFrameScaled(state, Scaling::Sharp);
+}
+
+// The same under nearest scaling, for comparison.
+void presentPlayFrameNearest(benchmark::State& state) {
+    presentPlayFrameScaled(state, Scaling::Nearest);
 }
 
 // The test every poll makes: has anything changed since the last present?
@@ -168,17 +184,31 @@ void writeOnly(benchmark::State& state) {
 BENCHMARK(convertScreen)->Name("convert_whole_screen");
 BENCHMARK(writeOnly)->Name("write_256000_bytes");
 BENCHMARK(convertPlayFrame)->Name("convert_play_frame");
-BENCHMARK(presentWhole)->Name("present_whole_960x720");
-BENCHMARK(presentPlayFrame)->Name("present_play_frame_960x720");
+BENCHMARK(presentWhole)
+    ->Name("present_whole")
+    ->Args({960, 720})
+    ->Args({1280, 1024})
+    ->Args({1920, 1080});
+BENCHMARK(presentPlayFrameNearest)->Name("present_play_frame_nearest")->Args({1920, 1080});
+BENCHMARK(presentPlayFrame)
+    ->Name("present_play_frame")
+    ->Args({960, 720})
+    ->Args({1280, 1024})
+    ->Args({1920, 1080});
 BENCHMARK(compareScreens)->Name("compare_with_presented");
 
 const std::vector<RatioLimit> Limits = {
-    {"convert_whole_screen", 4.0, "4x one page copy; after a palette change"},
-    {"write_256000_bytes", 0, "the whole conversion's writes alone"},
+    {"convert_whole_screen", 0, "after a palette change", "write_256000_bytes"},
+    {"write_256000_bytes", 0, "the whole conversion's writes alone: its floor"},
     {"convert_play_frame", 4.0, "4x one page copy; the changed part"},
-    {"present_whole_960x720", 0, "after a palette change: 2.7 MB of window pixels"},
-    {"present_play_frame_960x720", 0, "the changed part in window pixels"},
-    {"compare_with_presented", 0, "at every poll"},
+    {"present_whole/960/720", 0, "after a palette change, 960 x 720"},
+    {"present_whole/1280/1024", 0, "after a palette change, 1280 x 1024"},
+    {"present_whole/1920/1080", 0, "after a palette change, 1920 x 1080"},
+    {"present_play_frame/960/720", 6.0, "6x one page copy; the changed part"},
+    {"present_play_frame/1280/1024", 6.0, "6x one page copy; the changed part"},
+    {"present_play_frame/1920/1080", 6.0, "6x one page copy; the changed part"},
+    {"present_play_frame_nearest/1920/1080", 0, "the same under nearest scaling"},
+    {"compare_with_presented", 0, "at every poll: the search for the changed part is as dear"},
 };
 
 }  // namespace

@@ -15,9 +15,10 @@
 #include <vector>
 
 struct RatioLimit {
-    const char* benchmark;  // the benchmark's name as registered
-    double limit;           // allowed multiple of one memcpy; 0: reported only
-    const char* meaning;    // what the limit stands for
+    const char* benchmark;          // the benchmark's name as registered
+    double limit;                   // allowed multiple of one memcpy; 0: reported only
+    const char* meaning;            // what the limit stands for
+    const char* against = nullptr;  // also reported as a multiple of this benchmark
 };
 
 inline void pageCopyBaseline(benchmark::State& state) {
@@ -96,6 +97,12 @@ inline int reportRatios(const RatioReporter& reporter, const std::vector<RatioLi
         } else {
             std::printf("%-40s %12.2f %8.2fx %9s  %s\n", r.name.c_str(), r.nanoseconds / 1000,
                         ratio, "-", limit != nullptr ? limit->meaning : "");
+        }
+        if (limit == nullptr || limit->against == nullptr) continue;
+        for (const auto& other : reporter.results) {
+            if (other.name != limit->against || other.nanoseconds <= 0) continue;
+            std::printf("%-40s %12s %8.2fx %9s  of %s\n", "", "", r.nanoseconds / other.nanoseconds,
+                        "", limit->against);
         }
     }
     std::fflush(stdout);

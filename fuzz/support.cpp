@@ -50,6 +50,9 @@ const std::string& fuzzUserDir() {
 
 void writeInputFile(const char* name, const uint8_t* data, size_t size) {
     const std::string path = fuzzUserDir() + "/" + name;
+    // The game sets a refused input aside as NAME.damaged; one input's is
+    // enough to keep.
+    ::unlink((path + ".damaged").c_str());
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         std::perror(path.c_str());

@@ -91,6 +91,14 @@ long platformReadFile(const char* name, size_t offset, void* dest, size_t capaci
 // write failed; the old file is then unchanged.
 [[nodiscard]] bool platformWriteFile(const char* name, const void* data, size_t size);
 
+// A file of the user directory that the game refused as damaged: moves it
+// aside as NAME.damaged (NAME.damaged.2 and on when that name is taken),
+// where it is kept but never read or written again, and says so once on
+// stderr. Reads of NAME then find the data directory's copy, if there is
+// one. False when the user directory holds no file of that name (a damaged
+// copy in the data directory stays where it is).
+bool platformSetAsideDamaged(const char* name);
+
 // ---- program end -----------------------------------------------------------
 
 // Thrown by platformExit and caught by the program's main routine (or by

@@ -39,9 +39,11 @@ void decodeLevelRecord(const uint8_t* bytes, LevelRecord& record) {
     }
 }
 
-bool loadLevelRecord(uint8_t level) {
+// Reads the level file of this name into CurrentRecord; false when it
+// cannot be read or is refused as damaged (CurrentRecord is then unchanged).
+static bool readLevelRecord(const char* name) {
     uint8_t bytes[LevelRecordBytes];
-    long length = platformReadFile(levelFileName(level).text, 0, bytes, sizeof bytes);
+    long length = platformReadFile(name, 0, bytes, sizeof bytes);
     if (length < LevelRecordBytes) return false;
     for (int entry = 0; entry < PouchSize; ++entry) {
         StoneId stone = bytes[DealOffset + entry];
@@ -49,6 +51,14 @@ bool loadLevelRecord(uint8_t level) {
     }
     decodeLevelRecord(bytes, CurrentRecord);
     return true;
+}
+
+bool loadLevelRecord(uint8_t level) {
+    const FileName name = levelFileName(level);
+    if (readLevelRecord(name.text)) return true;
+    // A damaged copy of the player's own would make the level unplayable for
+    // good: it is set aside, and the game's pristine copy read instead.
+    return platformSetAsideDamaged(name.text) && readLevelRecord(name.text);
 }
 
 bool saveLevelRecord(uint8_t level) {

@@ -113,6 +113,13 @@ bool snapshotInRange(const GameState& state, const LevelRecord& record) {
            stonesWithinRange(record.deal, PouchSize);
 }
 
+// A refused save file of the player's is set aside, so that it is kept but
+// no longer offered.
+bool refuse(const char* name) {
+    platformSetAsideDamaged(name);
+    return false;
+}
+
 void terminateName(char* name) {
     if (std::memchr(name, 0, PlayerNameBytes) == nullptr) name[PlayerNameBytes - 1] = 0;
 }
@@ -133,13 +140,14 @@ bool writeSaveFile(const char* name) {
 bool readSaveFile(const char* name) {
     uint8_t bytes[SaveFileBytes];
     long length = platformReadFile(name, 0, bytes, sizeof bytes);
-    if (length < static_cast<long>(SaveFileBytes)) return false;
+    if (length < 0) return false;
+    if (length < static_cast<long>(SaveFileBytes)) return refuse(name);
 
     GameState loaded = Game;
     LevelRecord record = CurrentRecord;
     SnapshotWalk walk{bytes, 0, false};
     walkSnapshot(walk, loaded, record);
-    if (!snapshotInRange(loaded, record)) return false;
+    if (!snapshotInRange(loaded, record)) return refuse(name);
     for (char* playerName : loaded.PlayerName) terminateName(playerName);
 
     Game = loaded;

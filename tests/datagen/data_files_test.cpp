@@ -197,7 +197,7 @@ TEST(PictureFiles, RawPicturesHaveWholeRowsAndTheNoticesCoverOnlyTheTop) {
 
 TEST(LevelFiles, TwoHundredDealsObeyThePouchRulesWithDefaultTables) {
     useGeneratedData();
-    std::set<std::vector<StoneId>> deals;
+    std::set<std::string> deals;  // each deal as a byte string
     for (int level = 1; level <= 200; ++level) {
         const FileName name = levelFileName(static_cast<uint8_t>(level));
         ASSERT_EQ(fileBytes(name.text).size(), 261u) << name.text;
@@ -222,7 +222,7 @@ TEST(LevelFiles, TwoHundredDealsObeyThePouchRulesWithDefaultTables) {
             EXPECT_EQ(record.score[k], DefaultEntryScore) << name.text;
             EXPECT_EQ(record.stonesLaid[k], 0) << name.text;
         }
-        deals.insert(std::vector<StoneId>(std::begin(record.deal), std::end(record.deal)));
+        deals.insert(std::string(std::begin(record.deal), std::end(record.deal)));
     }
     EXPECT_EQ(deals.size(), 200u) << "every level deals its own order";
 }

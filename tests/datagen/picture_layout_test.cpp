@@ -58,21 +58,23 @@ struct Intro : ::testing::TestWithParam<Language> {};
 }  // namespace
 
 TEST_P(StoneSheets, HoldThirtySixDistinctStonesWithOpenCorners) {
-    std::set<std::vector<uint8_t>> allSets;
+    // Pictures compared as byte strings.
+    std::set<std::string> allSets;
     for (const char* name : StoneSheetFiles) {
         const ShownPicture sheet = showPicture(name, GetParam());
-        std::set<std::vector<uint8_t>> stones;
+        std::set<std::string> stones;
         for (int pattern = 1; pattern <= 6; ++pattern) {
             for (int colour = 1; colour <= 6; ++colour) {
-                const std::vector<uint8_t> block = stoneBlock(sheet, colour, pattern);
+                const std::vector<uint8_t> pixels = stoneBlock(sheet, colour, pattern);
+                const std::string block(pixels.begin(), pixels.end());
                 EXPECT_TRUE(stones.insert(block).second)
                     << name << ": stone " << colour << "/" << pattern << " repeats another";
                 allSets.insert(block);
                 for (int corner : {0, 24, 600, 624}) {
-                    EXPECT_EQ(block[corner], 0) << name << ": stone " << colour << "/" << pattern;
+                    EXPECT_EQ(pixels[corner], 0) << name << ": stone " << colour << "/" << pattern;
                 }
                 const long filled =
-                    std::count_if(block.begin(), block.end(), [](uint8_t c) { return c != 0; });
+                    std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c != 0; });
                 EXPECT_GE(filled, 580) << name << ": stone " << colour << "/" << pattern;
             }
         }

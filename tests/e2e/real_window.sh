@@ -106,7 +106,7 @@ runVariant() {
     local failuresBefore="$Failures"
     local dir="$Work/$Variant"
     mkdir -p "$dir/run"
-    export XDG_DATA_HOME="$dir/xdg"
+    export XDG_DATA_HOME="$dir/xdg" XDG_CONFIG_HOME="$dir/config"
     UserDir="$XDG_DATA_HOME/steine"
     IntroShotDir="$dir/intro"
     mkdir -p "$UserDir"

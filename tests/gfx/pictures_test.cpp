@@ -44,6 +44,12 @@ struct PicturesTest : ::testing::Test {
         return pixels;
     }
 
+    // Byte by byte: g++ 12 sees an overflow that is not there in the block
+    // copies of vector::insert after a fixed-size header.
+    static void append(Bytes& file, const Bytes& more) {
+        for (uint8_t byte : more) file.push_back(byte);
+    }
+
     // A PCC file with the header's rectangle given directly and any data.
     static Bytes pccFile(int xMin, int yMin, int xMax, int yMax, const Bytes& data) {
         Bytes file(128, 0);
@@ -52,16 +58,16 @@ struct PicturesTest : ::testing::Test {
             file[4 + 2 * i] = static_cast<uint8_t>(fields[i] & 0xFF);
             file[5 + 2 * i] = static_cast<uint8_t>((fields[i] >> 8) & 0xFF);
         }
-        file.insert(file.end(), data.begin(), data.end());
+        append(file, data);
         return file;
     }
 
     // A PCX file of header, the given packed bytes, the marker and a palette.
     static Bytes pcxFile(const Bytes& packed, const Bytes& palette8) {
         Bytes file(128, 0);
-        file.insert(file.end(), packed.begin(), packed.end());
+        append(file, packed);
         file.push_back(12);
-        file.insert(file.end(), palette8.begin(), palette8.end());
+        append(file, palette8);
         return file;
     }
 };

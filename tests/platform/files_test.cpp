@@ -1,4 +1,5 @@
-// File services: lookup order, bounded reads, atomic writes, unsafe names.
+// File services: lookup order, bounded reads, atomic writes, unsafe names,
+// damaged user copies set aside.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +82,28 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(platformWriteFile("STINFO.DAT", bytes, 1));
     chmod(user.path.c_str(), 0755);
     EXPECT_EQ(readBytes(user.file("STINFO.DAT")), std::vector<unsigned char>{5});
+}
+
+// Each damaged copy is kept under a name of its own; reads then find the
+// data directory's copy, and writes make a new user copy.
+TEST_F(FilesTest, DamagedUserCopiesAreSetAsideAndKept) {
+    writeBytes(data.file("STO1.LEV"), {1});
+    EXPECT_FALSE(platformSetAsideDamaged("STO1.LEV")) << "no user copy: nothing to move";
+    EXPECT_TRUE(fileExists(data.file("STO1.LEV")));
+    for (unsigned char generation : {7, 8, 9}) {
+        writeBytes(user.file("STO1.LEV"), {generation});
+        EXPECT_TRUE(platformSetAsideDamaged("STO1.LEV"));
+        unsigned char byte = 0;
+        EXPECT_EQ(platformReadFile("STO1.LEV", 0, &byte, 1), 1);
+        EXPECT_EQ(byte, 1) << "the data directory's copy";
+    }
+    EXPECT_EQ(readBytes(user.file("STO1.LEV.damaged")), std::vector<unsigned char>{7});
+    EXPECT_EQ(readBytes(user.file("STO1.LEV.damaged.2")), std::vector<unsigned char>{8});
+    EXPECT_EQ(readBytes(user.file("STO1.LEV.damaged.3")), std::vector<unsigned char>{9});
+    const unsigned char fresh = 5;
+    EXPECT_TRUE(platformWriteFile("STO1.LEV", &fresh, 1));
+    EXPECT_EQ(readBytes(user.file("STO1.LEV.damaged")), std::vector<unsigned char>{7});
+    EXPECT_FALSE(platformSetAsideDamaged("../STO1.LEV"));
 }
 
 TEST_F(FilesTest, NamesWithPathsAreRefused) {

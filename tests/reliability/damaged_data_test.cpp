@@ -2,7 +2,10 @@
 // missing, cut short at a few lengths, or replaced by random bytes. The game
 // reaches the main menu, goes through the screens that read the file, plays
 // a few stones and quits in order, and a damaged font, level, progress or
-// save file has the effect it is meant to have.
+// save file has the effect it is meant to have. The player's own files
+// (a level file, the progress file, a save) are damaged in the user
+// directory: a copy that the game refuses is moved aside as NAME.damaged,
+// and a level is read from the data directory's pristine copy instead.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -343,11 +346,15 @@ TEST_P(DamagedData, TheGameStillPlaysAndQuits) {
         if (!isSave) writeBytes(user.file(WorkingSaveFileName), savedGame(level));
         LevelRecord record = dataRecord(level);
         if (file.session == Session::Blocked) record = blockedAtOnce(record);
-        if (isLevel) {
-            record = LevelRecord{};  // the damaged file is refused: nothing was read
-        } else {
-            writeBytes(user.file(levelFileName(level).text), levelBytes(withZeroTable(record)));
-        }
+        // The level's pristine copy, beside the damaged one of the player's.
+        const std::string levelCopy =
+            isLevel ? data.dir.file(name) : user.file(levelFileName(level).text);
+        writeBytes(levelCopy, levelBytes(withZeroTable(record)));
+        // Which damaged copies the game refuses (and sets aside).
+        const bool refused =
+            damage != Damage::Missing &&
+            (isLevel || isSave ||
+             (isProgress && (broken.empty() || broken[0] < 1 || broken[0] > LastLevel + 1)));
         const SessionPlan plan = planSession(record, 3);
         if (file.session == Session::Blocked) {
             ASSERT_TRUE(plan.blockedAtOnce);
@@ -364,7 +371,7 @@ TEST_P(DamagedData, TheGameStillPlaysAndQuits) {
             }
             EXPECT_EQ(Bytes(FontTable, FontTable + FontBytes), font);
             if (isLevel) {
-                EXPECT_EQ(levelBytes(CurrentRecord), Bytes(LevelRecordBytes, 0));
+                EXPECT_EQ(levelBytes(CurrentRecord), levelBytes(withZeroTable(record)));
             }
             // A stone sheet too short to unpack leaves page 2 as at start.
             if (name == "TAV1.PCX" && broken.size() < 896) {
@@ -402,6 +409,10 @@ TEST_P(DamagedData, TheGameStillPlaysAndQuits) {
         }
         const Bytes progress = readBytes(user.file(ProgressFileName));
         EXPECT_EQ(progress.size(), 1u);
+        EXPECT_EQ(fileExists(user.file(name + ".damaged")), refused);
+        if (refused) {
+            EXPECT_EQ(readBytes(user.file(name + ".damaged")), broken);
+        }
         const bool passed = !HasFailure();
         matrix += std::string(" ") + damageName(damage) + (passed ? " ok;" : " FAILED;");
     }

@@ -145,7 +145,8 @@ TEST_F(LevelInfo, ClearingTheTableAsksFirst) {
     script.openLevelInfo();
     script.check([] {
         for (int row = 1; row <= 6; ++row) {
-            expectTableRow(row, "P" + std::to_string(7 - row), 300 + 100 * (7 - row), 17 - row);
+            expectTableRow(row, std::string("P").append(std::to_string(7 - row)),
+                           300 + 100 * (7 - row), 17 - row);
         }
     });
     script.click(InfoClear);

@@ -99,7 +99,7 @@ TEST_F(LevelFileTest, LoadReadsEveryFieldFromItsOffset) {
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(CurrentRecord.stonesLaid[k], k + 10);
         EXPECT_EQ(CurrentRecord.score[k], 1000u + k);
-        EXPECT_EQ(std::string(CurrentRecord.name[k]), "P" + std::to_string(k));
+        EXPECT_EQ(std::string(CurrentRecord.name[k]), std::string("P").append(std::to_string(k)));
     }
 }
 
@@ -217,7 +217,8 @@ TEST_F(HighScoreTest, ANewBestPushesTheOthersDownAndEntryOneIntoTheIntake) {
     setTable({0, 100, 200, 300, 400, 500, 600});
     enter(1, 1000, 0);
     EXPECT_EQ(nameAt(6), "Anna");
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(nameAt(k), "E" + std::to_string(k + 1)) << k;
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(nameAt(k), std::string("E").append(std::to_string(k + 1))) << k;
     EXPECT_EQ(CurrentRecord.score[0], 100u);
     EXPECT_EQ(Game.HighScoreChanged, 1);
 }

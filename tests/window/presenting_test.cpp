@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -35,9 +36,11 @@ const Size Sizes[] = {{320, 240}, {960, 720}, {1280, 960}, {640, 400},
                       {400, 500}, {333, 250}, {1279, 1023}};
 
 // The screen pixel under the middle of target pixel (x, y), or false in a bar:
-// the same rule by which the pointer is read.
-bool screenPixelAt(const Size& size, int x, int y, int* sx, int* sy) {
-    SDL_Rect picture = pictureRect(size.width, size.height);
+// the same rule by which the pointer is read, and what nearest and integer
+// scaling show there.
+bool screenPixelAt(const Size& size, Scaling scaling, int x, int y, int* sx, int* sy) {
+    const TargetRect area = pictureArea(size.width, size.height, scaling);
+    const SDL_Rect picture{area.x, area.y, area.width, area.height};
     if (x < picture.x || x >= picture.x + picture.w || y < picture.y || y >= picture.y + picture.h)
         return false;
     *sx = (2 * (x - picture.x) + 1) * ScreenWidth / (2 * picture.w);
@@ -62,14 +65,16 @@ constexpr uint32_t Bar = 0xDEADBEEF;
 
 // Every target pixel: the colour of the screen pixel under it, or the bar.
 void expectTargetShows(const std::vector<uint32_t>& target, int pitch, const Size& size,
-                       const std::vector<uint8_t>& screen, const std::vector<uint32_t>& colours) {
+                       Scaling scaling, const std::vector<uint8_t>& screen,
+                       const std::vector<uint32_t>& colours) {
     int wrong = 0;
     for (int y = 0; y < size.height && wrong < 5; ++y) {
         for (int x = 0; x < size.width && wrong < 5; ++x) {
             int sx = 0;
             int sy = 0;
-            uint32_t expected =
-                screenPixelAt(size, x, y, &sx, &sy) ? colours[screen[sy * ScreenWidth + sx]] : Bar;
+            uint32_t expected = screenPixelAt(size, scaling, x, y, &sx, &sy)
+                                    ? colours[screen[sy * ScreenWidth + sx]]
+                                    : Bar;
             uint32_t got = target[static_cast<size_t>(y) * pitch + x];
             if (got != expected) {
                 ++wrong;
@@ -83,21 +88,125 @@ void expectTargetShows(const std::vector<uint32_t>& target, int pitch, const Siz
 TEST(Scaling, EveryTargetPixelShowsTheScreenPixelUnderItsMiddleOrTheBar) {
     const std::vector<uint8_t> screen = patternScreen(1);
     const std::vector<uint32_t> colours = testColours();
-    for (const Size& size : Sizes) {
+    for (Scaling scaling : {Scaling::Nearest, Scaling::Integer}) {
+        for (const Size& size : Sizes) {
+            SCOPED_TRACE(std::string(scalingName(scaling)) + " " + std::to_string(size.width) +
+                         " x " + std::to_string(size.height));
+            const int pitch = size.width + 7;  // rows of the target may be longer
+            std::vector<uint32_t> target(static_cast<size_t>(pitch) * size.height, 0);
+            ScaleMap map;
+            setUpScaleMap(map, size.width, size.height, scaling);
+            fillBars(map, Bar, target.data(), pitch);
+            TargetRect drawn =
+                scaleRect(screen.data(), colours.data(), map, WholeScreen, target.data(), pitch);
+            const TargetRect picture = pictureArea(size.width, size.height, scaling);
+            EXPECT_EQ(drawn.x, picture.x);
+            EXPECT_EQ(drawn.y, picture.y);
+            EXPECT_EQ(drawn.width, picture.width);
+            EXPECT_EQ(drawn.height, picture.height);
+            expectTargetShows(target, pitch, size, scaling, screen, colours);
+        }
+    }
+}
+
+// Integer scaling: k by round(1.2 k) for the largest k that fits, centred.
+TEST(Scaling, IntegerScalingTakesTheLargestWholeFactorsThatFit) {
+    const struct {
+        Size size;
+        TargetRect picture;
+    } cases[] = {
+        {{1920, 1080}, {320, 40, 1280, 1000}},  // 4 x 5
+        {{1280, 1024}, {0, 12, 1280, 1000}},    // 4 x 5
+        {{960, 720}, {160, 160, 640, 400}},     // 3 x 4 would need 800 rows: 2 x 2
+        {{960, 800}, {0, 0, 960, 800}},         // 3 x 4
+        {{1600, 1200}, {0, 0, 1600, 1200}},     // 5 x 6: exactly 4:3
+        {{320, 240}, {0, 20, 320, 200}},        // 1 x 1
+    };
+    for (const auto& c : cases) {
+        const TargetRect got = pictureArea(c.size.width, c.size.height, Scaling::Integer);
+        EXPECT_EQ(got.x, c.picture.x) << c.size.width << " x " << c.size.height;
+        EXPECT_EQ(got.y, c.picture.y) << c.size.width << " x " << c.size.height;
+        EXPECT_EQ(got.width, c.picture.width) << c.size.width << " x " << c.size.height;
+        EXPECT_EQ(got.height, c.picture.height) << c.size.width << " x " << c.size.height;
+    }
+}
+
+// A page of one-pixel squares: pixel (x, y) white (colour 1) when x + y is
+// odd, black (colour 0) otherwise.
+std::vector<uint8_t> checkerboard() {
+    std::vector<uint8_t> screen(ScreenBytes);
+    for (int i = 0; i < ScreenBytes; ++i) screen[i] = static_cast<uint8_t>((i % 320 + i / 320) % 2);
+    return screen;
+}
+
+// What each screen line (row or column) weighs in a line of target pixels
+// across a one-pixel checkerboard, in target pixels, from how white each
+// target pixel is (0..1). A target pixel is white as far as it covers a
+// white screen line (the odd ones, along the checkerboard's first column or
+// row), so what it shows of screen line r is its whiteness when r is odd
+// and the rest when r is even; summed over the target pixels that reach r.
+std::vector<double> lineWeights(const std::vector<double>& whiteness, int screenLines) {
+    const int64_t along = static_cast<int64_t>(whiteness.size());
+    std::vector<double> weights(static_cast<size_t>(screenLines), 0);
+    for (int line = 0; line < screenLines; ++line) {
+        const int64_t first = line * along / screenLines;
+        const int64_t end = ((line + 1) * along + screenLines - 1) / screenLines;
+        for (int64_t d = first; d < end; ++d) {
+            const double white = whiteness[static_cast<size_t>(d)];
+            weights[static_cast<size_t>(line)] += line % 2 == 1 ? white : 1 - white;
+        }
+    }
+    return weights;
+}
+
+// Every screen row weighs picture height / 200 target rows, every column
+// picture width / 320 target columns; returns the lines that do not.
+std::string unevenLines(const std::vector<double>& weights, double expected) {
+    std::string uneven;
+    for (size_t line = 0; line < weights.size(); ++line) {
+        if (std::abs(weights[line] - expected) > 0.01) {
+            uneven += std::to_string(line) + ": " + std::to_string(weights[line]) + "; ";
+        }
+    }
+    return uneven;
+}
+
+constexpr uint32_t Black = 0xFF000000u;
+constexpr uint32_t White = 0xFFFFFFFFu;
+
+TEST(Scaling, SharpScalingGivesEveryRowAndColumnTheSameWeight) {
+    const std::vector<uint8_t> screen = checkerboard();
+    std::vector<uint32_t> colours(256, Black);
+    colours[1] = White;
+    // 960 x 720: rows 3.6 target rows high; 1920 x 1080 full-screen: 5.4
+    // high, 4.5 wide; 1280 x 1024: 4 wide, 4.8 high; and a small odd size.
+    for (const Size& size : {Size{960, 720}, Size{1920, 1080}, Size{1280, 1024}, Size{333, 250}}) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-        const int pitch = size.width + 7;  // rows of the target may be longer
-        std::vector<uint32_t> target(static_cast<size_t>(pitch) * size.height, 0);
+        std::vector<uint32_t> target(static_cast<size_t>(size.width) * size.height, 0);
         ScaleMap map;
-        setUpScaleMap(map, size.width, size.height);
-        fillBars(map, Bar, target.data(), pitch);
-        TargetRect drawn =
-            scaleRect(screen.data(), colours.data(), map, WholeScreen, target.data(), pitch);
-        SDL_Rect picture = pictureRect(size.width, size.height);
-        EXPECT_EQ(drawn.x, picture.x);
-        EXPECT_EQ(drawn.y, picture.y);
-        EXPECT_EQ(drawn.width, picture.w);
-        EXPECT_EQ(drawn.height, picture.h);
-        expectTargetShows(target, pitch, size, screen, colours);
+        setUpScaleMap(map, size.width, size.height, Scaling::Sharp);
+        scaleRect(screen.data(), colours.data(), map, WholeScreen, target.data(), size.width);
+        const TargetRect picture = pictureArea(size.width, size.height, Scaling::Sharp);
+        auto whiteness = [&](int x, int y) {
+            return (target[static_cast<size_t>(y) * size.width + x] & 0xFF) / 255.0;
+        };
+        // Down the picture's first target column (all of screen column 0)
+        // and across its first row (all of screen row 0).
+        std::vector<double> down;
+        for (int y = 0; y < picture.height; ++y)
+            down.push_back(whiteness(picture.x, picture.y + y));
+        std::vector<double> across;
+        for (int x = 0; x < picture.width; ++x)
+            across.push_back(whiteness(picture.x + x, picture.y));
+        EXPECT_EQ(unevenLines(lineWeights(down, ScreenHeight), picture.height / 200.0), "")
+            << "rows";
+        EXPECT_EQ(unevenLines(lineWeights(across, ScreenWidth), picture.width / 320.0), "")
+            << "columns";
+        // Only a target row or column that straddles two screen lines is
+        // blended: everywhere else the pixels are black or white.
+        int blended = 0;
+        for (double white : down) blended += white != 0 && white != 1 ? 1 : 0;
+        EXPECT_LE(blended, ScreenHeight);
     }
 }
 
@@ -136,26 +245,40 @@ TEST(Scaling, ChangedRectIsTheBoundingBoxOfTheDifferences) {
 TEST(Scaling, UpdatingTheChangedPartEqualsDrawingTheWholeScreen) {
     const std::vector<uint32_t> colours = testColours();
     std::mt19937 random(3);
-    for (const Size& size : {Sizes[1], Sizes[4], Sizes[5]}) {
-        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-        ScaleMap map;
-        setUpScaleMap(map, size.width, size.height);
-        std::vector<uint32_t> target(static_cast<size_t>(size.width) * size.height, 0);
-        std::vector<uint8_t> picture = patternScreen(4);
-        std::vector<uint8_t> presented = picture;
-        fillBars(map, Bar, target.data(), size.width);
-        scaleRect(presented.data(), colours.data(), map, WholeScreen, target.data(), size.width);
-        for (int frame = 0; frame < 40; ++frame) {
-            std::vector<uint8_t> screen = picture;
-            int x = static_cast<int>(random() % 296);
-            int y = static_cast<int>(random() % 176);
-            for (int row = 0; row < 25; ++row) std::memset(&screen[(y + row) * 320 + x], 9, 25);
-            if (frame % 5 == 0) screen[frame % 2 == 0 ? 0 : ScreenBytes - 1] ^= 1;
-            ScreenRect changed = changedRect(screen.data(), presented.data());
-            scaleRect(screen.data(), colours.data(), map, changed, target.data(), size.width);
-            presented = screen;
-            expectTargetShows(target, size.width, size, screen, colours);
-            if (HasFailure()) return;
+    for (Scaling scaling : {Scaling::Nearest, Scaling::Sharp, Scaling::Integer}) {
+        for (const Size& size : {Sizes[1], Sizes[4], Sizes[5], Size{1920, 1080}}) {
+            SCOPED_TRACE(std::string(scalingName(scaling)) + " " + std::to_string(size.width) +
+                         " x " + std::to_string(size.height));
+            ScaleMap map;
+            setUpScaleMap(map, size.width, size.height, scaling);
+            const size_t pixels = static_cast<size_t>(size.width) * size.height;
+            std::vector<uint32_t> target(pixels, 0);
+            std::vector<uint32_t> whole(pixels, 0);
+            std::vector<uint8_t> picture = patternScreen(4);
+            std::vector<uint8_t> presented = picture;
+            fillBars(map, Bar, target.data(), size.width);
+            fillBars(map, Bar, whole.data(), size.width);
+            scaleRect(presented.data(), colours.data(), map, WholeScreen, target.data(),
+                      size.width);
+            for (int frame = 0; frame < 20; ++frame) {
+                std::vector<uint8_t> screen = picture;
+                int x = static_cast<int>(random() % 296);
+                int y = static_cast<int>(random() % 176);
+                for (int row = 0; row < 25; ++row) {
+                    std::memset(&screen[(y + row) * 320 + x], 9, 25);
+                }
+                if (frame % 5 == 0) screen[frame % 2 == 0 ? 0 : ScreenBytes - 1] ^= 1;
+                ScreenRect changed = changedRect(screen.data(), presented.data());
+                scaleRect(screen.data(), colours.data(), map, changed, target.data(), size.width);
+                presented = screen;
+                scaleRect(screen.data(), colours.data(), map, WholeScreen, whole.data(),
+                          size.width);
+                const size_t differ = static_cast<size_t>(
+                    std::mismatch(target.begin(), target.end(), whole.begin()).first -
+                    target.begin());
+                ASSERT_EQ(differ, pixels) << "first wrong pixel " << differ % size.width << ","
+                                          << differ / size.width << " in frame " << frame;
+            }
         }
     }
 }
@@ -170,6 +293,10 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
         platformSetQuitHandler(nullptr);
+        // Nearest scaling, so that each window pixel is one screen pixel's colour.
+        WindowSettings settings;
+        settings.scaling = Scaling::Nearest;
+        sdlUseWindowSettings(settings);
         platformSetVideoMode(VideoModeGraphics);
         ASSERT_NE(sdlWindow(), nullptr);
         SDL_VERSION(&info.version);
@@ -181,8 +308,15 @@ protected:
         ASSERT_NE(Library, nullptr);
         getImage = reinterpret_cast<GetImage>(SDL_LoadFunction(Library, "XGetImage"));
         getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(Library, "XGetGeometry"));
+        internAtom = reinterpret_cast<InternAtom>(SDL_LoadFunction(Library, "XInternAtom"));
+        getProperty =
+            reinterpret_cast<GetProperty>(SDL_LoadFunction(Library, "XGetWindowProperty"));
+        xFree = reinterpret_cast<XFreeFunction>(SDL_LoadFunction(Library, "XFree"));
         ASSERT_NE(getImage, nullptr);
         ASSERT_NE(getGeometry, nullptr);
+        ASSERT_NE(internAtom, nullptr);
+        ASSERT_NE(getProperty, nullptr);
+        ASSERT_NE(xFree, nullptr);
         platformDelay(100);
     }
 
@@ -256,7 +390,7 @@ protected:
                 unsigned long expected = 0;
                 int sx = 0;
                 int sy = 0;
-                if (screenPixelAt(size, x, y, &sx, &sy)) {
+                if (screenPixelAt(size, Scaling::Nearest, x, y, &sx, &sy)) {
                     const uint8_t* rgb = palette + 3 * platformScreen()[sy * ScreenWidth + sx];
                     expected = inVisual(image->red_mask, rgb[0] * 255u / 63) |
                                inVisual(image->green_mask, rgb[1] * 255u / 63) |
@@ -300,9 +434,16 @@ protected:
                                  int);
     using GetGeometry = int (*)(Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*,
                                 unsigned*, unsigned*);
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using GetProperty = int (*)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                                unsigned long*, unsigned long*, unsigned char**);
+    using XFreeFunction = int (*)(void*);
     SDL_SysWMinfo info{};
     GetImage getImage = nullptr;
     GetGeometry getGeometry = nullptr;
+    InternAtom internAtom = nullptr;
+    GetProperty getProperty = nullptr;
+    XFreeFunction xFree = nullptr;
 };
 
 TEST_F(ShownWindow, ShowsTheScreenThroughThePaletteAfterWholeAndPartialPresents) {
@@ -339,6 +480,58 @@ TEST_F(ShownWindow, ShowsTheScreenThroughThePaletteAfterWholeAndPartialPresents)
     platformSetPalette(palette, 255);
     present();
     expectWindowShows(palette);
+}
+
+// What the X server shows of a one-pixel checkerboard under sharp scaling
+// at 960 x 720: every screen row 3.6 window rows high, every column 3.
+TEST_F(ShownWindow, SharpScalingShowsEveryRowWithTheSameWeight) {
+    WindowSettings settings;
+    sdlUseWindowSettings(settings);
+    resize(960, 720);
+    uint8_t palette[768] = {};
+    palette[3] = palette[4] = palette[5] = 63;  // colour 1 white
+    platformSetPalette(palette, 255);
+    const std::vector<uint8_t> board = checkerboard();
+    std::memcpy(platformScreen(), board.data(), ScreenBytes);
+    present();
+    XImage* image =
+        getImage(info.info.x11.display, info.info.x11.window, 0, 0, 960, 720, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    auto whiteness = [&](int x, int y) {
+        const unsigned long pixel = XGetPixel(image, x, y) & image->blue_mask;
+        return static_cast<double>(pixel) / static_cast<double>(image->blue_mask);
+    };
+    std::vector<double> down;
+    for (int y = 0; y < 720; ++y) down.push_back(whiteness(0, y));
+    std::vector<double> across;
+    for (int x = 0; x < 960; ++x) across.push_back(whiteness(x, 0));
+    XDestroyImage(image);
+    EXPECT_EQ(unevenLines(lineWeights(down, ScreenHeight), 3.6), "") << "rows";
+    EXPECT_EQ(unevenLines(lineWeights(across, ScreenWidth), 3.0), "") << "columns";
+}
+
+// The window carries the desktop icon's 128 x 128 picture.
+TEST_F(ShownWindow, TheWindowCarriesTheDesktopIcon) {
+    Display* display = info.info.x11.display;
+    const Atom icon = internAtom(display, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(getProperty(display, info.info.x11.window, icon, 0, 1 << 20, False, AnyPropertyType,
+                          &type, &format, &items, &after, &data),
+              Success);
+    ASSERT_NE(data, nullptr) << "no icon";
+    const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
+    ASSERT_EQ(items, 2u + 128 * 128);
+    EXPECT_EQ(values[0], 128u);
+    EXPECT_EQ(values[1], 128u);
+    // Not one flat colour: the picture itself.
+    bool varied = false;
+    for (unsigned long i = 3; i < items; ++i) varied = varied || values[i] != values[2];
+    EXPECT_TRUE(varied);
+    xFree(data);
 }
 
 // A loop that reads the pointer, draws a block there and reads the buttons,

@@ -20,62 +20,14 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/temp_dir.h"
+#include "window/real_window.h"
 
 namespace {
-
-struct Reading {
-    int x = 0;  // screen pixels
-    int y = 0;
-    int buttons = 0;
-};
-
-Reading readMouse() {
-    int16_t x640 = 0;
-    int16_t y = 0;
-    int16_t buttons = 0;
-    platformMouseRead(&x640, &y, &buttons);
-    return {x640 / 2, y, buttons};
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Polls the pointer for up to a second until `wanted` holds.
-bool readUntil(const std::function<bool(const Reading&)>& wanted, Reading* last = nullptr) {
-    auto start = std::chrono::steady_clock::now();
-    Reading reading;
-    do {
-        reading = readMouse();
-        if (wanted(reading)) break;
-    } while (secondsSince(start) < 1.0);
-    if (last != nullptr) *last = reading;
-    return wanted(reading);
-}
-
-void pushKeyDown(SDL_Keycode code, uint16_t mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.windowID = SDL_GetWindowID(sdlWindow());
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = code;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-}
-
-void pushText(const char* utf8) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    event.text.windowID = SDL_GetWindowID(sdlWindow());
-    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
-    SDL_PushEvent(&event);
 }
 
 std::vector<int> takeKeys() {
@@ -86,25 +38,6 @@ std::vector<int> takeKeys() {
     }
     return keys;
 }
-
-class RealWindow : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
-        setFileDirectories(dir.path, dir.path);
-        platformSetQuitHandler(nullptr);
-        platformSetVideoMode(VideoModeGraphics);
-        ASSERT_NE(sdlWindow(), nullptr);
-        platformMouseReset();
-        // Let the window appear.
-        platformDelay(100);
-    }
-
-    void TearDown() override { platformSetVideoMode(VideoModeText); }
-
-    TempDir dir;
-};
 
 // ---- pointer and buttons through xdotool ---------------------------------
 
@@ -155,7 +88,9 @@ protected:
     std::string windowId;
 };
 
-TEST_F(PointerInWindow, PositionsAndButtonsAtSeveralWindowSizes) {
+// Under each scaling (integer scaling leaves bars at every size here) the
+// pointer over the middle of a screen pixel reads that pixel.
+TEST_F(PointerInWindow, PositionsAndButtonsAtSeveralWindowSizesAndScalings) {
     struct Size {
         int width;
         int height;
@@ -164,59 +99,64 @@ TEST_F(PointerInWindow, PositionsAndButtonsAtSeveralWindowSizes) {
     // and below).
     const Size sizes[] = {{960, 720}, {640, 400}, {400, 500}};
     const Reading pixels[] = {{0, 0, 0}, {319, 199, 0}, {160, 100, 0}, {1, 198, 0}, {250, 37, 0}};
-    for (const Size& size : sizes) {
-        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-        resizeWindow(size.width, size.height);
-        for (const Reading& pixel : pixels) {
+    for (Scaling scaling : {Scaling::Sharp, Scaling::Nearest, Scaling::Integer})
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(std::string(scalingName(scaling)) + " " + std::to_string(size.width) +
+                         " x " + std::to_string(size.height));
+            WindowSettings settings;
+            settings.scaling = scaling;
+            sdlUseWindowSettings(settings);
+            resizeWindow(size.width, size.height);
+            for (const Reading& pixel : pixels) {
+                int wx = 0;
+                int wy = 0;
+                windowPointOf(pixel.x, pixel.y, size.width, size.height, &wx, &wy);
+                movePointer(wx, wy);
+                Reading got;
+                EXPECT_TRUE(readUntil(
+                    [&](const Reading& r) { return r.x == pixel.x && r.y == pixel.y; }, &got))
+                    << "pixel " << pixel.x << "," << pixel.y << " at window " << wx << "," << wy
+                    << " read as " << got.x << "," << got.y;
+            }
+            // In the bars the position stays at the picture's edge.
+            SDL_Rect picture = pictureRect(size.width, size.height);
+            if (picture.x > 0) {
+                movePointer(picture.x / 2, size.height / 2);
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 0 && r.y == 100; }));
+                movePointer(size.width - 1 - picture.x / 2, size.height / 2);
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 319 && r.y == 100; }));
+            }
+            if (picture.y > 0) {
+                movePointer(size.width / 2, picture.y / 2);
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 160 && r.y == 0; }));
+                movePointer(size.width / 2, size.height - 1 - picture.y / 2);
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 160 && r.y == 199; }));
+            }
+            // Buttons as the bit set 1 left, 2 right, 4 middle (X buttons 1, 3, 2).
             int wx = 0;
             int wy = 0;
-            windowPointOf(pixel.x, pixel.y, size.width, size.height, &wx, &wy);
+            windowPointOf(100, 50, size.width, size.height, &wx, &wy);
             movePointer(wx, wy);
-            Reading got;
-            EXPECT_TRUE(
-                readUntil([&](const Reading& r) { return r.x == pixel.x && r.y == pixel.y; }, &got))
-                << "pixel " << pixel.x << "," << pixel.y << " at window " << wx << "," << wy
-                << " read as " << got.x << "," << got.y;
-        }
-        // In the bars the position stays at the picture's edge.
-        SDL_Rect picture = pictureRect(size.width, size.height);
-        if (picture.x > 0) {
-            movePointer(picture.x / 2, size.height / 2);
-            EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 0 && r.y == 100; }));
-            movePointer(size.width - 1 - picture.x / 2, size.height / 2);
-            EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 319 && r.y == 100; }));
-        }
-        if (picture.y > 0) {
-            movePointer(size.width / 2, picture.y / 2);
-            EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 160 && r.y == 0; }));
-            movePointer(size.width / 2, size.height - 1 - picture.y / 2);
-            EXPECT_TRUE(readUntil([](const Reading& r) { return r.x == 160 && r.y == 199; }));
-        }
-        // Buttons as the bit set 1 left, 2 right, 4 middle (X buttons 1, 3, 2).
-        int wx = 0;
-        int wy = 0;
-        windowPointOf(100, 50, size.width, size.height, &wx, &wy);
-        movePointer(wx, wy);
-        const struct {
-            int xButton;
-            int bit;
-        } buttons[] = {{1, 1}, {3, 2}, {2, 4}};
-        for (const auto& button : buttons) {
-            xdotool("mousedown " + std::to_string(button.xButton));
-            EXPECT_TRUE(readUntil([&](const Reading& r) {
-                return r.buttons == button.bit && r.x == 100 && r.y == 50;
-            })) << "button "
-                << button.bit;
-            xdotool("mouseup " + std::to_string(button.xButton));
+            const struct {
+                int xButton;
+                int bit;
+            } buttons[] = {{1, 1}, {3, 2}, {2, 4}};
+            for (const auto& button : buttons) {
+                xdotool("mousedown " + std::to_string(button.xButton));
+                EXPECT_TRUE(readUntil([&](const Reading& r) {
+                    return r.buttons == button.bit && r.x == 100 && r.y == 50;
+                })) << "button "
+                    << button.bit;
+                xdotool("mouseup " + std::to_string(button.xButton));
+                EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 0; }));
+            }
+            xdotool("mousedown 1");
+            xdotool("mousedown 3");
+            EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 3; }));
+            xdotool("mouseup 1");
+            xdotool("mouseup 3");
             EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 0; }));
         }
-        xdotool("mousedown 1");
-        xdotool("mousedown 3");
-        EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 3; }));
-        xdotool("mouseup 1");
-        xdotool("mouseup 3");
-        EXPECT_TRUE(readUntil([](const Reading& r) { return r.buttons == 0; }));
-    }
 }
 
 TEST_F(PointerInWindow, QuickClicksBetweenTwoPollsAreSeenByTheButtonReading) {
@@ -328,33 +268,59 @@ TEST_F(RealWindow, TypedTextIsDecodedFromUtf8AndMalformedBytesAreDropped) {
 }
 
 TEST_F(RealWindow, WindowKeysActButStayOutOfTheKeyStream) {
-    auto fullscreen = [] { return (SDL_GetWindowFlags(sdlWindow()) & SDL_WINDOW_FULLSCREEN) != 0; };
+    // Full-screen covers the display, with or without a window manager
+    // (under Xvfb there is none); back in the window, its size returns.
+    auto fullscreen = [] { return sdlWindowSettings().fullscreen; };
+    auto windowSize = [] {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(sdlWindow(), &width, &height);
+        return std::to_string(width) + "x" + std::to_string(height);
+    };
+    const std::string windowed = windowSize();
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
     pushKeyDown(SDLK_F11);
     EXPECT_TRUE(takeKeys().empty());
     EXPECT_TRUE(fullscreen());
+    EXPECT_EQ(windowSize(), std::to_string(display.w) + "x" + std::to_string(display.h));
     pushKeyDown(SDLK_RETURN, KMOD_LALT);
     EXPECT_TRUE(takeKeys().empty());
     EXPECT_FALSE(fullscreen());
+    EXPECT_EQ(windowSize(), windowed);
 
-    // F12: a PNG of the screen through the display palette, in the user
-    // directory.
+    // F12: an indexed PNG of the screen with the display palette, in the
+    // user directory, named on stderr.
     uint8_t palette[768] = {};
     palette[3 * 7 + 0] = 63;  // colour 7 pure red
     platformSetPalette(palette, 255);
     std::memset(platformScreen(), 7, ScreenBytes);
+    testing::internal::CaptureStderr();
     pushKeyDown(SDLK_F12);
     EXPECT_TRUE(takeKeys().empty());
+    const std::string said = testing::internal::GetCapturedStderr();
     std::vector<std::string> shots;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
         shots.push_back(entry.path().filename().string());
     }
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].rfind("steine-", 0), 0u) << shots[0];
+    EXPECT_NE(said.find(dir.file(shots[0])), std::string::npos) << said;
     std::vector<unsigned char> png = readBytes(dir.file(shots[0]));
-    ASSERT_GT(png.size(), 24u);
+    ASSERT_GT(png.size(), 66u);
     EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
-    EXPECT_EQ(png[16] * 256 * 256 * 256 + png[17] * 256 * 256 + png[18] * 256 + png[19], 320);
-    EXPECT_EQ(png[20] * 256 * 256 * 256 + png[21] * 256 * 256 + png[22] * 256 + png[23], 200);
+    auto number = [&](size_t at) {
+        return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    };
+    EXPECT_EQ(number(16), 320);
+    EXPECT_EQ(number(20), 200);
+    EXPECT_EQ(png[24], 8);  // bits a pixel
+    EXPECT_EQ(png[25], 3);  // colour type: indexed
+    // The palette chunk follows the header: colour 7 exactly red.
+    ASSERT_EQ(std::memcmp(png.data() + 37, "PLTE", 4), 0);
+    EXPECT_EQ(png[41 + 21], 255);
+    EXPECT_EQ(png[41 + 22], 0);
+    EXPECT_EQ(png[41 + 23], 0);
 }
 
 // ---- display -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,6 +122,14 @@ const std::string& userDirectory() {
     return userDirStorage();
 }
 
+std::string homeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+    return {};
+}
+
 bool isPlainFileName(const char* name) {
     if (name == nullptr || name[0] == '\0') return false;
     if (std::strchr(name, '/') != nullptr || std::strchr(name, '\\') != nullptr) return false;
@@ -158,11 +167,33 @@ long platformReadFile(const char* name, size_t offset, void* dest, size_t capaci
     return length;
 }
 
-bool platformWriteFile(const char* name, const void* data, size_t size) {
+bool platformSetAsideDamaged(const char* name) {
     const std::string& userDir = userDirStorage();
-    if (!isPlainFileName(name) || userDir.empty()) return false;
-    std::string target = joinPath(userDir, name);
-    removeStaleTemporaries(userDir, name);
+    if (!isPlainFileName(name)) return false;
+    const std::string path = joinPath(userDir, name);
+    if (!isRegularFile(path)) return false;
+    std::string aside = path + ".damaged";
+    for (int n = 2; ::access(aside.c_str(), F_OK) == 0; ++n) {
+        aside = path + ".damaged." + std::to_string(n);
+    }
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        std::fprintf(stderr, "steine: %s is damaged and cannot be moved aside: %s\n", path.c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    std::fprintf(stderr, "steine: %s was damaged and is not read; it is kept as %s\n", path.c_str(),
+                 aside.c_str());
+    return true;
+}
+
+bool platformWriteFile(const char* name, const void* data, size_t size) {
+    return writeFileAtomically(userDirStorage(), name, data, size);
+}
+
+bool writeFileAtomically(const std::string& dir, const char* name, const void* data, size_t size) {
+    if (!isPlainFileName(name) || dir.empty()) return false;
+    std::string target = joinPath(dir, name);
+    removeStaleTemporaries(dir, name);
     // Write a temporary file beside the target, flush it to disk, then rename
     // it over the target: a crash or a full disk leaves the old file whole.
     std::string temp = target + ".tmp-" + std::to_string(::getpid());
@@ -172,7 +203,7 @@ bool platformWriteFile(const char* name, const void* data, size_t size) {
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
         // Make the rename itself durable.
-        int dirFd = ::open(userDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd >= 0) {
             ::fsync(dirFd);
             ::close(dirFd);

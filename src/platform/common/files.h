@@ -1,6 +1,7 @@
 // Where the platform's file services look for the game's files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/platform.h"
@@ -22,5 +23,16 @@ const char* languageFolder(Language language);
 const std::string& dataDirectory();
 const std::string& userDirectory();
 
+// The user's home directory: $HOME, else the one the password database
+// gives; empty when there is none.
+std::string homeDirectory();
+
 // True for a plain file name: no path separator, no "..", not empty.
 bool isPlainFileName(const char* name);
+
+// Replaces the file `name` in `dir` with `size` bytes atomically (a
+// temporary file beside it, flushed, then renamed over it): afterwards the
+// file holds its old content or the new one, never a mix. The game's own
+// writes go through this into the user directory; the window settings into
+// theirs.
+bool writeFileAtomically(const std::string& dir, const char* name, const void* data, size_t size);

@@ -3,7 +3,6 @@
 #include <png.h>
 
 #include <cstdio>
-#include <vector>
 
 bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,
               const uint8_t* palette6bit) {
@@ -16,26 +15,29 @@ bool writePng(const std::string& path, const uint8_t* pixels, int width, int hei
         std::fclose(file);
         return false;
     }
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         std::fclose(file);
         return false;
     }
+    // Indexed, as the display is: every colour exact, one byte a pixel.
+    // Entry 255 shows black, as on the display.
+    png_color colours[256];
+    for (int i = 0; i < 256; ++i) {
+        auto widen = [&](int c) {
+            const int v = i == 255 ? 0 : palette6bit[i * 3 + c] & 63;
+            return static_cast<png_byte>(v * 255 / 63);
+        };
+        colours[i] = png_color{widen(0), widen(1), widen(2)};
+    }
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, colours, 256);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int index = pixels[static_cast<size_t>(y) * width + x];
-            for (int c = 0; c < 3; ++c) {
-                int v = index == 255 ? 0 : palette6bit[index * 3 + c] & 63;
-                row[static_cast<size_t>(x) * 3 + c] = static_cast<uint8_t>(v * 255 / 63);
-            }
-        }
-        png_write_row(png, row.data());
+        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -1,5 +1,6 @@
-// Writes an indexed picture as a PNG file, through a palette of 6-bit
-// components (the display's), for screenshots and contact sheets.
+// Writes an indexed picture as an indexed PNG file with a palette of 6-bit
+// components (the display's) widened to 8 bits, for screenshots and contact
+// sheets.
 #pragma once
 
 #include <cstdint>

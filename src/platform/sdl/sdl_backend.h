@@ -5,6 +5,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_settings.h"
 
 // ---- video (sdl_video.cpp) -------------------------------------------------
 
@@ -24,6 +28,11 @@ bool sdlPresentIfDue();
 // The window must be drawn again at the next present.
 void sdlMarkRedraw();
 void sdlToggleFullscreen();
+// The window to open: mode, size and scaling. Takes effect at the next
+// opening of the window, and the scaling at once.
+void sdlUseWindowSettings(const WindowSettings& settings);
+// The window as it is (or was when it closed), to be remembered.
+WindowSettings sdlWindowSettings();
 // Saves the screen through the display palette as a PNG file in the user
 // directory. Returns false when nothing was written.
 bool sdlSaveScreenshot();
@@ -34,6 +43,17 @@ uint64_t sdlPresentedFrames();
 // black), as the display shows it right after the switch to graphics.
 void standardVgaPalette(uint8_t rgb[768]);
 
+// ---- window icon (sdl_window_icon.cpp) ---------------------------------------
+
+// Gives the window the desktop icon's picture.
+void sdlSetWindowIcon(SDL_Window* window);
+
+// ---- window manager (sdl_window_manager.cpp) --------------------------------
+
+// False when nobody on the display would act on a request for full-screen
+// (a bare X server).
+bool sdlWindowManagerRuns(SDL_Window* window);
+
 // ---- mouse (sdl_mouse.cpp) -------------------------------------------------
 
 void sdlMouseMoved(int windowX, int windowY);
@@ -41,6 +61,8 @@ void sdlMouseMoved(int windowX, int windowY);
 void sdlMouseButton(int bit, bool down, int windowX, int windowY);
 // True while button states wait to be reported by readings.
 bool sdlButtonStatesQueued();
+// Drops the queued button states: the next reading reports the buttons held.
+void sdlDropButtonStates();
 // Shows or hides the system cursor following the driver's counter.
 void sdlApplyCursor();
 void sdlMouseWindowOpened();
@@ -53,6 +75,21 @@ bool sdlKeyPressed(const SDL_KeyboardEvent& key);
 bool sdlTextTyped(const char* utf8);
 void sdlClearKeys();
 bool sdlKeyQueued();
+
+// ---- listening (sdl_listening.cpp) ----------------------------------------
+
+// A reading of the mouse or of the keyboard begins. Reading one device ends
+// listening to the other: what the other queued is dropped.
+void sdlReadingMouse();
+void sdlReadingKeys();
+// A delay of the game begins. One short delay right after a reading belongs
+// to the polling; any other ends listening, dropping what was queued.
+void sdlPauseBegins(uint32_t milliseconds);
+// A retrace wait (or the like) begins: nothing is being read.
+void sdlNotListening();
+// Whether button changes and keys that arrive now reach the queues.
+bool sdlListeningToMouse();
+bool sdlListeningToKeys();
 
 // ---- time (sdl_time.cpp) ---------------------------------------------------
 
@@ -96,5 +133,12 @@ void sdlWriteFrameStats();
 
 // ---- directories (sdl_directories.cpp) -------------------------------------
 
-// Decides the data and user directories and hands them to the file services.
-void chooseFileDirectories();
+// The directories searched for the game data, in order: `given` (the
+// command line's), the executable's "data" and "../share/steine", the
+// installed data directory, then "steine" in each of $XDG_DATA_DIRS.
+std::vector<std::string> dataSearchPath(const std::string& given, const std::string& installed);
+// The first of them that holds the palette and the font; empty if none.
+std::string findGameData(const std::vector<std::string>& searchPath);
+// Hands the data directory and the user directory ($XDG_DATA_HOME/steine,
+// created if need be) to the file services.
+void chooseFileDirectories(const std::string& dataDir);

@@ -1,6 +1,7 @@
 // The keyboard for the SDL backend: a queue of key codes as the PC keyboard
 // gave them. Typed characters come as their code page 437 codes; keys
-// without a character as 0 followed by their scan code.
+// without a character as 0 followed by their scan code. Keys that arrive
+// while the game is not reading the keyboard are dropped (sdl_listening.cpp).
 #include "platform/common/cp437.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -14,6 +15,7 @@ int QueueHead = 0;
 int QueueCount = 0;
 
 bool pushKeys(const int* codes, int count) {
+    if (!sdlListeningToKeys()) return false;
     if (QueueCount + count > QueueCapacity) return false;  // full: the key is lost
     for (int i = 0; i < count; ++i) {
         Queue[(QueueHead + QueueCount) % QueueCapacity] = codes[i];
@@ -118,6 +120,7 @@ bool sdlKeyQueued() {
 }
 
 bool platformKeyWaiting() {
+    sdlReadingKeys();
     // With a key queued the answer is already known: events are still
     // handled and the screen shown, but the poll does not sleep.
     sdlPoll(QueueCount == 0);

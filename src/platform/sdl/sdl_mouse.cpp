@@ -5,7 +5,8 @@
 // two readings before the next one is: the game reads the position and then
 // the buttons with two separate readings (dropping the buttons of the first),
 // so a click whose press and release both arrive between two polls is seen
-// by a button reading, and so is its release.
+// by a button reading, and so is its release. Changes that arrive while the
+// game is not reading the mouse are not queued (sdl_listening.cpp).
 #include <algorithm>
 
 #include "platform/platform.h"
@@ -73,6 +74,7 @@ void sdlMouseButton(int bit, bool down, int windowX, int windowY) {
     int buttons = down ? (HeldButtons | bit) : (HeldButtons & ~bit);
     if (buttons == HeldButtons) return;
     HeldButtons = buttons;
+    if (!sdlListeningToMouse()) return;
     ButtonState state = toScreen(buttons, windowX, windowY);
     if (QueueCount == QueueCapacity) {
         // Full: the newest state replaces the last one, so that the final
@@ -86,6 +88,12 @@ void sdlMouseButton(int bit, bool down, int windowX, int windowY) {
 
 bool sdlButtonStatesQueued() {
     return QueueCount > 0 || ReportedReadings < ReadingsPerState;
+}
+
+void sdlDropButtonStates() {
+    QueueHead = 0;
+    QueueCount = 0;
+    ReportedReadings = ReadingsPerState;
 }
 
 void sdlApplyCursor() {
@@ -104,9 +112,7 @@ void sdlMouseWindowOpened() {
 
 void platformMouseReset() {
     CursorCounter = -1;
-    QueueHead = 0;
-    QueueCount = 0;
-    ReportedReadings = ReadingsPerState;
+    sdlDropButtonStates();
     sdlApplyCursor();
 }
 
@@ -121,6 +127,7 @@ void platformMouseHide() {
 }
 
 void platformMouseRead(int16_t* x640, int16_t* y, int16_t* buttons) {
+    sdlReadingMouse();
     sdlPoll();
     if (ReportedReadings >= ReadingsPerState) {
         if (QueueCount > 0) {

@@ -44,6 +44,7 @@ uint64_t sdlNextFrameStartNs(uint64_t ns) {
 }
 
 void platformDelay(uint32_t milliseconds) {
+    sdlPauseBegins(milliseconds);
     const uint64_t deadline = sdlNowNs() + uint64_t{milliseconds} * 1000000;
     for (;;) {
         sdlPumpEvents();

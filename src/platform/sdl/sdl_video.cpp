@@ -27,14 +27,10 @@
 
 namespace {
 
-constexpr int PreferredWidth = 960;
-constexpr int PreferredHeight = 720;
 constexpr uint64_t NoFrame = UINT64_MAX;
 
-// The directories are decided once, before the game touches its first file.
-// (The file services' paths are constant-initialised strings, so the order
-// of static initialisation between files does not matter.)
-const bool DirectoriesChosen = (chooseFileDirectories(), true);
+// The window to open, and as it was when it closed.
+WindowSettings Settings;
 
 uint8_t Screen[ScreenBytes];
 uint8_t PresentedScreen[ScreenBytes];
@@ -84,24 +80,67 @@ void setDisplayPalette(const uint8_t* rgb, int count) {
     PaletteChanged = true;
 }
 
+// The remembered size, made smaller (in 4:3) when the display has no room
+// for it.
 void initialWindowSize(int* width, int* height) {
-    *width = PreferredWidth;
-    *height = PreferredHeight;
+    *width = Settings.width;
+    *height = Settings.height;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
     // Leave room for the window's frame and title bar.
     int roomWidth = usable.w - 32;
     int roomHeight = usable.h - 64;
-    if (roomWidth >= PreferredWidth && roomHeight >= PreferredHeight) return;
+    if (roomWidth >= *width && roomHeight >= *height) return;
     int unit = std::min(roomWidth / 4, roomHeight / 3);
     if (unit < 80) unit = 80;
     *width = unit * 4;
     *height = unit * 3;
 }
 
+// Without a window manager the window is made to cover the display itself.
+bool CoversDisplay = false;
+
+bool isFullscreen() {
+    return CoversDisplay || (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void enterFullscreen() {
+    if (sdlWindowManagerRuns(Window)) {
+        SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(Window), &bounds) != 0) return;
+    SDL_SetWindowBordered(Window, SDL_FALSE);
+    SDL_SetWindowPosition(Window, bounds.x, bounds.y);
+    SDL_SetWindowSize(Window, bounds.w, bounds.h);
+    CoversDisplay = true;
+}
+
+void leaveFullscreen() {
+    if (!CoversDisplay) {
+        SDL_SetWindowFullscreen(Window, 0);
+        return;
+    }
+    CoversDisplay = false;
+    SDL_SetWindowSize(Window, Settings.width, Settings.height);
+    SDL_SetWindowPosition(Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_SetWindowBordered(Window, SDL_TRUE);
+}
+
+// The windowed size is remembered only while the window has it.
+void rememberWindow() {
+    Settings.fullscreen = isFullscreen();
+    if (!Settings.fullscreen) SDL_GetWindowSize(Window, &Settings.width, &Settings.height);
+}
+
 void closeWindow() {
-    if (Window != nullptr) SDL_DestroyWindow(Window);
+    if (Window != nullptr) {
+        rememberWindow();
+        SDL_DestroyWindow(Window);
+    }
     Window = nullptr;
+    CoversDisplay = false;
     TargetSurface = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -119,6 +158,21 @@ void atProgramExit() {
     std::exit(1);
 }
 
+// Without a display SDL falls back to drivers that draw nowhere; the game
+// would then run unseen until killed. Unless SDL_VIDEODRIVER asks for one
+// of them, that is the end.
+void refuseInvisibleDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && std::strstr(asked, driver) != nullptr) return;
+    std::fprintf(stderr,
+                 "steine: no display: set DISPLAY or WAYLAND_DISPLAY to the one to play on\n");
+    closeWindow();
+    std::exit(1);
+}
+
 void openWindow() {
     static bool ExitHookInstalled = false;
     if (!ExitHookInstalled) {
@@ -127,6 +181,7 @@ void openWindow() {
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) cannotOpen("video");
+    refuseInvisibleDisplay();
     // On X11 the window surface is a shared-memory image that the server
     // copies; left to itself SDL would put an OpenGL texture behind it,
     // which costs far more for a picture this small. Other systems keep
@@ -141,7 +196,9 @@ void openWindow() {
     Window = SDL_CreateWindow("Steine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_RESIZABLE);
     if (Window == nullptr) cannotOpen("window");
+    sdlSetWindowIcon(Window);
     SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight * 6 / 5);
+    if (Settings.fullscreen) enterFullscreen();
     if (SDL_GetWindowSurface(Window) == nullptr) cannotOpen("window surface");
     TargetSurface = nullptr;
     sdlMouseWindowOpened();
@@ -159,7 +216,7 @@ bool takeSurface(SDL_Surface* surface) {
     TargetWidth = surface->w;
     TargetHeight = surface->h;
     TargetFormat = surface->format->format;
-    setUpScaleMap(Map, TargetWidth, TargetHeight);
+    setUpScaleMap(Map, TargetWidth, TargetHeight, Settings.scaling);
     UseStaging = surface->format->BytesPerPixel != 4 || surface->pitch % 4 != 0;
     if (UseStaging) Staging.assign(static_cast<size_t>(TargetWidth) * TargetHeight, 0);
     return true;
@@ -226,7 +283,7 @@ SDL_Window* sdlWindow() {
 }
 
 SDL_Rect pictureRect(int width, int height) {
-    const TargetRect area = pictureArea(width, height);
+    const TargetRect area = pictureArea(width, height, Settings.scaling);
     return SDL_Rect{area.x, area.y, area.width, area.height};
 }
 
@@ -250,14 +307,32 @@ void sdlMarkRedraw() {
 
 void sdlToggleFullscreen() {
     if (Window == nullptr) return;
-    bool fullscreen = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(Window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    rememberWindow();
+    if (Settings.fullscreen) {
+        leaveFullscreen();
+    } else {
+        enterFullscreen();
+    }
     RedrawNeeded = true;
+}
+
+void sdlUseWindowSettings(const WindowSettings& settings) {
+    Settings = settings;
+    TargetSurface = nullptr;  // the scaling changes: the whole window is drawn anew
+    RedrawNeeded = true;
+}
+
+WindowSettings sdlWindowSettings() {
+    if (Window != nullptr) rememberWindow();
+    return Settings;
 }
 
 bool sdlSaveScreenshot() {
     const std::string& dir = userDirectory();
-    if (dir.empty()) return false;
+    if (dir.empty()) {
+        std::fputs("steine: no user directory to save the screenshot in\n", stderr);
+        return false;
+    }
     char stamp[32];
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -267,7 +342,12 @@ bool sdlSaveScreenshot() {
     std::string path = base + ".png";
     for (int n = 2; fileExistsAt(path) && n < 100; ++n)
         path = base + "-" + std::to_string(n) + ".png";
-    return writePng(path, Screen, ScreenWidth, ScreenHeight, DisplayPalette);
+    const bool written = writePng(path, Screen, ScreenWidth, ScreenHeight, DisplayPalette);
+    std::fprintf(stderr,
+                 written ? "steine: screenshot saved as %s\n"
+                         : "steine: the screenshot could not be saved as %s\n",
+                 path.c_str());
+    return written;
 }
 
 uint64_t sdlPresentedFrames() {
@@ -291,7 +371,6 @@ void platformSetVideoMode(int mode) {
 }
 
 uint8_t* platformScreen() {
-    (void)DirectoriesChosen;
     return Screen;
 }
 
@@ -304,6 +383,7 @@ void platformSetPalette(const uint8_t* rgb, int count) {
 void platformWaitRetrace() {
     // What the game drew shows in the current frame if that is still free;
     // presenting then overlaps the wait instead of delaying the return.
+    sdlNotListening();
     const uint64_t frameStart = sdlNextFrameStartNs(sdlNowNs());
     sdlPumpEvents();
     sdlPresentIfDue();

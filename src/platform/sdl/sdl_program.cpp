@@ -1,0 +1,76 @@
+#include "platform/sdl/sdl_program.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_command_line.h"
+#include "platform/sdl/sdl_settings.h"
+
+namespace {
+
+bool displayNamed() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') return true;
+    }
+    return false;
+}
+
+void reportMissingData(const std::vector<std::string>& searched) {
+    std::string text =
+        "Steine cannot find its game data (the palette KLVPAL1.PAL and the font Z88.FNT).\n"
+        "It looked in:\n";
+    for (const std::string& dir : searched) text += "  " + dir + "\n";
+    text += "Name the directory that holds them with --data-dir DIR.\n";
+    std::fprintf(stderr, "steine: %s", text.c_str());
+    if (displayNamed()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Steine", text.c_str(), nullptr);
+    }
+}
+
+}  // namespace
+
+int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
+    CommandLine line;
+    std::string error;
+    if (!parseCommandLine(argc, argv, line, error)) {
+        std::fprintf(stderr, "steine: %s\nTry 'steine --help'.\n", error.c_str());
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(commandLineHelp(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("steine %s\n", facts.version);
+        return 0;
+    }
+
+    const std::vector<std::string> searched = dataSearchPath(line.dataDir, facts.installedDataDir);
+    const std::string data = findGameData(searched);
+    if (data.empty()) {
+        reportMissingData(searched);
+        return 1;
+    }
+    chooseFileDirectories(data);
+
+    // The command line holds for this run, and is remembered with the rest.
+    WindowSettings settings = loadSettings();
+    if (line.fullscreen) settings.fullscreen = *line.fullscreen;
+    if (line.scale > 0) {
+        settings.width = line.scale * ScreenWidth;
+        settings.height = line.scale * ScreenWidth * 3 / 4;
+    }
+    if (line.scaling) settings.scaling = *line.scaling;
+    sdlUseWindowSettings(settings);
+    return -1;
+}
+
+void finishDesktopProgram() {
+    saveSettings(sdlWindowSettings());
+}

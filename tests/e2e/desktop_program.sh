@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The `steine` executable as a desktop program: its command line, the
+# window it remembers between runs, and its loud failures at start-up.
+#
+# Without a display: --help and --version, bad options (exit 2 with the
+# reason), no game data (exit 1 naming the directories searched), no
+# display (exit 1). With one (Xvfb, xdotool): the window's size, mode and
+# scaling survive a restart, a damaged settings file starts with the
+# defaults, and full-screen fills the screen without a window manager.
+#
+# Usage: desktop_program.sh path/to/steine
+# Exit status 77 (skipped) when the display part cannot run and nothing
+# else failed.
+set -euo pipefail
+
+readonly Game="${1:?usage: desktop_program.sh path/to/steine}"
+[[ -x "$Game" ]] || { echo "FAIL: $Game is not an executable"; exit 1; }
+
+Work="$(mktemp -d "${TMPDIR:-/tmp}/steine-desktop.XXXXXX")"
+GamePid=""
+cleanUp() {
+    if [[ -n "$GamePid" ]] && kill -0 "$GamePid" 2>/dev/null; then
+        kill -KILL "$GamePid" 2>/dev/null || true
+        wait "$GamePid" 2>/dev/null || true
+    fi
+    rm -rf "$Work"
+}
+trap cleanUp EXIT
+
+# Every run gets its own home, so that no file of the user's is touched.
+export HOME="$Work/home" XDG_CONFIG_HOME="$Work/config" XDG_DATA_HOME="$Work/data"
+mkdir -p "$HOME"
+readonly Settings="$XDG_CONFIG_HOME/steine/steine.cfg"
+
+Failures=0
+fail() {
+    echo "FAIL: $*"
+    Failures=$((Failures + 1))
+}
+
+# Runs the game without a display: sets Status, Out and Err.
+runWithoutDisplay() {
+    Status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$@" >"$Work/out" 2>"$Work/err" || Status=$?
+    Out="$(cat "$Work/out")"
+    Err="$(cat "$Work/err")"
+}
+
+# ---- without a display --------------------------------------------------------
+
+runWithoutDisplay "$Game" --help
+[[ "$Status" -eq 0 && "$Out" == "Usage: steine "* && "$Out" == *"--scaling MODE"* ]] ||
+    fail "--help: status $Status, output: $Out"
+runWithoutDisplay "$Game" -V
+[[ "$Status" -eq 0 && "$Out" =~ ^steine\ [0-9]+\.[0-9]+ ]] ||
+    fail "-V: status $Status, output: $Out"
+
+# A bad command line: status 2, the reason, and where to look.
+while IFS='|' read -r arguments reason; do
+    read -r -a words <<<"$arguments"
+    runWithoutDisplay "$Game" "${words[@]}"
+    if [[ "$Status" -ne 2 || "$Err" != *"$reason"* || "$Err" != *"Try 'steine --help'"* ]]; then
+        fail "'$arguments': status $Status, stderr: $Err"
+    fi
+done <<'EOF'
+--bogus|unknown option '--bogus'
+-x|unknown option '-x'
+--scale|--scale wants a value
+--scale 0|not '0'
+--scale 2x|not '2x'
+--scale 17|not '17'
+--scaling blurry|not 'blurry'
+extra|unexpected argument 'extra'
+EOF
+
+# No game data anywhere: status 1 and every directory searched.
+mkdir -p "$Work/alone"
+cp "$Game" "$Work/alone/steine"
+runWithoutDisplay env XDG_DATA_DIRS="$Work/nowhere" "$Work/alone/steine" --data-dir "$Work/missing"
+for dir in "$Work/missing" "$Work/alone/data" "$Work/share/steine" "$Work/nowhere/steine"; do
+    [[ "$Err" == *"  $dir"* ]] || fail "no data: '$dir' is not named in: $Err"
+done
+[[ "$Status" -eq 1 ]] || fail "no data: status $Status, expected 1"
+
+# No display, and SDL would fall back to drawing nowhere: said, status 1.
+runWithoutDisplay env -u SDL_VIDEODRIVER "$Game"
+[[ "$Status" -eq 1 && "$Err" == *"no display"* ]] ||
+    fail "without a display: status $Status, stderr: $Err"
+[[ ! -e "$Settings" ]] || fail "a run that never started wrote $Settings"
+
+# ---- with a display -------------------------------------------------------------
+
+if [[ -z "${DISPLAY:-}" ]] || ! command -v xdotool >/dev/null 2>&1; then
+    if ((Failures > 0)); then
+        echo "$Failures failure(s)"
+        exit 1
+    fi
+    echo "skipped the window part: no DISPLAY or no xdotool"
+    exit 77
+fi
+
+# Starts the game with the arguments, waits for its window and leaves the
+# window's size in Size ("WIDTHxHEIGHT").
+startGame() {
+    "$Game" "$@" >"$Work/out" 2>"$Work/err" &
+    GamePid=$!
+    Window="$(timeout 20 xdotool search --sync --all --pid "$GamePid" --name '^Steine$' |
+        head -n 1)" || true
+    if [[ -z "$Window" ]]; then
+        fail "'$*': no window appeared; stderr: $(cat "$Work/err")"
+        return 1
+    fi
+    # The size settles once the window is mapped (and, full-screen, resized).
+    sleep 0.5
+    Size="$(xdotool getwindowgeometry --shell "$Window" |
+        awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w "x" h }')"
+}
+
+# Ends the game the way closing the terminal does (SIGTERM: the orderly exit).
+endGame() {
+    local status=0
+    kill -TERM "$GamePid"
+    wait "$GamePid" || status=$?
+    GamePid=""
+    [[ "$status" -eq 0 ]] || fail "the game ended with status $status; stderr: $(cat "$Work/err")"
+}
+
+setting() {
+    awk -F' *= *' -v key="$1" '$1 == key { print $2 }' "$Settings"
+}
+
+# One run: the arguments, then the window size and the settings expected.
+expectRun() {
+    local arguments="$1" size="$2" fullscreen="$3" width="$4" height="$5" scaling="$6"
+    local -a words=()
+    read -r -a words <<<"$arguments"
+    startGame "${words[@]}" || return 0
+    [[ "$Size" == "$size" ]] || fail "'$arguments': window $Size, expected $size"
+    endGame
+    local got
+    got="$(setting fullscreen) $(setting width) $(setting height) $(setting scaling)"
+    [[ "$got" == "$fullscreen $width $height $scaling" ]] ||
+        fail "'$arguments': remembered '$got', expected '$fullscreen $width $height $scaling'"
+}
+
+# The settings survive a restart; an option holds for its run and is
+# remembered. Full-screen on a display without a window manager fills the
+# screen (this Xvfb's 1280 x 1024), and the windowed size is kept for later.
+rm -rf "$XDG_CONFIG_HOME"
+screen="$(xdotool getdisplaygeometry | tr ' ' x)"
+expectRun "" 960x720 no 960 720 sharp
+expectRun "--scale 2 --scaling integer" 640x480 no 640 480 integer
+expectRun "" 640x480 no 640 480 integer
+expectRun "-f --scaling nearest" "$screen" yes 640 480 nearest
+expectRun "" "$screen" yes 640 480 nearest
+expectRun "--window" 640x480 no 640 480 nearest
+
+# A damaged settings file: a note for each bad line, the defaults for them.
+printf 'garbage\nwidth = 12\nheight = 600\nlanguage = tlh\nscaling = sharp\n' >"$Settings"
+expectRun "" 960x600 no 960 600 sharp
+notes="$(grep -c 'steine.cfg, line' "$Work/err" || true)"
+[[ "$notes" -eq 3 ]] || fail "damaged settings: $notes notes instead of 3: $(cat "$Work/err")"
+head -c 300 /dev/urandom >"$Settings"
+expectRun "" 960x720 no 960 720 sharp
+
+if ((Failures > 0)); then
+    echo "$Failures failure(s)"
+    exit 1
+fi
+echo "passed"
