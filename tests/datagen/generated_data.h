@@ -2,6 +2,8 @@
 // and the generated pictures read back through the game's own loaders.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +26,10 @@ void useGeneratedData(Language language = Language::German);
 // Both languages, for the checks that hold for each picture set.
 constexpr Language BothLanguages[] = {Language::German, Language::English};
 const char* languageName(Language language);
+// Names the instances of a test run for each language.
+inline std::string languageParamName(const ::testing::TestParamInfo<Language>& tested) {
+    return languageName(tested.param);
+}
 
 // A picture as the game shows it: a width x height block of palette indices.
 struct ShownPicture {

@@ -399,12 +399,12 @@ TEST_P(Intro, KitHoldsTheBandAndTwelveFramesOnColourZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneSheets, ::testing::ValuesIn(BothLanguages),
-                         [](const auto& info) { return std::string(languageName(info.param)); });
+                         languageParamName);
 INSTANTIATE_TEST_SUITE_P(BothPictureSets, Boards, ::testing::ValuesIn(BothLanguages),
-                         [](const auto& info) { return std::string(languageName(info.param)); });
+                         languageParamName);
 INSTANTIATE_TEST_SUITE_P(BothPictureSets, MainMenu, ::testing::ValuesIn(BothLanguages),
-                         [](const auto& info) { return std::string(languageName(info.param)); });
+                         languageParamName);
 INSTANTIATE_TEST_SUITE_P(BothPictureSets, Screens, ::testing::ValuesIn(BothLanguages),
-                         [](const auto& info) { return std::string(languageName(info.param)); });
+                         languageParamName);
 INSTANTIATE_TEST_SUITE_P(BothPictureSets, Intro, ::testing::ValuesIn(BothLanguages),
-                         [](const auto& info) { return std::string(languageName(info.param)); });
+                         languageParamName);

@@ -66,4 +66,4 @@ TEST_P(StoneContrast, EveryStoneStandsOutOnEveryBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneContrast, ::testing::ValuesIn(BothLanguages),
-                         [](const auto& info) { return std::string(languageName(info.param)); });
+                         languageParamName);
