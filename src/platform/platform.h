@@ -64,7 +64,7 @@ uint32_t platformClockSeconds();
 
 // ---- language --------------------------------------------------------------
 
-// The languages the game speaks; German is the original and the default.
+// The languages the game speaks; German, its first, is the default.
 enum class Language : uint8_t { German, English };
 
 // The language the player chose for this run.

@@ -1,7 +1,7 @@
 // The texts the program draws onto its screens and prints at its end, one
-// table per language: GermanTexts holds the original game's words,
-// EnglishTexts the same in English. gameTexts() answers the table of the
-// language the player chose. Every text of a table fits the field it is
+// table per language: GermanTexts holds the game's German words as they
+// always were, EnglishTexts the same in English. gameTexts() answers the
+// table of the language the player chose. Every text of a table fits the field it is
 // drawn in (layout.h), which forEachFieldText lets a check walk through.
 // Texts are code page 437 and use only glyphs the game's font has.
 #pragma once

@@ -1,4 +1,4 @@
-// The German texts: the original game's words, byte for byte.
+// The German texts: the game's words as they always were, byte for byte.
 #include "screens/texts.h"
 
 constexpr GameTexts GermanTexts = {

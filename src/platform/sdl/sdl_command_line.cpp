@@ -38,7 +38,7 @@ constexpr const char* Help =
     "                         pixels, blended only at their edges), nearest,\n"
     "                         or integer (whole factors only, with bars)\n"
     "      --data-dir DIR     look for the game data in DIR first\n"
-    "      --language LANG    play in German (de, the original) or English (en)\n"
+    "      --language LANG    play in German (de, the default) or English (en)\n"
     "\n"
     "The window's mode, size and scaling and the language are remembered in\n"
     "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg);\n"
