@@ -292,6 +292,7 @@ TEST(LanguageSession, GermanShowsTodaysScreensByteForByte) {
     session.build(GermanSession);
     EXPECT_EQ(session.run(Language::German), RunEnd::ProgramExited);
     EXPECT_EQ(headlessTextOutput(), GermanSession.closingLine);
+    EXPECT_EQ(readBytes(session.user.file("STINFO.DAT")), std::vector<unsigned char>{1});
     if (std::getenv("STEINE_PRINT_SCREEN_HASHES") != nullptr) {
         for (uint64_t hash : session.hashes)
             std::printf("0x%016llxull,\n", (unsigned long long)hash);
@@ -304,6 +305,8 @@ TEST(LanguageSession, EnglishShowsEnglishTextsAndPicturesFromIntroToQuitting) {
     session.build(EnglishSession);
     EXPECT_EQ(session.run(Language::English), RunEnd::ProgramExited);
     EXPECT_EQ(headlessTextOutput(), EnglishSession.closingLine);
+    // The same progress file as in German.
+    EXPECT_EQ(readBytes(session.user.file("STINFO.DAT")), std::vector<unsigned char>{1});
     EXPECT_EQ(session.hashes.size(), GermanScreens.size());
 }
 
