@@ -17,17 +17,10 @@ set -euo pipefail
 
 readonly Game="${1:?usage: desktop_program.sh path/to/steine}"
 [[ -x "$Game" ]] || { echo "FAIL: $Game is not an executable"; exit 1; }
+# shellcheck source=tests/e2e/game_driver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/game_driver.sh"
 
-Work="$(mktemp -d "${TMPDIR:-/tmp}/steine-desktop.XXXXXX")"
-GamePid=""
-cleanUp() {
-    if [[ -n "$GamePid" ]] && kill -0 "$GamePid" 2>/dev/null; then
-        kill -KILL "$GamePid" 2>/dev/null || true
-        wait "$GamePid" 2>/dev/null || true
-    fi
-    rm -rf "$Work"
-}
-trap cleanUp EXIT
+makeScratch steine-desktop KILL
 
 # Every run gets its own home, so that no file of the user's is touched.
 export HOME="$Work/home" XDG_CONFIG_HOME="$Work/config" XDG_DATA_HOME="$Work/data"

@@ -9,6 +9,24 @@
 # writes), GamePid, IntroShotDir (where the intro's screenshots are moved)
 # and ExitLimitSeconds.
 
+# A scratch directory of the run's own in Work (named after PREFIX), removed
+# at exit together with a game still running as GamePid (SIGNAL, default
+# TERM, ends it).
+makeScratch() {
+    local prefix="$1"
+    ScratchKillSignal="${2:-TERM}"
+    Work="$(mktemp -d "${TMPDIR:-/tmp}/$prefix.XXXXXX")"
+    GamePid=""
+    trap removeScratch EXIT
+}
+removeScratch() {
+    if [[ -n "$GamePid" ]] && kill -0 "$GamePid" 2>/dev/null; then
+        kill "-$ScratchKillSignal" "$GamePid" 2>/dev/null || true
+        wait "$GamePid" 2>/dev/null || true
+    fi
+    rm -rf "$Work"
+}
+
 readonly ScreenWidth=320
 readonly ScreenHeight=200
 # The intro's fixed pauses add up to 9.2 s, its two animations (about a

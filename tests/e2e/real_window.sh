@@ -38,16 +38,7 @@ if [[ ! -x "$Game" ]]; then
     exit 1
 fi
 
-Work="$(mktemp -d "${TMPDIR:-/tmp}/steine-e2e.XXXXXX")"
-GamePid=""
-cleanUp() {
-    if [[ -n "$GamePid" ]] && kill -0 "$GamePid" 2>/dev/null; then
-        kill "$GamePid" 2>/dev/null || true
-        wait "$GamePid" 2>/dev/null || true
-    fi
-    rm -rf "$Work"
-}
-trap cleanUp EXIT
+makeScratch steine-e2e
 
 Failures=0
 Variant=""

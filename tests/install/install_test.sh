@@ -25,16 +25,7 @@ readonly ExitLimitSeconds=20
 
 [[ -n "${DISPLAY:-}" ]] || { echo "FAIL: no DISPLAY (run under xvfb-run)"; exit 1; }
 
-Work="$(mktemp -d "${TMPDIR:-/tmp}/steine-install.XXXXXX")"
-GamePid=""
-cleanUp() {
-    if [[ -n "$GamePid" ]] && kill -0 "$GamePid" 2>/dev/null; then
-        kill "$GamePid" 2>/dev/null || true
-        wait "$GamePid" 2>/dev/null || true
-    fi
-    rm -rf "$Work"
-}
-trap cleanUp EXIT
+makeScratch steine-install
 
 Probe="$Work/window_probe"
 # shellcheck disable=SC2046 # pkg-config prints several flags
