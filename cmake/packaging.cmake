@@ -3,9 +3,9 @@
 #
 # Layout under the prefix: the game in ${CMAKE_INSTALL_BINDIR} (bin, or games
 # for a distribution's games layout), its generated data in share/steine
-# (where the game looks for it beside ../share/steine), the desktop entry,
-# AppStream metadata, icons, man page and the licence in the places the
-# desktop and man look.
+# (where the game looks for it beside ../share/steine) with the English
+# pictures in share/steine/en, the desktop entry, AppStream metadata, icons,
+# man page and the licence in the places the desktop and man look.
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -43,6 +43,7 @@ if(CMAKE_OBJCOPY)
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/steine\")
     endif()")
 endif()
+# The whole data directory, its folder en of English pictures with it.
 if(TARGET steine_data)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/steine
     PATTERN ".generated" EXCLUDE)

@@ -16,12 +16,10 @@
 #include "rules/random.h"
 #include "screens/intro.h"
 #include "screens/player_setup.h"
+#include "screens/texts.h"
 #include "storage/progress_file.h"
 #include "text/entry.h"
 #include "text/font.h"
-
-// Printed on the text screen when the program ends (code page 437).
-static constexpr const char* ClosingLine = "DANKE F\x9aR IHR INTERESSE AN DIESEM KELVARION-GAME";
 
 // Everything the program keeps back to its start values: the game state, the
 // level record, pages, palettes, font, pointer and the shared text buffers.
@@ -97,6 +95,6 @@ void endProgram() {
     // level; the program ends the same way.
     (void)saveProgress();
     setVideoMode(VideoModeText);
-    platformPrintText(ClosingLine);
+    platformPrintText(gameTexts().closingLine);
     platformExit();
 }

@@ -62,12 +62,22 @@ void platformDelay(uint32_t milliseconds);
 // Calendar time in seconds, for seeding the pseudo-random numbers.
 uint32_t platformClockSeconds();
 
+// ---- language --------------------------------------------------------------
+
+// The languages the game speaks; German, its first, is the default.
+enum class Language : uint8_t { German, English };
+
+// The language the player chose for this run.
+Language platformLanguage();
+
 // ---- files -----------------------------------------------------------------
 //
 // The game uses plain fixed names ("STO12.LEV"). Reads and existence tests
 // look in the user directory first, then in the read-only data directory;
 // writes go to the user directory only. A name holding a path separator or
-// ".." names no file.
+// ".." names no file. In English, the data directory's folder "en" (the
+// pictures with English lettering) is searched before the data directory
+// itself, so that a picture without text is found in the German set.
 
 bool platformFileExists(const char* name);
 

@@ -4,48 +4,31 @@
 #include "gfx/pictures.h"
 #include "input/mouse.h"
 #include "screens/layout.h"
+#include "screens/texts.h"
 #include "text/font.h"
 
 constexpr uint8_t QuestionColour = 31;
 constexpr uint8_t FileNameColour = 8;
 
-struct QuestionText {
-    const char* first;
-    const char* second;
+// Where a question's lines and the file's name go, inside the box
+// (ConfirmLines, ConfirmSaveLines and the file name fields).
+struct QuestionPlace {
     int16_t firstY;
     int16_t secondY;
     int16_t fileNameY;  // questions that show the file's name; 0 for the others
 };
 
-// Coordinates inside the box (ConfirmLines, ConfirmSaveLines and the file
-// name fields); in the order of Question.
+// In the order of Question.
 constexpr int16_t UpperY = ConfirmLines[0].y;
 constexpr int16_t LowerY = ConfirmLines[1].y;
-static constexpr QuestionText Questions[] = {
-    {"Aktuelles Spiel beenden und",
-     "zur\x81"
-     "ck zum Hauptmenue ?",
-     UpperY, LowerY, 0},
-    {"Aktuelles Spiel beenden und", "Level neu starten ?", UpperY, LowerY, 0},
-    {"Programm beenden und ...",
-     "zur\x81"
-     "ck zu diesem ahhh DOS ?",
-     UpperY, LowerY, 0},
-    {"HIGHSCORE-Liste", "wirklich l\x94schen ?", UpperY, LowerY, 0},
-    {"SPIEL", "wirklich laden ?", UpperY, LowerY, ConfirmLoadFileName.y},
-    {"SPIEL", "wirklich speichern ?", ConfirmSaveLines[0].y, ConfirmSaveLines[1].y,
-     ConfirmSaveFileName.y},
+static constexpr QuestionPlace QuestionPlaces[QuestionCount] = {
+    {UpperY, LowerY, 0},
+    {UpperY, LowerY, 0},
+    {UpperY, LowerY, 0},
+    {UpperY, LowerY, 0},
+    {UpperY, LowerY, ConfirmLoadFileName.y},
+    {ConfirmSaveLines[0].y, ConfirmSaveLines[1].y, ConfirmSaveFileName.y},
 };
-
-static constexpr bool questionsFit() {
-    for (const QuestionText& text : Questions) {
-        if (!fitsField(ConfirmLines[0], text.first) || !fitsField(ConfirmLines[1], text.second)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(questionsFit());
 
 bool confirm(Question question, const char* fileName) {
     hidePointer();
@@ -53,11 +36,12 @@ bool confirm(Question question, const char* fileName) {
     loadPccPicture(ComposePage, "BO3.PCC");
     decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
 
-    const QuestionText& text = Questions[static_cast<int>(question)];
-    drawText(BoxPage, text.first, ConfirmLines[0].x, text.firstY, QuestionColour, Transparent);
-    drawText(BoxPage, text.second, ConfirmLines[1].x, text.secondY, QuestionColour, Transparent);
-    if (text.fileNameY != 0 && fileName != nullptr) {
-        drawText(BoxPage, fileName, ConfirmLoadFileName.x, text.fileNameY, FileNameColour,
+    const QuestionPlace& place = QuestionPlaces[static_cast<int>(question)];
+    const QuestionLines& lines = gameTexts().questions[static_cast<int>(question)];
+    drawText(BoxPage, lines.first, ConfirmLines[0].x, place.firstY, QuestionColour, Transparent);
+    drawText(BoxPage, lines.second, ConfirmLines[1].x, place.secondY, QuestionColour, Transparent);
+    if (place.fileNameY != 0 && fileName != nullptr) {
+        drawText(BoxPage, fileName, ConfirmLoadFileName.x, place.fileNameY, FileNameColour,
                  Transparent);
     }
     // Straight onto the screen; the box's colour 0 lets the screen show through.

@@ -10,6 +10,7 @@ enum class Question {
     LoadGame,    // load the file named by the dialog
     SaveGame,    // save into the file named by the dialog
 };
+constexpr int QuestionCount = 6;
 
 // Asks the question and waits for an answer: true for yes. The load and
 // save questions show `fileName` below them.

@@ -1,6 +1,6 @@
 #include "screens/level_info.h"
 
-#include <cstdio>
+#include <string>
 
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
@@ -9,7 +9,9 @@
 #include "rules/stone_sheet.h"
 #include "screens/dialogs.h"
 #include "screens/layout.h"
+#include "screens/name_text.h"
 #include "screens/save_screens.h"
+#include "screens/texts.h"
 #include "storage/level_file.h"
 #include "text/font.h"
 
@@ -37,11 +39,10 @@ static void drawLevelInfo() {
     loadPcxPicture(ComposePage, PicturePage, "TAV6.PCX", 1);
     copyPage(PicturePage, ComposePage);
 
-    char title[24];
-    static_assert(fitsField(InfoTitle, "LEVEL 200  SCORES"));
-    std::snprintf(title, sizeof title, "LEVEL %u  SCORES",
-                  static_cast<unsigned>(Game.CurrentLevel));
-    drawShadowedText(ComposePage, title, InfoTitle.x, InfoTitle.y, 31, InfoTitle.shadow);
+    const GameTexts& texts = gameTexts();
+    const std::string title =
+        texts.infoTitle.before + std::to_string(Game.CurrentLevel) + texts.infoTitle.after;
+    drawShadowedText(ComposePage, title.c_str(), InfoTitle.x, InfoTitle.y, 31, InfoTitle.shadow);
 
     // All shadows first, 2 pixels right and down, then the rows.
     for (int row = 0; row < ShownRows; ++row) {
@@ -71,10 +72,9 @@ static void drawLevelInfo() {
     drawNumberRight(ComposePage, Game.FewestStonesLeft[p], InfoFigureStones.x, best, 46,
                     Transparent);
 
-    char turn[32];
-    static_assert(textAdvance("AM ZUG IST ") + NameWidth <= InfoTurnLine.width);
-    std::snprintf(turn, sizeof turn, "AM ZUG IST %s", Game.PlayerName[p]);
-    drawText(ComposePage, turn, InfoTurnLine.x, InfoTurnLine.y, 31, Transparent);
+    const std::string turn =
+        texts.infoTurn + std::string(nameText(Game.PlayerName[p], PlayerNameBytes).text);
+    drawText(ComposePage, turn.c_str(), InfoTurnLine.x, InfoTurnLine.y, 31, Transparent);
 
     hidePointer();
     showPage(ComposePage);

@@ -9,6 +9,7 @@
 #include "rules/game_state.h"
 #include "rules/level_record.h"
 #include "screens/layout.h"
+#include "screens/texts.h"
 #include "text/font.h"
 
 // The sheet files of stone sets 1..4.
@@ -21,7 +22,8 @@ void drawMainMenu() {
     applyPalette();
 
     char caption[16];
-    std::snprintf(caption, sizeof caption, "LEVEL %u", static_cast<unsigned>(Game.CurrentLevel));
+    std::snprintf(caption, sizeof caption, "%s%u", gameTexts().levelCaption,
+                  static_cast<unsigned>(Game.CurrentLevel));
     drawShadowedText(PicturePage, caption, MenuLevelCaption.x, MenuLevelCaption.y, 31,
                      MenuLevelCaption.shadow);
 

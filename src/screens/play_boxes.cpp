@@ -11,6 +11,7 @@
 #include "screens/layout.h"
 #include "screens/name_text.h"
 #include "screens/play_panels.h"
+#include "screens/texts.h"
 #include "text/font.h"
 
 void showStarterBox() {
@@ -43,9 +44,6 @@ void showBlockedBox() {
     waitForClick();
 }
 
-static constexpr const char* DoneMark = "FERTIG oder RAUS";
-static_assert(fitsField(BothScoresDoneMark, DoneMark));
-
 void showBothScoresBox() {
     loadRawPicture(ComposePage, "BOX3.PIC");
     // Each player's line; name, score and mark never overlap.
@@ -56,7 +54,7 @@ void showBothScoresBox() {
         drawShadowedNumberRight(ComposePage, Game.PlayerScore[player], BothScoresScore.x, y, 31,
                                 BothScoresScore.shadow);
         if (Game.PlayerDone[player] == 1) {
-            drawShadowedText(ComposePage, DoneMark, BothScoresDoneMark.x, y, 9,
+            drawShadowedText(ComposePage, gameTexts().doneMark, BothScoresDoneMark.x, y, 9,
                              BothScoresDoneMark.shadow);
         }
     }

@@ -7,6 +7,7 @@
 #include "gfx/pictures.h"
 #include "rules/game_state.h"
 #include "screens/layout.h"
+#include "screens/texts.h"
 #include "text/entry.h"
 #include "text/font.h"
 
@@ -15,10 +16,6 @@ constexpr int16_t NameRightX = SetupName.x;
 constexpr uint8_t NameY = SetupName.y;
 constexpr uint8_t NameLength = LongestName;
 constexpr size_t ShortestName = 2;
-
-static constexpr const char* SecondPlayer = "SPIELER 2";
-static constexpr const char* ReturnHint = "ABBRUCH MIT RETURN !";
-static_assert(fitsField(SetupSecondPlayer, SecondPlayer) && fitsField(SetupReturnHint, ReturnHint));
 
 // Copies the entry's text into a player's name field, always terminated.
 static void takeName(uint8_t player) {
@@ -44,8 +41,9 @@ void setUpPlayers() {
 
     // A second name makes it a two-player game; Enter alone declines it.
     showPage(BoxPage);
-    typeText(SecondPlayer, SetupSecondPlayer.x, SetupSecondPlayer.y, 31, Transparent);
-    typeText(ReturnHint, SetupReturnHint.x, SetupReturnHint.y, 31, Transparent);
+    const GameTexts& texts = gameTexts();
+    typeText(texts.secondPlayer, SetupSecondPlayer.x, SetupSecondPlayer.y, 31, Transparent);
+    typeText(texts.declineHint, SetupReturnHint.x, SetupReturnHint.y, 31, Transparent);
     enterText(NameRightX, NameY, NameLength);
     if (std::strlen(EntryText) >= ShortestName) {
         takeName(2);

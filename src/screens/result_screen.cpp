@@ -12,6 +12,7 @@
 #include "rules/level_record.h"
 #include "screens/layout.h"
 #include "screens/name_text.h"
+#include "screens/texts.h"
 #include "text/font.h"
 
 constexpr int ShownRows = 6;
@@ -25,7 +26,8 @@ void showResultScreen(bool levelCleared) {
     copyPage(BoxPage, ComposePage);
 
     char caption[16];
-    std::snprintf(caption, sizeof caption, "LEVEL %u", static_cast<unsigned>(Game.CurrentLevel));
+    std::snprintf(caption, sizeof caption, "%s%u", gameTexts().levelCaption,
+                  static_cast<unsigned>(Game.CurrentLevel));
     drawShadowedText(ComposePage, caption, ResultCaption.x, ResultCaption.y, 31,
                      ResultCaption.shadow);
 

@@ -10,26 +10,11 @@
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
 #include "screens/layout.h"
+#include "screens/texts.h"
 #include "storage/save_file.h"
 #include "text/font.h"
 
 constexpr uint32_t SaveScreenPauseMs = 400;
-
-static constexpr const char* WayOut = "ABBRUCH RECHTE MAUSTASTE";
-static constexpr const char* SaveChoices[2] = {"SPIEL SPEICHERN ARBEITSFILE",
-                                               "SPIEL SPEICHERN (AKTUELLER LEVEL)"};
-static constexpr const char* SaveNoteLines[2] = {"ARBEITSFILE WIRD IMMER UEBERSCHRIEBEN",
-                                                 "LEVELUNABHAENGIG !!!"};
-static constexpr const char* LoadChoices[2] = {"SPIEL LADEN ALLGEMEINES FILE LEVEL ",
-                                               "SPIEL LADEN (AKTUELLER LEVEL)"};
-static constexpr const char* NothingSaved = "KEIN SPIELSTAND VORHANDEN !!!";
-static_assert(fitsField(FileWayOut, WayOut) && fitsField(NoSavedGame, NothingSaved));
-static_assert(fitsField(FileChoices[0], SaveChoices[0]) &&
-              fitsField(FileChoices[1], SaveChoices[1]) &&
-              fitsField(FileChoices[0], LoadChoices[0]) &&
-              fitsField(FileChoices[1], LoadChoices[1]));
-static_assert(fitsField(SaveNotes[0], SaveNoteLines[0]) &&
-              fitsField(SaveNotes[1], SaveNoteLines[1]));
 
 static void drawShadowedInField(const char* text, const TextField& field, uint8_t colour) {
     drawShadowedText(ComposePage, text, field.x, field.y, colour, field.shadow);
@@ -77,15 +62,16 @@ void saveGame() {
     }
     const FileName levelFile = levelSaveFileName(Game.CurrentLevel);
 
+    const GameTexts& texts = gameTexts();
     openScreen("TAV19.PCX");
     copyPage(PicturePage, ComposePage);
-    drawShadowedInField(SaveChoices[0], FileChoices[0], 31);
-    drawShadowedInField(SaveChoices[1], FileChoices[1], 31);
+    drawShadowedInField(texts.saveChoices[0], FileChoices[0], 31);
+    drawShadowedInField(texts.saveChoices[1], FileChoices[1], 31);
     drawShadowedNumberRight(ComposePage, Game.CurrentLevel, FileChoiceLevels[1].x,
                             FileChoiceLevels[1].y, 12, FileChoiceLevels[1].shadow);
-    drawShadowedInField(SaveNoteLines[0], SaveNotes[0], 42);
-    drawShadowedInField(SaveNoteLines[1], SaveNotes[1], 42);
-    drawShadowedInField(WayOut, FileWayOut, 8);
+    drawShadowedInField(texts.saveNotes[0], SaveNotes[0], 42);
+    drawShadowedInField(texts.saveNotes[1], SaveNotes[1], 42);
+    drawShadowedInField(texts.fileWayOut, FileWayOut, 8);
     showPage(ComposePage);
     platformDelay(SaveScreenPauseMs);
 
@@ -113,7 +99,7 @@ void saveGame() {
 // Draws offered file 0 or 1: its band text and the level stored in its
 // first byte (no number when that byte cannot be read).
 static void drawOfferedFile(int choice, const char* name) {
-    drawShadowedInField(LoadChoices[choice], FileChoices[choice], 31);
+    drawShadowedInField(gameTexts().loadChoices[choice], FileChoices[choice], 31);
     const int16_t level = readSaveFileLevel(name);
     const TextField& levelField = FileChoiceLevels[choice];
     if (level >= 0) {
@@ -138,11 +124,11 @@ void loadGame() {
     while (chosen == nullptr) {
         hidePointer();
         copyPage(PicturePage, ComposePage);
-        drawShadowedInField(WayOut, FileWayOut, 8);
+        drawShadowedInField(gameTexts().fileWayOut, FileWayOut, 8);
         if (workingExists) drawOfferedFile(0, WorkingSaveFileName);
         if (levelExists) drawOfferedFile(1, levelFile.text);
         if (!workingExists && !levelExists) {
-            drawShadowedText(ComposePage, NothingSaved, Centred, NoSavedGame.y, 31,
+            drawShadowedText(ComposePage, gameTexts().nothingSaved, Centred, NoSavedGame.y, 31,
                              NoSavedGame.shadow);
             showPage(ComposePage);
             waitForClick();

@@ -1,6 +1,6 @@
 #include "screens/turn_screens.h"
 
-#include <cstdio>
+#include <string>
 
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
@@ -9,12 +9,8 @@
 #include "rules/game_state.h"
 #include "screens/layout.h"
 #include "screens/name_text.h"
+#include "screens/texts.h"
 #include "text/font.h"
-
-static constexpr const char* DoneMark = "FERTIG oder RAUS";
-static constexpr const char* NextPlayerLine = "NUN IST %s AM ZUG !!!";
-static_assert(fitsField(TurnDoneMarks[0], DoneMark) && fitsField(TurnDoneMarks[1], DoneMark));
-static_assert(textAdvance(NextPlayerLine) - textAdvance("%s") + NameWidth <= TurnNextPlayer.width);
 
 static void drawLevelNumber(uint8_t level) {
     drawShadowedNumberRight(PicturePage, level, TurnLevel.x, TurnLevel.y, 10, TurnLevel.shadow);
@@ -33,7 +29,7 @@ static void drawPlayerFigures(bool withDoneMarks) {
                         Transparent);
         if (withDoneMarks && Game.PlayerDone[player] == 1) {
             const TextField& mark = TurnDoneMarks[player - 1];
-            drawShadowedText(PicturePage, DoneMark, mark.x, mark.y, 8, mark.shadow);
+            drawShadowedText(PicturePage, gameTexts().doneMark, mark.x, mark.y, 8, mark.shadow);
         }
         const NameText name = nameText(Game.PlayerName[player], PlayerNameBytes);
         const TextField& nameField = TurnNames[player - 1];
@@ -59,10 +55,10 @@ void showTurnChange() {
     drawLevelNumber(Game.CurrentLevel);
     drawPlayerFigures(true);
 
-    char line[48];
+    const Surround& next = gameTexts().nextPlayer;
     const NameText name = nameText(Game.PlayerName[Game.CurrentPlayer], PlayerNameBytes);
-    std::snprintf(line, sizeof line, NextPlayerLine, name.text);
-    drawShadowedText(PicturePage, line, TurnNextPlayer.x, TurnNextPlayer.y, 31,
+    const std::string line = std::string(next.before) + name.text + next.after;
+    drawShadowedText(PicturePage, line.c_str(), TurnNextPlayer.x, TurnNextPlayer.y, 31,
                      TurnNextPlayer.shadow);
 
     wipeFromCentre(PicturePage);

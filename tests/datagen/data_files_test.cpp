@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "generated_data.h"
 #include "gfx/packing.h"
 #include "gfx/palette.h"
+#include "platform/common/files.h"
 #include "rules/stones.h"
 #include "storage/level_file.h"
 #include "support/temp_dir.h"
@@ -19,7 +21,12 @@
 
 namespace {
 
-std::vector<unsigned char> fileBytes(const std::string& name) {
+// The file as the game reads it in the language: a lettered picture from
+// the language's folder, everything else from the data directory.
+std::vector<unsigned char> fileBytes(const std::string& name,
+                                     Language language = Language::German) {
+    const std::string own = generatedDir() + "/" + languageFolder(language) + "/" + name;
+    if (language != Language::German && std::filesystem::exists(own)) return readBytes(own);
     return readBytes(generatedDir() + "/" + name);
 }
 
@@ -79,13 +86,16 @@ TEST(SharedPalette, KeepsTheStandardColoursTheGameDrawsTextWith) {
 }
 
 TEST(SharedPalette, EveryPcxPictureCarriesItExactly) {
-    const Palette shared = sharedPalette();
-    for (const char* name : PcxPictures) {
-        std::fill(std::begin(LoadedPalette.rgb), std::end(LoadedPalette.rgb), 0xAA);
-        showPicture(name);
-        EXPECT_TRUE(
-            std::equal(std::begin(shared.rgb), std::end(shared.rgb), std::begin(LoadedPalette.rgb)))
-            << name << " does not load back to the shared palette";
+    for (const Language language : BothLanguages) {
+        SCOPED_TRACE(languageName(language));
+        const Palette shared = sharedPalette();
+        for (const char* name : PcxPictures) {
+            std::fill(std::begin(LoadedPalette.rgb), std::end(LoadedPalette.rgb), 0xAA);
+            showPicture(name, language);
+            EXPECT_TRUE(std::equal(std::begin(shared.rgb), std::end(shared.rgb),
+                                   std::begin(LoadedPalette.rgb)))
+                << name << " does not load back to the shared palette";
+        }
     }
 }
 
@@ -134,49 +144,55 @@ TEST(Font, CapitalsStandOnOneBaselineAndDescendersReachTheLastRow) {
 }
 
 TEST(PictureFiles, PackedPicturesUnpackToExactlyTheirPixels) {
-    for (const char* name : PcxPictures) {
-        const std::vector<unsigned char> file = fileBytes(name);
-        ASSERT_GT(file.size(), static_cast<size_t>(PcxFixedBytes)) << name;
-        // The packed data must end exactly where the palette marker stands.
-        const size_t end = file.size() - PcxPaletteBytes - 1;
-        EXPECT_EQ(file[end], PcxPaletteMarker) << name;
-        size_t position = PackedHeaderBytes;
-        size_t pixels = 0;
-        PackedItem item{};
-        while (position < end && readPackedItem(file.data(), end, position, item)) {
-            pixels += item.count;
+    for (const Language language : BothLanguages) {
+        SCOPED_TRACE(languageName(language));
+        for (const char* name : PcxPictures) {
+            const std::vector<unsigned char> file = fileBytes(name, language);
+            ASSERT_GT(file.size(), static_cast<size_t>(PcxFixedBytes)) << name;
+            // The packed data must end exactly where the palette marker stands.
+            const size_t end = file.size() - PcxPaletteBytes - 1;
+            EXPECT_EQ(file[end], PcxPaletteMarker) << name;
+            size_t position = PackedHeaderBytes;
+            size_t pixels = 0;
+            PackedItem item{};
+            while (position < end && readPackedItem(file.data(), end, position, item)) {
+                pixels += item.count;
+            }
+            EXPECT_EQ(position, end) << name;
+            EXPECT_EQ(pixels, 64000u) << name;
         }
-        EXPECT_EQ(position, end) << name;
-        EXPECT_EQ(pixels, 64000u) << name;
-    }
-    const struct {
-        const char* name;
-        int width, height;
-    } cutouts[] = {{"BO1.PCC", 182, 102}, {"BO2.PCC", 200, 60}, {"BO3.PCC", 196, 140}};
-    for (const auto& c : cutouts) {
-        const ShownPicture picture = showPicture(c.name);
-        EXPECT_EQ(picture.width, c.width) << c.name;
-        EXPECT_EQ(picture.height, c.height) << c.name;
-        const std::vector<unsigned char> file = fileBytes(c.name);
-        size_t position = PackedHeaderBytes;
-        size_t pixels = 0;
-        PackedItem item{};
-        while (readPackedItem(file.data(), file.size(), position, item)) pixels += item.count;
-        EXPECT_EQ(pixels, static_cast<size_t>(c.width * c.height)) << c.name;
+        const struct {
+            const char* name;
+            int width, height;
+        } cutouts[] = {{"BO1.PCC", 182, 102}, {"BO2.PCC", 200, 60}, {"BO3.PCC", 196, 140}};
+        for (const auto& c : cutouts) {
+            const ShownPicture picture = showPicture(c.name, language);
+            EXPECT_EQ(picture.width, c.width) << c.name;
+            EXPECT_EQ(picture.height, c.height) << c.name;
+            const std::vector<unsigned char> file = fileBytes(c.name, language);
+            size_t position = PackedHeaderBytes;
+            size_t pixels = 0;
+            PackedItem item{};
+            while (readPackedItem(file.data(), file.size(), position, item)) pixels += item.count;
+            EXPECT_EQ(pixels, static_cast<size_t>(c.width * c.height)) << c.name;
+        }
     }
 }
 
 TEST(PictureFiles, RawPicturesHaveWholeRowsAndTheNoticesCoverOnlyTheTop) {
-    EXPECT_EQ(fileBytes("KLVKIT1.PIC").size(), 64000u);
-    EXPECT_GE(fileBytes("BOX.PIC").size(), 146u * 320u);
-    EXPECT_LE(fileBytes("BOX.PIC").size(), 64000u);
-    for (const char* name : {"BOX1.PIC", "BOX2.PIC", "BOX3.PIC"}) {
-        const size_t size = fileBytes(name).size();
-        EXPECT_LT(size, 64000u) << name;
-        EXPECT_EQ(size % 320, 0u) << name;
+    for (const Language language : BothLanguages) {
+        SCOPED_TRACE(languageName(language));
+        EXPECT_EQ(fileBytes("KLVKIT1.PIC", language).size(), 64000u);
+        EXPECT_GE(fileBytes("BOX.PIC", language).size(), 146u * 320u);
+        EXPECT_LE(fileBytes("BOX.PIC", language).size(), 64000u);
+        for (const char* name : {"BOX1.PIC", "BOX2.PIC", "BOX3.PIC"}) {
+            const size_t size = fileBytes(name, language).size();
+            EXPECT_LT(size, 64000u) << name;
+            EXPECT_EQ(size % 320, 0u) << name;
+        }
+        // The both-scores box must reach below its second line at y 110.
+        EXPECT_GE(fileBytes("BOX3.PIC", language).size(), 125u * 320u);
     }
-    // The both-scores box must reach below its second line at y 110.
-    EXPECT_GE(fileBytes("BOX3.PIC").size(), 125u * 320u);
 }
 
 TEST(LevelFiles, TwoHundredDealsObeyThePouchRulesWithDefaultTables) {
@@ -211,12 +227,40 @@ TEST(LevelFiles, TwoHundredDealsObeyThePouchRulesWithDefaultTables) {
     EXPECT_EQ(deals.size(), 200u) << "every level deals its own order";
 }
 
+// The English folder holds an English picture for every picture with words,
+// lettered differently from the German one and of the same size, and
+// nothing else: pictures without words, the palette, the font and the
+// level files exist once, in the data directory.
+TEST(PictureFiles, TheEnglishSetHoldsEveryLetteredPictureAndNothingElse) {
+    const std::string folder = generatedDir() + "/" + languageFolder(Language::English);
+    std::set<std::string> english;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        english.insert(entry.path().filename().string());
+    }
+    std::set<std::string> lettered;
+    for (const PictureDesign& design : pictureDesigns()) {
+        if (!design.lettered) continue;
+        lettered.insert(design.name);
+        const ShownPicture german = showPicture(design.name, Language::German);
+        const ShownPicture shown = showPicture(design.name, Language::English);
+        EXPECT_EQ(shown.width, german.width) << design.name;
+        EXPECT_EQ(shown.height, german.height) << design.name;
+        EXPECT_NE(shown.pixels, german.pixels) << design.name << " is not lettered in English";
+    }
+    EXPECT_EQ(english, lettered);
+    EXPECT_FALSE(lettered.count("TAV0.PCX") || lettered.count("TAV12.PCX"))
+        << "the boards and the title carry no words";
+}
+
 TEST(Generator, WritesTheSameBytesOnEveryRun) {
     TempDir again;
     ASSERT_TRUE(generateAllData(again.path));
     std::vector<std::string> names = {"KLVPAL1.PAL", "Z88.FNT", "STO1.LEV", "STO77.LEV",
                                       "STO200.LEV"};
-    for (const PictureDesign& design : pictureDesigns()) names.push_back(design.name);
+    for (const PictureDesign& design : pictureDesigns()) {
+        names.push_back(design.name);
+        if (design.lettered) names.push_back(std::string("en/") + design.name);
+    }
     for (const std::string& name : names) {
         EXPECT_EQ(readBytes(again.file(name)), fileBytes(name)) << name;
     }

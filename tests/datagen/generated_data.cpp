@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "datagen/datagen.h"
 #include "datagen/levels.h"
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
+#include "platform/common/files.h"
 #include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 
@@ -35,14 +37,19 @@ const LevelSet& generatedLevelSet() {
     return generated().levels;
 }
 
-void useGeneratedData() {
+void useGeneratedData(Language language) {
     HeadlessConfig config;
     config.dataDir = generatedDir();
+    config.language = language;
     startHeadless(config);
 }
 
-ShownPicture showPicture(const std::string& name) {
-    useGeneratedData();
+const char* languageName(Language language) {
+    return language == Language::English ? "English" : "German";
+}
+
+ShownPicture showPicture(const std::string& name, Language language) {
+    useGeneratedData(language);
     ShownPicture picture;
     const std::string extension = name.substr(name.size() - 4);
     if (extension == ".PCX") {
@@ -63,7 +70,9 @@ ShownPicture showPicture(const std::string& name) {
             picture.pixels.insert(picture.pixels.end(), row, row + PccWidth);
         }
     } else {
-        const std::vector<unsigned char> bytes = readBytes(generatedDir() + "/" + name);
+        const std::string own = generatedDir() + "/" + languageFolder(language) + "/" + name;
+        const std::vector<unsigned char> bytes =
+            std::filesystem::exists(own) ? readBytes(own) : readBytes(generatedDir() + "/" + name);
         fillPage(0, 1);
         loadRawPicture(1, name.c_str());
         picture.width = 320;

@@ -2,11 +2,14 @@
 // and the generated pictures read back through the game's own loaders.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "gfx/palette.h"
+#include "platform/platform.h"
 
 struct LevelSet;
 
@@ -16,8 +19,17 @@ const std::string& generatedDir();
 // The level set the generator chose for that data set.
 const LevelSet& generatedLevelSet();
 
-// Points the platform's file services at the generated data (read-only).
-void useGeneratedData();
+// Points the platform's file services at the generated data (read-only),
+// reading the pictures of the language.
+void useGeneratedData(Language language = Language::German);
+
+// Both languages, for the checks that hold for each picture set.
+constexpr Language BothLanguages[] = {Language::German, Language::English};
+const char* languageName(Language language);
+// Names the instances of a test run for each language.
+inline std::string languageParamName(const ::testing::TestParamInfo<Language>& tested) {
+    return languageName(tested.param);
+}
 
 // A picture as the game shows it: a width x height block of palette indices.
 struct ShownPicture {
@@ -28,9 +40,9 @@ struct ShownPicture {
 };
 
 // Loads a ".PCX" (with its palette into LoadedPalette), a ".PCC" cut-out or a
-// ".PIC" raw picture the way the game does, and returns what it puts in its
-// page (a raw picture as many rows as its file holds).
-ShownPicture showPicture(const std::string& name);
+// ".PIC" raw picture the way the game does in the language, and returns what
+// it puts in its page (a raw picture as many rows as its file holds).
+ShownPicture showPicture(const std::string& name, Language language = Language::German);
 
 // The shared palette as the game loads it from "KLVPAL1.PAL".
 const Palette& sharedPalette();

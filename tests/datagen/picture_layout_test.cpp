@@ -35,8 +35,8 @@ Area zone(int x0, int x1, int y0, int y1) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-const char* const StoneSheets[] = {"TAV1.PCX", "TAV2.PCX", "TAV3.PCX", "TAV24.PCX"};
-const char* const Boards[] = {"TAV0.PCX", "TAV5.PCX", "TAV22.PCX"};
+const char* const StoneSheetFiles[] = {"TAV1.PCX", "TAV2.PCX", "TAV3.PCX", "TAV24.PCX"};
+const char* const BoardFiles[] = {"TAV0.PCX", "TAV5.PCX", "TAV22.PCX"};
 
 std::vector<uint8_t> stoneBlock(const ShownPicture& sheet, int colour, int pattern) {
     std::vector<uint8_t> block;
@@ -47,13 +47,21 @@ std::vector<uint8_t> stoneBlock(const ShownPicture& sheet, int colour, int patte
     return block;
 }
 
+// Each check runs on the German pictures and on the English ones (which
+// fall back to the German set where a picture has no words).
+struct StoneSheets : ::testing::TestWithParam<Language> {};
+struct Boards : ::testing::TestWithParam<Language> {};
+struct MainMenu : ::testing::TestWithParam<Language> {};
+struct Screens : ::testing::TestWithParam<Language> {};
+struct Intro : ::testing::TestWithParam<Language> {};
+
 }  // namespace
 
-TEST(StoneSheets, HoldThirtySixDistinctStonesWithOpenCorners) {
+TEST_P(StoneSheets, HoldThirtySixDistinctStonesWithOpenCorners) {
     // Pictures compared as byte strings.
     std::set<std::string> allSets;
-    for (const char* name : StoneSheets) {
-        const ShownPicture sheet = showPicture(name);
+    for (const char* name : StoneSheetFiles) {
+        const ShownPicture sheet = showPicture(name, GetParam());
         std::set<std::string> stones;
         for (int pattern = 1; pattern <= 6; ++pattern) {
             for (int colour = 1; colour <= 6; ++colour) {
@@ -74,9 +82,9 @@ TEST(StoneSheets, HoldThirtySixDistinctStonesWithOpenCorners) {
     EXPECT_EQ(allSets.size(), 4u * 36u) << "the four sets share stones";
 }
 
-TEST(StoneSheets, TheSixColoursDifferInLightnessInEverySet) {
-    for (const char* name : StoneSheets) {
-        const ShownPicture sheet = showPicture(name);
+TEST_P(StoneSheets, TheSixColoursDifferInLightnessInEverySet) {
+    for (const char* name : StoneSheetFiles) {
+        const ShownPicture sheet = showPicture(name, GetParam());
         std::vector<std::pair<double, int>> lightness;
         for (int colour = 1; colour <= 6; ++colour) {
             // The body's lightness: the median over the colour's six stones,
@@ -100,9 +108,9 @@ TEST(StoneSheets, TheSixColoursDifferInLightnessInEverySet) {
     }
 }
 
-TEST(StoneSheets, PanelsAndHintMarkSitAtTheirRegions) {
-    for (const char* name : StoneSheets) {
-        const ShownPicture sheet = showPicture(name);
+TEST_P(StoneSheets, PanelsAndHintMarkSitAtTheirRegions) {
+    for (const char* name : StoneSheetFiles) {
+        const ShownPicture sheet = showPicture(name, GetParam());
         // The clean strip restores the bonus panel's number field exactly.
         for (int y = 0; y < 29; ++y) {
             for (int x = 203; x < 319; ++x) {
@@ -140,7 +148,7 @@ TEST(StoneSheets, PanelsAndHintMarkSitAtTheirRegions) {
     }
 }
 
-TEST(StoneSheets, HintMarkStandsOutOnEveryBoard) {
+TEST_P(StoneSheets, HintMarkStandsOutOnEveryBoard) {
     const Palette& palette = sharedPalette();
     auto meanRgb = [&](const ShownPicture& picture, const std::vector<Area>& areas) {
         std::array<double, 3> sum{};
@@ -156,11 +164,11 @@ TEST(StoneSheets, HintMarkStandsOutOnEveryBoard) {
         for (double& v : sum) v /= count;
         return sum;
     };
-    for (const char* sheetName : StoneSheets) {
-        const ShownPicture sheet = showPicture(sheetName);
+    for (const char* sheetName : StoneSheetFiles) {
+        const ShownPicture sheet = showPicture(sheetName, GetParam());
         const std::array<double, 3> mark = meanRgb(sheet, {{235, 110, 5, 5}});
-        for (const char* boardName : Boards) {
-            const ShownPicture board = showPicture(boardName);
+        for (const char* boardName : BoardFiles) {
+            const ShownPicture board = showPicture(boardName, GetParam());
             // Where the marks land: 5 x 5 at (10, 10) of every cell.
             std::vector<Area> spots;
             for (int cell = 0; cell < 96; ++cell) {
@@ -174,9 +182,9 @@ TEST(StoneSheets, HintMarkStandsOutOnEveryBoard) {
     }
 }
 
-TEST(Boards, StripUnderTheFourFiguresFitsTheirColours) {
-    for (const char* name : Boards) {
-        const ShownPicture board = showPicture(name);
+TEST_P(Boards, StripUnderTheFourFiguresFitsTheirColours) {
+    for (const char* name : BoardFiles) {
+        const ShownPicture board = showPicture(name, GetParam());
         expectDarkUnder(board, std::string(name) + " stones in pouch", textArea(305, 10, 2));
         expectDarkUnder(board, std::string(name) + " player", textArea(308, 108, 1));
         expectDarkUnder(board, std::string(name) + " level", textArea(303, 165, 3));
@@ -190,8 +198,8 @@ TEST(Boards, StripUnderTheFourFiguresFitsTheirColours) {
     }
 }
 
-TEST(MainMenu, LabelsEveryZoneAndKeepsTheProgramsPlacesDark) {
-    const ShownPicture menu = showPicture("TAV7.PCX");
+TEST_P(MainMenu, LabelsEveryZoneAndKeepsTheProgramsPlacesDark) {
+    const ShownPicture menu = showPicture("TAV7.PCX", GetParam());
     const struct {
         const char* what;
         Area zone;
@@ -221,11 +229,11 @@ TEST(MainMenu, LabelsEveryZoneAndKeepsTheProgramsPlacesDark) {
 // The board marker (">", 7 rows from its y, its point on the fourth) points
 // into its own thumbnail, and none of its rows lies beside another one. A
 // thumbnail is told by the colours that only its board uses.
-TEST(MainMenu, EachBoardMarkerLiesBesideItsOwnThumbnail) {
-    const ShownPicture menu = showPicture("TAV7.PCX");
+TEST_P(MainMenu, EachBoardMarkerLiesBesideItsOwnThumbnail) {
+    const ShownPicture menu = showPicture("TAV7.PCX", GetParam());
     std::set<uint8_t> colours[3];
     for (int k = 0; k < 3; ++k) {
-        const ShownPicture board = showPicture(Boards[k]);
+        const ShownPicture board = showPicture(BoardFiles[k], GetParam());
         for (int y = 0; y < 200; ++y) {
             for (int x = 0; x < 300; ++x) colours[k].insert(board.at(x, y));
         }
@@ -243,41 +251,43 @@ TEST(MainMenu, EachBoardMarkerLiesBesideItsOwnThumbnail) {
     };
     const int markerY[3] = {61, 112, 140};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_GE(ownShare(k, markerY[k] + 3), 0.5) << Boards[k] << ": its marker points elsewhere";
+        EXPECT_GE(ownShare(k, markerY[k] + 3), 0.5)
+            << BoardFiles[k] << ": its marker points elsewhere";
         for (int y = markerY[k]; y < markerY[k] + 7; ++y) {
             for (int other = 0; other < 3; ++other) {
                 if (other == k) continue;
-                EXPECT_EQ(ownShare(other, y), 0.0)
-                    << Boards[k] << "'s marker row " << y << " lies beside " << Boards[other];
+                EXPECT_EQ(ownShare(other, y), 0.0) << BoardFiles[k] << "'s marker row " << y
+                                                   << " lies beside " << BoardFiles[other];
             }
         }
     }
 }
 
-TEST(Screens, ClickZonesAreLabelled) {
-    const ShownPicture info = showPicture("TAV6.PCX");
+TEST_P(Screens, ClickZonesAreLabelled) {
+    const ShownPicture info = showPicture("TAV6.PCX", GetParam());
     expectLabelled(info, "clear table", zone(13, 71, 11, 24));
     expectLabelled(info, "save", zone(75, 132, 11, 24));
     expectLabelled(info, "load", zone(137, 194, 11, 24));
     for (const char* name : {"TAV17.PCX", "TAV18.PCX"}) {
-        expectLabelled(showPicture(name), std::string(name) + " continue", zone(298, 311, 6, 25));
+        expectLabelled(showPicture(name, GetParam()), std::string(name) + " continue",
+                       zone(298, 311, 6, 25));
     }
     for (const char* name : {"TAV19.PCX", "TAV20.PCX"}) {
-        const ShownPicture screen = showPicture(name);
+        const ShownPicture screen = showPicture(name, GetParam());
         expectLabelled(screen, std::string(name) + " working file", zone(0, 319, 47, 61));
         expectLabelled(screen, std::string(name) + " level file", zone(0, 319, 70, 81));
     }
-    const ShownPicture dialog = showPicture("BO1.PCC");
+    const ShownPicture dialog = showPicture("BO1.PCC", GetParam());
     expectLabelled(dialog, "leave", zone(139, 166, 11, 18));
     expectLabelled(dialog, "down", zone(14, 34, 68, 90));
     expectLabelled(dialog, "up", zone(148, 167, 68, 90));
-    const ShownPicture confirm = showPicture("BO3.PCC");
+    const ShownPicture confirm = showPicture("BO3.PCC", GetParam());
     expectLabelled(confirm, "yes", zone(9, 49, 119, 131));
     expectLabelled(confirm, "no", zone(123, 182, 119, 131));
 }
 
-TEST(Screens, TextPlacesOfTheTablesAndFiguresAreReadable) {
-    const ShownPicture info = showPicture("TAV6.PCX");
+TEST_P(Screens, TextPlacesOfTheTablesAndFiguresAreReadable) {
+    const ShownPicture info = showPicture("TAV6.PCX", GetParam());
     expectDarkUnder(info, "title", textArea(15, 35, 17));
     for (int y : {50, 61, 73, 86, 100, 115}) {
         expectDarkUnder(info, "row name", textArea(15, y, 10));
@@ -291,7 +301,7 @@ TEST(Screens, TextPlacesOfTheTablesAndFiguresAreReadable) {
     expectDarkUnder(info, "player to move", textArea(26, 174, 21));
 
     for (const char* name : {"TAV10.PCX", "TAV15.PCX"}) {
-        const ShownPicture result = showPicture(name);
+        const ShownPicture result = showPicture(name, GetParam());
         expectDarkUnder(result, std::string(name) + " caption", textArea(23, 18, 10));
         for (int y : {80, 91, 103, 116, 130, 145, 190}) {
             expectDarkUnder(result, std::string(name) + " name", textArea(40, y, 10));
@@ -301,7 +311,7 @@ TEST(Screens, TextPlacesOfTheTablesAndFiguresAreReadable) {
     }
 
     for (const char* name : {"TAV17.PCX", "TAV18.PCX"}) {
-        const ShownPicture screen = showPicture(name);
+        const ShownPicture screen = showPicture(name, GetParam());
         const std::string n = name;
         expectDarkUnder(screen, n + " level", numberAreaEndingAt(81, 80, 3));
         for (int y : {103, 115, 128, 153, 167, 180}) {
@@ -310,12 +320,12 @@ TEST(Screens, TextPlacesOfTheTablesAndFiguresAreReadable) {
         expectDarkUnder(screen, n + " name 1", textArea(70, 128, 10));
         expectDarkUnder(screen, n + " name 2", textArea(70, 180, 10));
     }
-    const ShownPicture turn = showPicture("TAV17.PCX");
+    const ShownPicture turn = showPicture("TAV17.PCX", GetParam());
     expectDarkUnder(turn, "next player line", textArea(100, 80, 29));
     expectLightUnder(turn, "done mark 1", textArea(47, 99, 16));
     expectLightUnder(turn, "done mark 2", textArea(47, 150, 16));
 
-    const ShownPicture both = showPicture("BOX3.PIC");
+    const ShownPicture both = showPicture("BOX3.PIC", GetParam());
     for (int y : {90, 110}) {
         expectDarkUnder(both, "name", textArea(20, y, 10));
         expectDarkUnder(both, "done mark", textArea(110, y, 16));
@@ -323,20 +333,20 @@ TEST(Screens, TextPlacesOfTheTablesAndFiguresAreReadable) {
     }
 }
 
-TEST(Screens, TextPlacesOfSetUpRulesFilesAndBoxesAreReadable) {
-    const ShownPicture setup = showPicture("TAV9.PCX");
+TEST_P(Screens, TextPlacesOfSetUpRulesFilesAndBoxesAreReadable) {
+    const ShownPicture setup = showPicture("TAV9.PCX", GetParam());
     expectDarkUnder(setup, "second player line", textArea(10, 22, 9));
     expectDarkUnder(setup, "return line", textArea(10, 33, 20));
     expectDarkUnder(setup, "name entry", textArea(120, 180, 12));
 
-    const ShownPicture rules = showPicture("TAV8.PCX");
+    const ShownPicture rules = showPicture("TAV8.PCX", GetParam());
     expectDarkUnder(rules, "explanation", {10, 120, 300, 58});
     // Both in dark colours (green, brown) on a light band.
     expectLightUnder(rules, "continue line", textArea(15, 190, 48));
     expectLightUnder(rules, "maximum line", textArea(70, 188, 29));
 
     for (const char* name : {"TAV19.PCX", "TAV20.PCX"}) {
-        const ShownPicture screen = showPicture(name);
+        const ShownPicture screen = showPicture(name, GetParam());
         const std::string n = name;
         expectDarkUnder(screen, n + " first choice", textArea(40, 50, 35));
         expectDarkUnder(screen, n + " second choice", textArea(40, 70, 33));
@@ -344,29 +354,29 @@ TEST(Screens, TextPlacesOfSetUpRulesFilesAndBoxesAreReadable) {
         expectDarkUnder(screen, n + " level numbers", numberAreaEndingAt(271, 70, 3));
         expectLightUnder(screen, n + " way out", textArea(30, 170, 24));
     }
-    const ShownPicture save = showPicture("TAV19.PCX");
+    const ShownPicture save = showPicture("TAV19.PCX", GetParam());
     expectDarkUnder(save, "note", textArea(20, 100, 37));
     expectDarkUnder(save, "note", textArea(20, 110, 20));
 
-    const ShownPicture dialog = showPicture("BO1.PCC");
+    const ShownPicture dialog = showPicture("BO1.PCC", GetParam());
     expectLightUnder(dialog, "level number", numberAreaEndingAt(97, 76, 3));
-    const ShownPicture confirm = showPicture("BO3.PCC");
+    const ShownPicture confirm = showPicture("BO3.PCC", GetParam());
     for (int y : {69, 79, 80, 90, 94, 106}) {
         expectDarkUnder(confirm, "question line", textArea(15, y, 27));
     }
-    const ShownPicture blocked = showPicture("BO2.PCC");
+    const ShownPicture blocked = showPicture("BO2.PCC", GetParam());
     const Area well = {12, 20, 25, 25};
     for (int y = well.y; y < well.y + well.h; ++y) {
         for (int x = well.x; x < well.x + well.w; ++x) {
             ASSERT_NE(blocked.at(x, y), 0) << "the stone's corners would show the board";
         }
     }
-    const ShownPicture starter = showPicture("BOX.PIC");
+    const ShownPicture starter = showPicture("BOX.PIC", GetParam());
     expectDarkUnder(starter, "beginning player", {136, 120, 64, 9});
 }
 
-TEST(Intro, KitHoldsTheBandAndTwelveFramesOnColourZero) {
-    const ShownPicture kit = showPicture("KLVKIT1.PIC");
+TEST_P(Intro, KitHoldsTheBandAndTwelveFramesOnColourZero) {
+    const ShownPicture kit = showPicture("KLVKIT1.PIC", GetParam());
     EXPECT_GE(lightnessSpread(kit, {0, 87, 320, 80}), 0.5) << "the band is empty";
     for (int x = 0; x < 320; ++x) {
         EXPECT_EQ(kit.at(x, 87), 0) << "the band's top row must fade into the black screen";
@@ -387,3 +397,14 @@ TEST(Intro, KitHoldsTheBandAndTwelveFramesOnColourZero) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneSheets, ::testing::ValuesIn(BothLanguages),
+                         languageParamName);
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Boards, ::testing::ValuesIn(BothLanguages),
+                         languageParamName);
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, MainMenu, ::testing::ValuesIn(BothLanguages),
+                         languageParamName);
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Screens, ::testing::ValuesIn(BothLanguages),
+                         languageParamName);
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Intro, ::testing::ValuesIn(BothLanguages),
+                         languageParamName);

@@ -42,13 +42,17 @@ double boardLightness(const ShownPicture& board) {
     return median(values);
 }
 
+// Each check runs on the German pictures and on the English ones (which
+// fall back to the German set where a picture has no words).
+struct StoneContrast : ::testing::TestWithParam<Language> {};
+
 }  // namespace
 
-TEST(StoneContrast, EveryStoneStandsOutOnEveryBoard) {
+TEST_P(StoneContrast, EveryStoneStandsOutOnEveryBoard) {
     for (const char* boardName : {"TAV0.PCX", "TAV5.PCX", "TAV22.PCX"}) {
-        const double ground = boardLightness(showPicture(boardName));
+        const double ground = boardLightness(showPicture(boardName, GetParam()));
         for (const char* sheetName : {"TAV1.PCX", "TAV2.PCX", "TAV3.PCX", "TAV24.PCX"}) {
-            const ShownPicture sheet = showPicture(sheetName);
+            const ShownPicture sheet = showPicture(sheetName, GetParam());
             for (int colour = 1; colour <= 6; ++colour) {
                 for (int pattern = 1; pattern <= 6; ++pattern) {
                     const double face = faceLightness(sheet, colour, pattern);
@@ -60,3 +64,6 @@ TEST(StoneContrast, EveryStoneStandsOutOnEveryBoard) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneContrast, ::testing::ValuesIn(BothLanguages),
+                         languageParamName);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The `steine` executable as a desktop program: its command line, the
-# window it remembers between runs, and its loud failures at start-up.
+# window and the language it remembers between runs, and its loud failures
+# at start-up.
 #
 # Without a display: --help and --version, bad options (exit 2 with the
 # reason), no game data (exit 1 naming the directories searched), no
 # display (exit 1). With one (Xvfb, xdotool): the window's size, mode and
-# scaling survive a restart, a damaged settings file starts with the
-# defaults, and full-screen fills the screen without a window manager.
+# scaling and the language survive a restart, a damaged settings file
+# starts with the defaults, and full-screen fills the screen without a
+# window manager.
 #
 # Usage: desktop_program.sh path/to/steine
 # Exit status 77 (skipped) when the display part cannot run and nothing
@@ -63,6 +65,7 @@ done <<'EOF'
 --scale 2x|not '2x'
 --scale 17|not '17'
 --scaling blurry|not 'blurry'
+--language fr|--language wants de or en, not 'fr'
 extra|unexpected argument 'extra'
 EOF
 
@@ -147,6 +150,17 @@ expectRun "" 640x480 no 640 480 integer
 expectRun "-f --scaling nearest" "$screen" yes 640 480 nearest
 expectRun "" "$screen" yes 640 480 nearest
 expectRun "--window" 640x480 no 640 480 nearest
+
+# The language is remembered like the window: chosen once, kept for the next
+# runs until chosen again.
+for run in "--language en|en" "|en" "--language de|de"; do
+    arguments="${run%|*}"
+    read -r -a words <<<"$arguments"
+    startGame "${words[@]}" || continue
+    endGame
+    [[ "$(setting language)" == "${run#*|}" ]] ||
+        fail "'$arguments': remembered language '$(setting language)', expected '${run#*|}'"
+done
 
 # A damaged settings file: a note for each bad line, the defaults for them.
 printf 'garbage\nwidth = 12\nheight = 600\nlanguage = tlh\nscaling = sharp\n' >"$Settings"

@@ -4,8 +4,9 @@
 # the main menu's quit zone and the "yes" of the quit question, and checks
 # what the run leaves behind: exit status 0, the closing line on stdout, the
 # progress file holding the level, and an F12 screenshot in the user
-# directory. Runs twice: without a progress file (level 1) and with one
-# holding level 17.
+# directory. Runs three times: without a progress file (level 1), with one
+# holding level 17, and in English (--language en), which ends with the
+# English closing line.
 #
 # Usage: real_window.sh path/to/steine
 # Exit status 77 (skipped) without a display or without xdotool.
@@ -22,6 +23,7 @@ readonly -a QuitZone=(270 155)
 readonly -a YesArea=(39 175)
 readonly ExitLimitSeconds=20
 readonly ClosingLine=$'DANKE F\xc3\x9cR IHR INTERESSE AN DIESEM KELVARION-GAME'
+readonly EnglishClosingLine='THANK YOU FOR YOUR INTEREST IN THIS KELVARION GAME'
 
 if [[ -z "${DISPLAY:-}" ]]; then
     echo "skipped: no DISPLAY"
@@ -89,11 +91,18 @@ logStep() {
 # One run of the game. $1 names the variant; $2 is the level to store in the
 # progress file before the start (empty: no file); $3 the level expected in
 # it at the end; $4 the window size to use after the start, as "WIDTHxHEIGHT"
-# (empty: the size the game opens with).
+# (empty: the size the game opens with); $5 the language option's value
+# (empty: none, German).
 runVariant() {
     Variant="$1"
     VariantStart="$(secondsNow)"
-    local storedLevel="$2" expectedLevel="$3" windowSize="$4" status=0 screenshot stored
+    local storedLevel="$2" expectedLevel="$3" windowSize="$4" language="${5:-}" status=0
+    local screenshot stored closingLine="$ClosingLine"
+    local -a options=()
+    if [[ -n "$language" ]]; then
+        options=(--language "$language")
+        closingLine="$EnglishClosingLine"
+    fi
     local failuresBefore="$Failures"
     local dir="$Work/$Variant"
     mkdir -p "$dir/run"
@@ -106,7 +115,7 @@ runVariant() {
     fi
 
     # From a directory of its own: the game must find its data by itself.
-    (cd "$dir/run" && exec "$Game") >"$dir/stdout" 2>"$dir/stderr" &
+    (cd "$dir/run" && exec "$Game" "${options[@]}") >"$dir/stdout" 2>"$dir/stderr" &
     GamePid=$!
     if ! findGameWindow "$GamePid"; then
         abortVariant "no window named Steine appeared"
@@ -159,7 +168,7 @@ runVariant() {
     logStep "the game ended"
 
     [[ "$status" -eq 0 ]] || fail "exit status $status, expected 0"
-    if [[ "$(cat "$dir/stdout")" != "$ClosingLine" ]]; then
+    if [[ "$(cat "$dir/stdout")" != "$closingLine" ]]; then
         fail "stdout is not the closing line; it holds:"
         cat "$dir/stdout"
     fi
@@ -188,6 +197,7 @@ runVariant() {
 # has bars at its sides and every click goes through the letterbox mapping.
 runVariant "first-start" "" 1 ""
 runVariant "stored-level-17" 17 17 "1100x600"
+runVariant "english" "" 1 "" en
 
 if ((Failures > 0)); then
     echo "$Failures failure(s)"

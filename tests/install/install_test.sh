@@ -47,7 +47,7 @@ snapshot() {
 checkFiles() {
     local usr="$1" bindir="$2" size
     [[ -x "$usr/$bindir/steine" ]] || fail "no executable $bindir/steine"
-    for f in share/steine/STO1.LEV share/steine/STO200.LEV \
+    for f in share/steine/STO1.LEV share/steine/STO200.LEV share/steine/en/TAV7.PCX \
         "share/applications/$AppId.desktop" "share/metainfo/$AppId.metainfo.xml" \
         share/man/man6/steine.6.gz share/doc/steine/copyright; do
         [[ -s "$usr/$f" ]] || fail "missing $f"

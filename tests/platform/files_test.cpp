@@ -1,5 +1,5 @@
-// File services: lookup order, bounded reads, atomic writes, unsafe names,
-// damaged user copies set aside.
+// File services: lookup order (in both languages), bounded reads, atomic
+// writes, unsafe names, damaged user copies set aside.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +35,38 @@ TEST_F(FilesTest, ReadsPreferTheUserCopyOverTheDataCopy) {
     EXPECT_TRUE(platformFileExists("STO1.LEV"));
     EXPECT_FALSE(platformFileExists("STO2.LEV"));
     EXPECT_EQ(platformReadFile("STO2.LEV", 0, buffer, sizeof buffer), -1);
+}
+
+// In English a picture is read from the data directory's folder "en" when
+// it is there, and from the data directory itself otherwise; the player's
+// own files come first in both languages, and German never looks into "en".
+TEST_F(FilesTest, EnglishReadsTheLanguagesFolderFirstAndGermanNever) {
+    std::filesystem::create_directories(data.file("en"));
+    writeBytes(data.file("TAV7.PCX"), {1});
+    writeBytes(data.file("en/TAV7.PCX"), {2});
+    writeBytes(data.file("TAV0.PCX"), {3});
+    writeBytes(data.file("STO1.LEV"), {4});
+    writeBytes(user.file("STO1.LEV"), {5});
+    const struct {
+        const char* name;
+        unsigned char german;
+        unsigned char english;
+    } reads[] = {{"TAV7.PCX", 1, 2}, {"TAV0.PCX", 3, 3}, {"STO1.LEV", 5, 5}};
+    for (const Language language : {Language::German, Language::English}) {
+        HeadlessConfig config;
+        config.dataDir = data.path;
+        config.userDir = user.path;
+        config.language = language;
+        startHeadless(config);
+        EXPECT_EQ(platformLanguage(), language);
+        for (const auto& read : reads) {
+            unsigned char byte = 0;
+            EXPECT_EQ(platformReadFile(read.name, 0, &byte, 1), 1) << read.name;
+            EXPECT_EQ(byte, language == Language::English ? read.english : read.german)
+                << read.name;
+        }
+        EXPECT_FALSE(platformFileExists("en/TAV7.PCX"));
+    }
 }
 
 TEST_F(FilesTest, ReadsStayWithinOffsetAndCapacity) {

@@ -7,6 +7,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "datagen/words.h"
 #include "screens/layout.h"
 
 namespace {
@@ -46,83 +47,98 @@ void drawTopBanner(Canvas& canvas, int rows) {
     fillRect(canvas, 0, rows - 2, 320, 2, rampEntry(NavyRamp, 0));
 }
 
-void drawNotice(Canvas& canvas, const char* heading, const char* line1, const char* line2) {
+void drawNotice(Canvas& canvas, Language language, const char* heading, const char* line1,
+                const char* line2) {
     drawTopBanner(canvas, 80);
     drawPanel(canvas, 20, 6, 280, 64);
     drawGoldHeading(canvas, heading, 160, 13, 2);
     drawCentredLabel(canvas, line1, 160, 34, rampEntry(CreamRamp, 7), Black);
     drawCentredLabel(canvas, line2, 160, 45, rampEntry(CreamRamp, 7), Black);
     drawMouseIcon(canvas, 110, 54, 0);
-    drawShadowLabel(canvas, "KLICK: WEITER", 124, 57, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, words(language, "KLICK: WEITER", "CLICK: GO ON"), 124, 57,
+                    rampEntry(GoldRamp, 9), Black);
 }
 
 }  // namespace
 
-Canvas drawStarterBox() {
+Canvas drawStarterBox(Language language) {
     // Rows 0..145 are dissolved onto the screen; the name of the player who
     // begins is typed centred at y 120.
     Canvas canvas = makeCanvas(320, 200, Black);
     drawBackdropRect(canvas, 0, 0, 320, 146, 2100);
     drawPanel(canvas, 36, 10, 248, 128);
-    drawGoldHeading(canvas, "ZWEI SPIELER", 160, 20, 2);
+    drawGoldHeading(canvas, words(language, "ZWEI SPIELER", "TWO PLAYERS"), 160, 20, 2);
     drawGoldRule(canvas, 56, 40, 208);
-    drawCentredLabel(canvas, "BEIDE SPIELEN DIE GLEICHEN STEINE", 160, 50, rampEntry(CreamRamp, 7),
-                     Black);
-    drawCentredLabel(canvas, "AUF EINEM BRETT F\x9aR SICH.", 160, 61, rampEntry(CreamRamp, 7),
-                     Black);
+    drawCentredLabel(
+        canvas, words(language, "BEIDE SPIELEN DIE GLEICHEN STEINE", "BOTH PLAY THE SAME STONES,"),
+        160, 50, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(
+        canvas, words(language, "AUF EINEM BRETT F\x9aR SICH.", "EACH ON A BOARD OF THEIR OWN."),
+        160, 61, rampEntry(CreamRamp, 7), Black);
     for (int k = 0; k < 6; ++k) {
         drawStone(canvas, 1, k + 1, k + 1, 71 + k * 30, 76, 18);
     }
-    drawCentredLabel(canvas, "ES BEGINNT:", 160, 101, rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas, words(language, "ES BEGINNT:", "FIRST TO PLAY:"), 160, 101,
+                     rampEntry(GoldRamp, 10), Black);
     drawDarkField(canvas, 56, 115, 208, 16);
     fillRect(canvas, 0, 144, 320, 2, rampEntry(GoldRamp, 4));
     return canvas;
 }
 
-Canvas drawTurnNotice() {
+Canvas drawTurnNotice(Language language) {
     Canvas canvas = makeCanvas(320, 80, 0);
-    drawNotice(canvas, "SPIELERWECHSEL", "EIN WECHSEL IST NUR M\x99GLICH,",
-               "WENN ZWEI SPIELER MITSPIELEN.");
+    drawNotice(canvas, language, words(language, "SPIELERWECHSEL", "CHANGE OF PLAYER"),
+               words(language, "EIN WECHSEL IST NUR M\x99GLICH,", "THE PLAYERS CAN ONLY CHANGE"),
+               words(language, "WENN ZWEI SPIELER MITSPIELEN.", "WHEN TWO ARE PLAYING."));
     return canvas;
 }
 
-Canvas drawRestartNotice() {
+Canvas drawRestartNotice(Language language) {
     Canvas canvas = makeCanvas(320, 80, 0);
-    drawNotice(canvas, "NEUSTART", "DEN LEVEL NEU STARTEN KANN MAN",
-               "NUR IM SPIEL MIT EINEM SPIELER.");
+    drawNotice(canvas, language, words(language, "NEUSTART", "RESTART"),
+               words(language, "DEN LEVEL NEU STARTEN KANN MAN", "THE LEVEL CAN ONLY BE RESTARTED"),
+               words(language, "NUR IM SPIEL MIT EINEM SPIELER.", "IN A ONE-PLAYER GAME."));
     return canvas;
 }
 
-Canvas drawBothScoresBox() {
+Canvas drawBothScoresBox(Language language) {
     // Names at (20, 90) and (20, 110), scores ending at x 300, and
     // "FERTIG oder RAUS" at (110, ...) in light blue for a player who is done.
     Canvas canvas = makeCanvas(320, 132, 0);
     drawTopBanner(canvas, 132);
     drawPanel(canvas, 6, 6, 308, 118);
-    drawGoldHeading(canvas, "PUNKTESTAND", 160, 14, 2);
-    drawCentredLabel(canvas, "DER ANDERE SPIELER IST SCHON FERTIG -", 160, 38,
-                     rampEntry(CreamRamp, 7), Black);
-    drawCentredLabel(canvas, "DU SPIELST ALLEIN WEITER.", 160, 49, rampEntry(CreamRamp, 7), Black);
-    drawShadowLabel(canvas, "SPIELER", 20, 76, rampEntry(GoldRamp, 9), Black);
-    drawShadowLabel(canvas, "PUNKTE", 301 - textWidth("PUNKTE") - 1, 76, rampEntry(GoldRamp, 9),
+    drawGoldHeading(canvas, words(language, "PUNKTESTAND", "SCORES"), 160, 14, 2);
+    drawCentredLabel(canvas,
+                     words(language, "DER ANDERE SPIELER IST SCHON FERTIG -",
+                           "THE OTHER PLAYER IS ALREADY DONE -"),
+                     160, 38, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words(language, "DU SPIELST ALLEIN WEITER.", "YOU PLAY ON ALONE."),
+                     160, 49, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words(language, "SPIELER", "PLAYER"), 20, 76, rampEntry(GoldRamp, 9),
                     Black);
+    const char* score = words(language, "PUNKTE", "SCORE");
+    drawShadowLabel(canvas, score, 301 - textWidth(score) - 1, 76, rampEntry(GoldRamp, 9), Black);
     drawDarkField(canvas, 14, 86, 292, 15);
     drawDarkField(canvas, 14, 106, 292, 15);
     return canvas;
 }
 
-Canvas drawLevelDialog() {
+Canvas drawLevelDialog(Language language) {
     // 182 x 102, shown at (80, 40). In box coordinates: the leave field
     // x 139..166, y 11..18; the down arrow x 14..34 and the up arrow
     // x 148..167, both y 68..90; the level number ends at x 97, y 76, dark grey.
     Canvas canvas = makeCanvas(182, 102, 0);
     drawCutoutFrame(canvas);
-    inkLabel(canvas, "LEVEL W\x8eHLEN", 10, 11, rampEntry(GoldRamp, 10));
+    inkLabel(canvas, words(language, "LEVEL W\x8eHLEN", "CHOOSE A LEVEL"), 10, 11,
+             rampEntry(GoldRamp, 10));
     drawButton(canvas, 138, 10, 30, 10, "OK", 1, 3);
     drawGoldRule(canvas, 8, 24, 166);
-    inkCentred(canvas, "LINKE TASTE: 1 LEVEL", 91, 31, rampEntry(CreamRamp, 7));
-    inkCentred(canvas, "RECHTE TASTE: 5 LEVEL", 91, 41, rampEntry(CreamRamp, 7));
-    inkCentred(canvas, "AUF DEN PFEIL KLICKEN", 91, 51, rampEntry(GoldRamp, 8));
+    inkCentred(canvas, words(language, "LINKE TASTE: 1 LEVEL", "LEFT BUTTON: 1 LEVEL"), 91, 31,
+               rampEntry(CreamRamp, 7));
+    inkCentred(canvas, words(language, "RECHTE TASTE: 5 LEVEL", "RIGHT BUTTON: 5 LEVELS"), 91, 41,
+               rampEntry(CreamRamp, 7));
+    inkCentred(canvas, words(language, "AUF DEN PFEIL KLICKEN", "CLICK AN ARROW"), 91, 51,
+               rampEntry(GoldRamp, 8));
     // The arrows: down (fewer) at the left, up (more) at the right.
     drawButton(canvas, 14, 68, 21, 23, "", 1, 0);
     drawArrow(canvas, 24, 79, 6, 2, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
@@ -135,7 +151,7 @@ Canvas drawLevelDialog() {
     return canvas;
 }
 
-Canvas drawBlockedBox() {
+Canvas drawBlockedBox(Language language) {
     // 200 x 60 at (10, 110); the stone that fits nowhere is drawn at (12, 20).
     Canvas canvas = makeCanvas(200, 60, 0);
     drawCutoutFrame(canvas);
@@ -143,32 +159,39 @@ Canvas drawBlockedBox() {
     fillRect(canvas, 10, 18, 29, 29, rampEntry(NavyRamp, 0));
     fillRect(canvas, 11, 19, 27, 27, rampEntry(WineRamp, 3));
     frameRect(canvas, 9, 17, 31, 31, rampEntry(GoldRamp, 8));
-    inkLabel(canvas, "KEIN PLATZ MEHR !", 48, 9, rampEntry(GoldRamp, 10));
-    inkLabel(canvas, "DIESER STEIN PASST", 48, 23, rampEntry(CreamRamp, 7));
-    inkLabel(canvas, "NIRGENDS HIN.", 48, 33, rampEntry(CreamRamp, 7));
+    inkLabel(canvas, words(language, "KEIN PLATZ MEHR !", "NO ROOM LEFT !"), 48, 9,
+             rampEntry(GoldRamp, 10));
+    inkLabel(canvas, words(language, "DIESER STEIN PASST", "THIS STONE FITS"), 48, 23,
+             rampEntry(CreamRamp, 7));
+    inkLabel(canvas, words(language, "NIRGENDS HIN.", "NOWHERE."), 48, 33, rampEntry(CreamRamp, 7));
     inkLabel(canvas,
-             "MAUSTASTE DR\x9a"
-             "CKEN",
+             words(language,
+                   "MAUSTASTE DR\x9a"
+                   "CKEN",
+                   "CLICK TO GO ON"),
              48, 46, rampEntry(GoldRamp, 8));
     return canvas;
 }
 
-Canvas drawConfirmBox() {
+Canvas drawConfirmBox(Language language) {
     // Shown at (10, 50). In box coordinates: the question lines at x 15 from
     // y 69 to 113 (white, and the file name in dark grey), the "JA" field
     // x 9..49 and the "NEIN" field x 123..182, both y 119..131.
     Canvas canvas = makeCanvas(196, 140, 0);
     drawCutoutFrame(canvas);
-    drawHeading(canvas, "BITTE", 98, 10, 2, GoldRamp, 11, 5, rampEntry(GoldRamp, 0), Ink, true);
-    drawHeading(canvas, "BEST\x8eTIGEN", 98, 30, 2, GoldRamp, 11, 5, rampEntry(GoldRamp, 0), Ink,
-                true);
+    drawHeading(canvas, words(language, "BITTE", "PLEASE"), 98, 10, 2, GoldRamp, 11, 5,
+                rampEntry(GoldRamp, 0), Ink, true);
+    drawHeading(canvas, words(language, "BEST\x8eTIGEN", "CONFIRM"), 98, 30, 2, GoldRamp, 11, 5,
+                rampEntry(GoldRamp, 0), Ink, true);
     drawGem(canvas, 18, 22, 4);
     drawGem(canvas, 177, 22, 4);
     drawGoldRule(canvas, 10, 52, 176);
     // The text field: dark, so that white and dark grey both read.
     fillRect(canvas, 8, 62, 180, 54, rampEntry(NavyRamp, 0));
     frameRect(canvas, 7, 61, 182, 56, rampEntry(GoldRamp, 4));
-    drawZoneButton(canvas, ConfirmYesZone, ConfirmBoxX, ConfirmBoxY, "JA", 1, 2);
-    drawZoneButton(canvas, ConfirmNoZone, ConfirmBoxX, ConfirmBoxY, "NEIN", 1, 1);
+    drawZoneButton(canvas, ConfirmYesZone, ConfirmBoxX, ConfirmBoxY, words(language, "JA", "YES"),
+                   1, 2);
+    drawZoneButton(canvas, ConfirmNoZone, ConfirmBoxX, ConfirmBoxY, words(language, "NEIN", "NO"),
+                   1, 1);
     return canvas;
 }

@@ -1,6 +1,7 @@
 // The contact sheet: every picture read back through the game's own loaders
 // and shown at twice its size on one PNG, with its file name, followed by the
-// font's characters.
+// font's characters and the composed previews; then the English pictures and
+// previews.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
+#include "platform/common/files.h"
 #include "platform/common/png_writer.h"
 #include "platform/headless/headless.h"
 #include "text/font.h"
@@ -90,20 +92,30 @@ LoadedPicture fontChart() {
     return picture;
 }
 
-// Every picture of the data directory as the game loads it, and the font chart.
+// Every German picture of the data directory as the game loads it, the font
+// chart and the previews; then every English picture, named "en/NAME", and
+// the English previews, named "EN ...".
 std::vector<LoadedPicture> loadAllPictures(const std::string& dataDir) {
-    HeadlessConfig config;
-    config.dataDir = dataDir;
-    startHeadless(config);
-    loadPaletteFile("KLVPAL1.PAL");
-    loadFont("Z88.FNT");
     std::vector<LoadedPicture> pictures;
-    for (const PictureDesign& design : pictureDesigns()) {
-        pictures.push_back(loadThroughGame(design));
-    }
-    pictures.push_back(fontChart());
-    for (Preview& preview : composePreviews()) {
-        pictures.push_back({preview.name, 320, 200, std::move(preview.pixels)});
+    for (const Language language : {Language::German, Language::English}) {
+        const bool english = language == Language::English;
+        HeadlessConfig config;
+        config.dataDir = dataDir;
+        config.language = language;
+        startHeadless(config);
+        loadPaletteFile("KLVPAL1.PAL");
+        loadFont("Z88.FNT");
+        const std::string prefix = english ? std::string(languageFolder(language)) + "/" : "";
+        for (const PictureDesign& design : pictureDesigns()) {
+            if (english && !design.lettered) continue;
+            pictures.push_back(loadThroughGame(design));
+            pictures.back().name = prefix + design.name;
+        }
+        if (!english) pictures.push_back(fontChart());
+        for (Preview& preview : composePreviews(language)) {
+            pictures.push_back(
+                {(english ? "EN " : "") + preview.name, 320, 200, std::move(preview.pixels)});
+        }
     }
     return pictures;
 }
@@ -124,7 +136,7 @@ bool writePicturePngs(const std::string& dataDir, const std::string& pngDir) {
         }
         std::string file = picture.name;
         for (char& c : file) {
-            if (c == ' ' || c == ':' || c == '+') c = '_';
+            if (c == ' ' || c == ':' || c == '+' || c == '/') c = '_';
         }
         std::string path = pngDir;
         path.append("/").append(file).append(".png");

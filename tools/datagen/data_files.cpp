@@ -8,13 +8,15 @@
 #include "datagen/levels.h"
 #include "datagen/palette_design.h"
 #include "gfx/packing.h"
+#include "platform/common/files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 namespace {
 
-std::vector<uint8_t> encodePicture(const PictureDesign& design, const PaletteBytes6& palette) {
-    const Canvas canvas = design.draw();
+std::vector<uint8_t> encodePicture(const PictureDesign& design, Language language,
+                                   const PaletteBytes6& palette) {
+    const Canvas canvas = design.draw(language);
     switch (design.format) {
         case PictureFormat::Raw: {
             const auto bytes = static_cast<std::ptrdiff_t>(design.rawRows) * canvas.width;
@@ -28,30 +30,44 @@ std::vector<uint8_t> encodePicture(const PictureDesign& design, const PaletteByt
     return {};
 }
 
+// Writes the files into `dir` (created if missing) through the platform's
+// atomic writes.
+bool writeFilesInto(const std::string& dir, const std::vector<DataFile>& files) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    HeadlessConfig config;
+    config.userDir = dir;
+    startHeadless(config);
+    bool ok = true;
+    for (const DataFile& file : files) {
+        ok = platformWriteFile(file.name.c_str(), file.bytes.data(), file.bytes.size()) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
-std::vector<DataFile> buildPictureFiles() {
+std::vector<DataFile> buildPictureFiles(Language language) {
     std::vector<DataFile> files;
     const PaletteBytes6 palette = designPalette();
-    files.push_back({"KLVPAL1.PAL", std::vector<uint8_t>(palette.begin(), palette.end())});
-    const FontBytes2048& font = designedFont();
-    files.push_back({"Z88.FNT", std::vector<uint8_t>(font.begin(), font.end())});
+    if (language == Language::German) {
+        files.push_back({"KLVPAL1.PAL", std::vector<uint8_t>(palette.begin(), palette.end())});
+        const FontBytes2048& font = designedFont();
+        files.push_back({"Z88.FNT", std::vector<uint8_t>(font.begin(), font.end())});
+    }
     for (const PictureDesign& design : pictureDesigns()) {
-        files.push_back({design.name, encodePicture(design, palette)});
+        if (language == Language::German || design.lettered) {
+            files.push_back({design.name, encodePicture(design, language, palette)});
+        }
     }
     return files;
 }
 
 bool generateAllData(const std::string& outdir, LevelSet* chosen) {
-    std::error_code error;
-    std::filesystem::create_directories(outdir, error);
-    HeadlessConfig config;
-    config.userDir = outdir;
-    startHeadless(config);
-    bool ok = true;
-    for (const DataFile& file : buildPictureFiles()) {
-        ok = platformWriteFile(file.name.c_str(), file.bytes.data(), file.bytes.size()) && ok;
-    }
+    const std::string english = outdir + "/" + languageFolder(Language::English);
+    bool ok = writeFilesInto(english, buildPictureFiles(Language::English));
+    // The level files go beside the German pictures.
+    ok = writeFilesInto(outdir, buildPictureFiles(Language::German)) && ok;
     LevelSet levels = chooseLevelSet();
     ok = writeLevelFiles(levels) && ok;
     if (chosen != nullptr) *chosen = std::move(levels);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datagen/canvas.h"
+#include "platform/platform.h"
 
 // How a picture is stored.
 enum class PictureFormat {
@@ -19,10 +20,13 @@ enum class PictureFormat {
 struct PictureDesign {
     const char* name;
     PictureFormat format;
-    Canvas (*draw)();
+    Canvas (*draw)(Language language);
     // For raw pictures: how many rows the file holds (shorter files cover
     // only the top of the screen).
     int rawRows;
+    // Carries words: drawn in English too. A picture without words exists
+    // once, and the game reads it in every language.
+    bool lettered;
 };
 
 // Every picture of the game, in the order the contact sheet shows them.
@@ -33,21 +37,24 @@ struct DataFile {
     std::vector<uint8_t> bytes;
 };
 
-// The palette file, the font file and every picture file, encoded.
-std::vector<DataFile> buildPictureFiles();
+// In German: the palette file, the font file and every picture file,
+// encoded. In English: every lettered picture.
+std::vector<DataFile> buildPictureFiles(Language language);
 
 // The fixed seed of the level deals.
 constexpr uint32_t LevelSeed = 19950417u;
 
 struct LevelSet;
 
-// Writes everything into `outdir` (created if missing): the picture files and
-// the 200 level files; the chosen level set goes to `chosen` when given.
-// False when any file could not be written.
+// Writes everything into `outdir` (created if missing): the German picture
+// files and the 200 level files, and the English pictures into its folder
+// "en"; the chosen level set goes to `chosen` when given. False when any
+// file could not be written.
 bool generateAllData(const std::string& outdir, LevelSet* chosen = nullptr);
 
-// Reads every picture in `dataDir` back through the game's own loaders and
-// writes one PNG showing all of them at twice their size, labelled.
+// Reads every picture in `dataDir` back through the game's own loaders, in
+// German and then the English ones, and writes one PNG showing all of them
+// at twice their size, labelled.
 bool writeContactSheet(const std::string& dataDir, const std::string& pngPath);
 // The same pictures, each on a PNG of its own (NAME.png) in `pngDir`.
 bool writePicturePngs(const std::string& dataDir, const std::string& pngDir);

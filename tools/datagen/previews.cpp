@@ -38,11 +38,13 @@ void drawPlaced(PageId page, const PlacedText& text, int placeX, int placeY) {
              text.colour, -1);
 }
 
+using PlacedTexts = std::vector<PlacedText>;
+
 // Draws every sample of the screen that lies on the picture, the picture at
 // (placeX, placeY).
-void drawScreenTexts(PageId page, const std::string& screen, const std::string& picture, int placeX,
-                     int placeY) {
-    for (const PlacedText& text : placedTexts()) {
+void drawScreenTexts(const PlacedTexts& texts, PageId page, const std::string& screen,
+                     const std::string& picture, int placeX, int placeY) {
+    for (const PlacedText& text : texts) {
         if (screen == text.screen && picture == text.picture) {
             drawPlaced(page, text, placeX, placeY);
         }
@@ -60,15 +62,16 @@ constexpr CutoutPlace CutoutPlaces[] = {{"BO1.PCC", LevelDialogX, LevelDialogY},
 
 // The screen's picture filled in with its longest texts in page 3: a cut-out
 // over the main menu, a raw picture over black.
-void composeScreen(const std::string& screen, const std::string& picture) {
+void composeScreen(const PlacedTexts& texts, const std::string& screen,
+                   const std::string& picture) {
     const std::string extension = picture.substr(picture.size() - 4);
     if (extension == ".PCX") {
         loadPcxPicture(ComposePage, PicturePage, picture.c_str(), 0);
-        drawScreenTexts(PicturePage, screen, picture, 0, 0);
+        drawScreenTexts(texts, PicturePage, screen, picture, 0, 0);
     } else if (extension == ".PIC") {
         fillPage(0, PicturePage);
         loadRawPicture(PicturePage, picture.c_str());
-        drawScreenTexts(PicturePage, screen, picture, 0, 0);
+        drawScreenTexts(texts, PicturePage, screen, picture, 0, 0);
     } else {
         int16_t x = 0;
         int16_t y = 0;
@@ -82,14 +85,14 @@ void composeScreen(const std::string& screen, const std::string& picture) {
         fillPage(0, BoxPage);
         loadPccPicture(ComposePage, picture.c_str());
         decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
-        drawScreenTexts(BoxPage, screen, picture, 0, 0);
+        drawScreenTexts(texts, BoxPage, screen, picture, 0, 0);
         blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, PicturePage, x, y);
     }
 }
 
 // The stone sheet's and the screen's samples of a play preview.
-void drawPlayTexts(const char* screen, const char* picture) {
-    for (const PlacedText& text : placedTexts()) {
+void drawPlayTexts(const PlacedTexts& texts, const char* screen, const char* picture) {
+    for (const PlacedText& text : texts) {
         if (std::string(screen) == text.screen && std::string(picture) == text.picture) {
             drawPlaced(ComposePage, text, text.offsetX, text.offsetY);
         }
@@ -113,9 +116,9 @@ Preview capture(const std::string& name, PageId page) {
 }
 
 // The screens filled in by drawScreenTexts, in the order of placedTexts.
-std::vector<std::string> filledScreens() {
+std::vector<std::string> filledScreens(const PlacedTexts& texts) {
     std::vector<std::string> screens;
-    for (const PlacedText& text : placedTexts()) {
+    for (const PlacedText& text : texts) {
         const std::string screen = text.screen;
         if (screen == "PLAY" || screen == "SCORE PANEL" || screen == "BONUS") continue;
         if (screens.empty() || screens.back() != screen) screens.push_back(screen);
@@ -124,8 +127,8 @@ std::vector<std::string> filledScreens() {
 }
 
 // The picture a screen's texts lie on.
-std::string pictureOf(const std::string& screen) {
-    for (const PlacedText& text : placedTexts()) {
+std::string pictureOf(const PlacedTexts& texts, const std::string& screen) {
+    for (const PlacedText& text : texts) {
         if (screen == text.screen) return text.picture;
     }
     return {};
@@ -133,13 +136,14 @@ std::string pictureOf(const std::string& screen) {
 
 }  // namespace
 
-std::vector<Preview> composePreviews() {
+std::vector<Preview> composePreviews(Language language) {
+    const PlacedTexts& texts = placedTexts(language);
     std::vector<Preview> previews;
 
     // Play: the floating stone, hint marks and the four side figures.
     composeBoard("TAV0.PCX", "TAV1.PCX");
     copyPage(BoardPage, ComposePage);
-    drawPlayTexts("PLAY", "TAV0.PCX");
+    drawPlayTexts(texts, "PLAY", "TAV0.PCX");
     for (int cell : {3, 15, 40}) {
         blitRect(SheetPage, HintMarkX, HintMarkY, HintMarkSize, HintMarkSize, ComposePage,
                  static_cast<int16_t>((cell % 12) * 25 + HintMarkOffset),
@@ -151,22 +155,22 @@ std::vector<Preview> composePreviews() {
     // The in-game menu over play, with the score panel.
     composeBoard("TAV5.PCX", "TAV2.PCX");
     copyPage(BoardPage, ComposePage);
-    drawPlayTexts("PLAY", "TAV5.PCX");
+    drawPlayTexts(texts, "PLAY", "TAV5.PCX");
     blitRect(SheetPage, MenuBoxX, MenuBoxY, MenuBoxW, MenuBoxH, ComposePage, MenuBoxScreenX,
              MenuBoxScreenY);
     blitRect(SheetPage, ScorePanelX, ScorePanelY, ScorePanelW, ScorePanelH, ComposePage,
              ScorePanelScreenX, ScorePanelScreenY);
-    drawPlayTexts("SCORE PANEL", "TAV2.PCX");
+    drawPlayTexts(texts, "SCORE PANEL", "TAV2.PCX");
     previews.push_back(capture("MENU: TAV5 + TAV2", 5));
 
     // The bonus panel: its number field filled in on the sheet, the panel
     // shown, the case drawn over it.
     composeBoard("TAV22.PCX", "TAV3.PCX");
     copyPage(BoardPage, ComposePage);
-    drawPlayTexts("PLAY", "TAV22.PCX");
+    drawPlayTexts(texts, "PLAY", "TAV22.PCX");
     blitRect(SheetPage, BonusStripX, BonusStripY, BonusPanelW, BonusStripH, SheetPage, BonusPanelX,
              BonusFieldY);
-    for (const PlacedText& text : placedTexts()) {
+    for (const PlacedText& text : texts) {
         if (std::string("BONUS") == text.screen && std::string("TAV3.PCX") == text.picture &&
             text.offsetX == 0) {
             drawPlaced(SheetPage, text, 0, 0);
@@ -174,7 +178,7 @@ std::vector<Preview> composePreviews() {
     }
     blitRect(SheetPage, BonusPanelX, BonusPanelY, BonusPanelW, BonusPanelH, ComposePage,
              BonusPanelScreenX, BonusPanelScreenY);
-    for (const PlacedText& text : placedTexts()) {
+    for (const PlacedText& text : texts) {
         if (std::string("BONUS") == text.screen && std::string("TAV3.PCX") == text.picture &&
             text.offsetX != 0) {
             drawPlaced(ComposePage, text, text.offsetX, text.offsetY);
@@ -194,9 +198,9 @@ std::vector<Preview> composePreviews() {
 
     // Every other screen with the longest texts the program draws on it.
     loadPcxPicture(ComposePage, SheetPage, "TAV1.PCX", 0);
-    for (const std::string& screen : filledScreens()) {
-        const std::string picture = pictureOf(screen);
-        composeScreen(screen, picture);
+    for (const std::string& screen : filledScreens(texts)) {
+        const std::string picture = pictureOf(texts, screen);
+        composeScreen(texts, screen, picture);
         if (screen == "LEVEL INFO") {
             stoneTo(PicturePage, 2, 3, 200, 15, true);
             stoneTo(PicturePage, 4, 1, 230, 25, true);

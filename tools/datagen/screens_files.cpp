@@ -4,6 +4,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "datagen/words.h"
 #include "screens/layout.h"
 
 namespace {
@@ -32,7 +33,7 @@ void drawDisk(Canvas& canvas, int x, int y, int size) {
 // choices at (40, 50) and (40, 70) with their level numbers ending at x 270,
 // takes a click between y 47 and 61 or 70 and 81 anywhere across, and draws
 // "ABBRUCH RECHTE MAUSTASTE" at (30, 170) in dark grey.
-void drawFileScreen(Canvas& canvas, const char* heading, bool saving) {
+void drawFileScreen(Canvas& canvas, Language language, const char* heading, bool saving) {
     drawBackdrop(canvas, saving ? 1500 : 1600);
     drawPanel(canvas, 4, 4, 312, 32);
     drawGoldHeading(canvas, heading, 160, 12, 2);
@@ -51,10 +52,14 @@ void drawFileScreen(Canvas& canvas, const char* heading, bool saving) {
     // Notes: the program's own at (20, 100) and (20, 110) when saving.
     drawPanel(canvas, 10, 92, 300, 34);
     if (!saving) {
-        drawShadowLabel(canvas, "BITTE EINEN SPIELSTAND ANKLICKEN.", 20, 100,
-                        rampEntry(CreamRamp, 7), Black);
-        drawShadowLabel(canvas, "DAS LAUFENDE SPIEL WIRD ERSETZT.", 20, 110, rampEntry(GoldRamp, 8),
-                        Black);
+        drawShadowLabel(
+            canvas,
+            words(language, "BITTE EINEN SPIELSTAND ANKLICKEN.", "PLEASE CLICK A SAVED GAME."), 20,
+            100, rampEntry(CreamRamp, 7), Black);
+        drawShadowLabel(canvas,
+                        words(language, "DAS LAUFENDE SPIEL WIRD ERSETZT.",
+                              "IT TAKES THE PLACE OF THE GAME IN PLAY."),
+                        20, 110, rampEntry(GoldRamp, 8), Black);
     }
     // The way out, dark grey lettering on a light plate.
     drawPanel(canvas, 20, 162, 176, 24);
@@ -66,19 +71,19 @@ void drawFileScreen(Canvas& canvas, const char* heading, bool saving) {
 
 }  // namespace
 
-Canvas drawLevelInfo() {
+Canvas drawLevelInfo(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 1400);
     // The three fields at the top, y 11..24: clear the table (x 13..71),
     // save (x 75..132), load (x 137..194).
-    drawZoneButton(canvas, InfoClearZone, 0, 0, "L\x99SCHEN", 1, 1);
-    drawZoneButton(canvas, InfoSaveZone, 0, 0, "SPEICHERN", 1, 2);
-    drawZoneButton(canvas, InfoLoadZone, 0, 0, "LADEN", 1, 2);
+    drawZoneButton(canvas, InfoClearZone, 0, 0, words(language, "L\x99SCHEN", "CLEAR"), 1, 1);
+    drawZoneButton(canvas, InfoSaveZone, 0, 0, words(language, "SPEICHERN", "SAVE"), 1, 2);
+    drawZoneButton(canvas, InfoLoadZone, 0, 0, words(language, "LADEN", "LOAD"), 1, 2);
 
     // The table: "LEVEL n  SCORES" at (15, 35), rows from y 50 to 115, name
     // at x 15, score ending at x 140, stones laid ending at x 180.
-    labelEndingAt(canvas, "PUNKTE", 141, 25, rampEntry(GoldRamp, 9));
-    labelEndingAt(canvas, "STEINE", 185, 25, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 141, 25, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 185, 25, rampEntry(GoldRamp, 9));
     drawDarkField(canvas, 9, 33, 181, 95);
     drawGoldRule(canvas, 13, 45, 173);
 
@@ -91,29 +96,38 @@ Canvas drawLevelInfo() {
         }
     }
     drawShadowLabel(canvas,
-                    "N\x8e"
-                    "CHSTE STEINE",
+                    words(language,
+                          "N\x8e"
+                          "CHSTE STEINE",
+                          "NEXT STONES"),
                     203, 62, rampEntry(CreamRamp, 7), Black);
 
     // Notes at the right.
     drawPanel(canvas, 200, 86, 112, 64);
-    drawShadowLabel(canvas, "SPEICHERN UND", 206, 92, rampEntry(CreamRamp, 7), Black);
-    drawShadowLabel(canvas, "LADEN NUR IM", 206, 102, rampEntry(CreamRamp, 7), Black);
-    drawShadowLabel(canvas, "EINZELSPIEL.", 206, 112, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words(language, "SPEICHERN UND", "SAVE AND LOAD"), 206, 92,
+                    rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words(language, "LADEN NUR IM", "ONLY WHEN YOU"), 206, 102,
+                    rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words(language, "EINZELSPIEL.", "PLAY ALONE."), 206, 112,
+                    rampEntry(CreamRamp, 7), Black);
     drawGoldRule(canvas, 206, 124, 100);
     drawMouseIcon(canvas, 206, 130, 1);
     drawShadowLabel(canvas,
-                    "ZUR\x9a"
-                    "CK",
+                    words(language,
+                          "ZUR\x9a"
+                          "CK",
+                          "BACK"),
                     220, 134, rampEntry(GoldRamp, 9), Black);
 
     // The player's figures: score ending at x 176 and stones ending at x 112,
     // on rows 150 (now) and 160 (best); "AM ZUG IST ..." at (26, 174).
     drawPanel(canvas, 6, 134, 186, 62);
-    labelEndingAt(canvas, "STEINE", 113, 139, rampEntry(GoldRamp, 9));
-    labelEndingAt(canvas, "PUNKTE", 177, 139, rampEntry(GoldRamp, 9));
-    drawShadowLabel(canvas, "AKTUELL", 14, 150, rampEntry(CreamRamp, 7), Black);
-    drawShadowLabel(canvas, "BESTWERT", 14, 160, rampEntry(CreamRamp, 7), Black);
+    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 113, 139, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 177, 139, rampEntry(GoldRamp, 9));
+    drawShadowLabel(canvas, words(language, "AKTUELL", "NOW"), 14, 150, rampEntry(CreamRamp, 7),
+                    Black);
+    drawShadowLabel(canvas, words(language, "BESTWERT", "BEST"), 14, 160, rampEntry(CreamRamp, 7),
+                    Black);
     drawDarkField(canvas, 96, 147, 18, 23);
     drawDarkField(canvas, 115, 147, 65, 23);
     drawDarkField(canvas, 20, 171, 164, 14);
@@ -123,34 +137,40 @@ Canvas drawLevelInfo() {
     return canvas;
 }
 
-Canvas drawSaveScreen() {
+Canvas drawSaveScreen(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawFileScreen(canvas, "SPIEL SPEICHERN", true);
+    drawFileScreen(canvas, language, words(language, "SPIEL SPEICHERN", "SAVE GAME"), true);
     return canvas;
 }
 
-Canvas drawLoadScreen() {
+Canvas drawLoadScreen(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawFileScreen(canvas, "SPIEL LADEN", false);
+    drawFileScreen(canvas, language, words(language, "SPIEL LADEN", "LOAD GAME"), false);
     return canvas;
 }
 
-Canvas drawTwoPlayerRefusal() {
+Canvas drawTwoPlayerRefusal(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 1700);
     drawPanel(canvas, 30, 40, 260, 120);
-    drawGoldHeading(canvas, "HINWEIS", 160, 52, 2);
+    drawGoldHeading(canvas, words(language, "HINWEIS", "PLEASE NOTE"), 160, 52, 2);
     drawGoldRule(canvas, 50, 72, 220);
-    drawCentredLabel(canvas, "SPEICHERN UND LADEN GEHT NUR", 160, 84, rampEntry(CreamRamp, 7),
-                     Black);
-    drawCentredLabel(canvas, "IM SPIEL MIT EINEM SPIELER.", 160, 96, rampEntry(CreamRamp, 7),
-                     Black);
-    drawCentredLabel(canvas, "ZU ZWEIT BLEIBT DAS BRETT, WIE ES IST.", 160, 112,
-                     rampEntry(GoldRamp, 8), Black);
+    drawCentredLabel(
+        canvas, words(language, "SPEICHERN UND LADEN GEHT NUR", "SAVING AND LOADING ONLY WORK"),
+        160, 84, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas,
+                     words(language, "IM SPIEL MIT EINEM SPIELER.", "IN A ONE-PLAYER GAME."), 160,
+                     96, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas,
+                     words(language, "ZU ZWEIT BLEIBT DAS BRETT, WIE ES IST.",
+                           "WITH TWO PLAYERS THE BOARD STAYS AS IT IS."),
+                     160, 112, rampEntry(GoldRamp, 8), Black);
     drawMouseIcon(canvas, 84, 134, 0);
     drawShadowLabel(canvas,
-                    "BITTE MAUSTASTE DR\x9a"
-                    "CKEN",
+                    words(language,
+                          "BITTE MAUSTASTE DR\x9a"
+                          "CKEN",
+                          "PLEASE CLICK TO GO ON"),
                     100, 137, rampEntry(CreamRamp, 7), Black);
     drawDisk(canvas, 14, 150, 36);
     drawStone(canvas, 1, 4, 2, 270, 10, 25);

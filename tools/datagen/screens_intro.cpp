@@ -8,6 +8,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "datagen/words.h"
 
 namespace {
 
@@ -71,14 +72,14 @@ void drawSparkleFrame(Canvas& canvas, int x, int y, int frame) {
 
 // The maker's name in gold mosaic letters with its line of text, centred on
 // cx with the letters' top at y.
-void drawMakerLogo(Canvas& canvas, int cx, int y, int tile, int subtitleScale) {
+void drawMakerLogo(Canvas& canvas, Language language, int cx, int y, int tile, int subtitleScale) {
     const char* name = "KELVARION";
     const int width = mosaicTextWidth(name, tile);
     drawMosaicText(canvas, name, cx - width / 2, y, tile, GoldLetters, 1, rampEntry(GoldRamp, 0));
     const int ruleY = y + 7 * tile + tile + 2;
     drawGoldRule(canvas, cx - width / 2, ruleY, width);
-    drawHeading(canvas, "PR\x8eSENTIERT", cx, ruleY + 6, subtitleScale, GreyRamp, 15, 9,
-                rampEntry(NavyRamp, 0), Black, true);
+    drawHeading(canvas, words(language, "PR\x8eSENTIERT", "PRESENTS"), cx, ruleY + 6, subtitleScale,
+                GreyRamp, 15, 9, rampEntry(NavyRamp, 0), Black, true);
 }
 
 // The title in stone mosaic, each letter in another stone colour.
@@ -131,12 +132,12 @@ void drawTitleGround(Canvas& canvas) {
 
 }  // namespace
 
-Canvas drawIntroKit() {
+Canvas drawIntroKit(Language language) {
     Canvas canvas = makeCanvas(320, 200, Black);
     // The band: the maker's name, shown at y 40 of a black screen.
     Canvas band = makeCanvas(320, BandHeight, Black);
     drawNightGlow(band, 0, 1, 320, BandHeight - 2, 160, 38, 2400);
-    drawMakerLogo(band, 160, 10, 4, 2);
+    drawMakerLogo(band, language, 160, 10, 4, 2);
     blitCanvas(canvas, band, 0, 0, 320, BandHeight, 0, BandTop);
     // The twelve sparkle frames on colour 0.
     for (int k = 0; k < 12; ++k) {
@@ -145,42 +146,51 @@ Canvas drawIntroKit() {
     return canvas;
 }
 
-Canvas drawMakerPicture() {
+Canvas drawMakerPicture(Language language) {
     Canvas canvas = makeCanvas(320, 200, Black);
     drawNightGlow(canvas, 0, 0, 320, 200, 160, 96, 3600);
-    drawMakerLogo(canvas, 160, 62, 5, 2);
+    drawMakerLogo(canvas, language, 160, 62, 5, 2);
     // Gems at the ends of the rule.
     drawGem(canvas, 18, 108, 4);
     drawGem(canvas, 301, 108, 4);
-    drawCentredLabel(canvas, "EIN SPIEL AUS DEM HAUSE KELVARION", 160, 164, rampEntry(GreyRamp, 11),
-                     Black);
+    drawCentredLabel(
+        canvas,
+        words(language, "EIN SPIEL AUS DEM HAUSE KELVARION", "A GAME FROM THE HOUSE OF KELVARION"),
+        160, 164, rampEntry(GreyRamp, 11), Black);
     return canvas;
 }
 
-Canvas drawTitlePicture() {
+// The game's name is the same in every language.
+Canvas drawTitlePicture(Language /*language*/) {
     Canvas canvas = makeCanvas(320, 200, Black);
     drawTitleGround(canvas);
     drawGameTitle(canvas, 160, 18, 7);
     return canvas;
 }
 
-Canvas drawTitleSubtitle() {
-    Canvas canvas = drawTitlePicture();
-    drawCentredLabel(canvas, "DAS LEGESPIEL MIT 36 STEINEN", 160, 80, rampEntry(GoldRamp, 10),
-                     Black);
-    drawCentredLabel(canvas, "F\x9aR EINEN ODER ZWEI SPIELER  -  200 LEVEL", 160, 94,
-                     rampEntry(CreamRamp, 6), Black);
+Canvas drawTitleSubtitle(Language language) {
+    Canvas canvas = drawTitlePicture(language);
+    drawCentredLabel(
+        canvas,
+        words(language, "DAS LEGESPIEL MIT 36 STEINEN", "THE TILE-LAYING GAME OF 36 STONES"), 160,
+        80, rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas,
+                     words(language, "F\x9aR EINEN ODER ZWEI SPIELER  -  200 LEVEL",
+                           "FOR ONE OR TWO PLAYERS  -  200 LEVELS"),
+                     160, 94, rampEntry(CreamRamp, 6), Black);
     return canvas;
 }
 
-Canvas drawTitlePrompt() {
-    Canvas canvas = drawTitleSubtitle();
+Canvas drawTitlePrompt(Language language) {
+    Canvas canvas = drawTitleSubtitle(language);
     // The request for a click, on a gold-framed plate over the board.
     drawPanel(canvas, 62, 144, 196, 26);
     drawMouseIcon(canvas, 72, 150, 0);
     drawShadowLabel(canvas,
-                    "BITTE MAUSTASTE DR\x9a"
-                    "CKEN",
+                    words(language,
+                          "BITTE MAUSTASTE DR\x9a"
+                          "CKEN",
+                          "PLEASE CLICK TO BEGIN"),
                     92, 153, rampEntry(CreamRamp, 7), Black);
     return canvas;
 }

@@ -1,5 +1,6 @@
 // The main menu, the player set-up and the rule screen.
 #include <algorithm>
+#include <iterator>
 
 #include "datagen/art.h"
 #include "datagen/boards.h"
@@ -7,6 +8,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "datagen/words.h"
 #include "screens/layout.h"
 
 namespace {
@@ -58,14 +60,15 @@ void drawBoardChoice(Canvas& canvas, const Canvas& board, int x, int y, int w, i
 
 }  // namespace
 
-Canvas drawMainMenu() {
+Canvas drawMainMenu(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 700);
 
     // ---- stone sets: four columns under their click zones; the program
     // marks the chosen one with "<" right of its number.
     drawPanel(canvas, 1, 1, 119, 165);
-    drawCentredLabel(canvas, "STEINSATZ", 59, 4, rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas, words(language, "STEINSATZ", "STONE SET"), 59, 4,
+                     rampEntry(GoldRamp, 10), Black);
     const char* numbers[4] = {"1", "2", "3", "4"};
     for (int set = 1; set <= 4; ++set) {
         const Zone& column = MenuStoneSetZones[set - 1];
@@ -93,17 +96,21 @@ Canvas drawMainMenu() {
     drawPanel(canvas, 121, 1, 113, 44);
     drawColourHeading(canvas, "STEINE", 177, 8, 2);
     drawGoldRule(canvas, 127, 27, 100);
-    drawCentredLabel(canvas, "HAUPTMEN\x9a", 177, 32, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words(language, "HAUPTMEN\x9a", "MAIN MENU"), 177, 32,
+                     rampEntry(CreamRamp, 7), Black);
 
     // ---- board backgrounds: the program marks the chosen one with ">" left
     // of it. Each thumbnail lies beside its marker, the marker's point well
     // inside it and none of the marker beside another thumbnail, and within
     // its click zone (the zones leave it a row or two at the ends).
     drawPanel(canvas, 121, 48, 91, 118);
-    drawCentredLabel(canvas, "SPIELBRETT", 171, 51, rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas, words(language, "SPIELBRETT", "BOARD"), 171, 51,
+                     rampEntry(GoldRamp, 10), Black);
     drawDarkField(canvas, 125, 60, 11, 105);
     const Canvas boards[3] = {drawWoodBoard(), drawMarbleBoard(), drawFeltBoard()};
-    const char* boardNames[3] = {"HOLZ", "MARMOR", "FILZ"};
+    const char* boardNames[3] = {words(language, "HOLZ", "WOOD"),
+                                 words(language, "MARMOR", "MARBLE"),
+                                 words(language, "FILZ", "FELT")};
     // First and last row of each thumbnail, its inner frame included (the
     // outer frame lies one row outside).
     const int thumbTop[3] = {62, 114, 141};
@@ -136,22 +143,25 @@ Canvas drawMainMenu() {
         shadedDisc(canvas, 256 + (c - 1) * 9, 33, 3.2, stoneRamp(c), 2, 10);
     }
     drawZoneButton(canvas, MenuStartZone, 0, 0, "START", 2, 3);
-    drawZoneButton(canvas, MenuRulesZone, 0, 0, "REGELN", 2, 0);
+    drawZoneButton(canvas, MenuRulesZone, 0, 0, words(language, "REGELN", "RULES"), 2, 0);
     drawZoneButton(canvas, MenuLevelZone, 0, 0, "LEVEL", 2, 0);
-    drawZoneButton(canvas, MenuQuitZone, 0, 0, "ENDE", 2, 1);
+    drawZoneButton(canvas, MenuQuitZone, 0, 0, words(language, "ENDE", "QUIT"), 2, 1);
 
     // ---- best result of the level: name at (40, 178), score ending at
     // x 180, stones ending at x 280, drawn in light green.
     drawPanel(canvas, 1, 167, 314, 31);
     drawDarkField(canvas, 36, 177, 272, 17);
     drawTrophy(canvas, 12, 177);
-    drawShadowLabel(canvas, "REKORD", 40, 169, rampEntry(GoldRamp, 9), Black);
-    drawShadowLabel(canvas, "PUNKTE", 145, 169, rampEntry(GoldRamp, 9), Black);
-    drawShadowLabel(canvas, "STEINE", 245, 169, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, words(language, "REKORD", "RECORD"), 40, 169, rampEntry(GoldRamp, 9),
+                    Black);
+    drawShadowLabel(canvas, words(language, "PUNKTE", "SCORE"), 145, 169, rampEntry(GoldRamp, 9),
+                    Black);
+    drawShadowLabel(canvas, words(language, "STEINE", "STONES"), 245, 169, rampEntry(GoldRamp, 9),
+                    Black);
     return canvas;
 }
 
-Canvas drawPlayerSetup() {
+Canvas drawPlayerSetup(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 900);
     // Where "SPIELER 2" (10, 22) and "ABBRUCH MIT RETURN !" (10, 33) are
@@ -162,14 +172,17 @@ Canvas drawPlayerSetup() {
 
     // The prompt.
     drawPanel(canvas, 30, 62, 260, 90);
-    drawGoldHeading(canvas, "WIE HEISST DU ?", 160, 72, 2);
+    drawGoldHeading(canvas, words(language, "WIE HEISST DU ?", "WHAT'S YOUR NAME ?"), 160, 72, 2);
     drawGoldRule(canvas, 50, 94, 220);
-    drawCentredLabel(canvas, "BITTE DEINEN NAMEN EINTIPPEN", 160, 103, rampEntry(CreamRamp, 7),
-                     Black);
-    drawCentredLabel(canvas, "UND MIT RETURN BEST\x8eTIGEN.", 160, 115, rampEntry(CreamRamp, 7),
-                     Black);
-    drawCentredLabel(canvas, "(2 BIS 10 ZEICHEN: BUCHSTABEN UND ZIFFERN)", 160, 131,
-                     rampEntry(GoldRamp, 8), Black);
+    drawCentredLabel(canvas,
+                     words(language, "BITTE DEINEN NAMEN EINTIPPEN", "PLEASE TYPE YOUR NAME"), 160,
+                     103, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words(language, "UND MIT RETURN BEST\x8eTIGEN.", "AND PRESS RETURN."),
+                     160, 115, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas,
+                     words(language, "(2 BIS 10 ZEICHEN: BUCHSTABEN UND ZIFFERN)",
+                           "(2 TO 10 CHARACTERS: LETTERS AND DIGITS)"),
+                     160, 131, rampEntry(GoldRamp, 8), Black);
     // Stones as ornaments at the sides of the prompt.
     drawStone(canvas, 1, 1, 5, 4, 80, 21);
     drawStone(canvas, 1, 4, 5, 4, 104, 21);
@@ -185,7 +198,7 @@ Canvas drawPlayerSetup() {
     return canvas;
 }
 
-Canvas drawRuleScreen() {
+Canvas drawRuleScreen(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 800);
     // The example cross: middle (75, 50), left (50, 50), up (75, 25),
@@ -197,19 +210,31 @@ Canvas drawRuleScreen() {
     frameRect(canvas, 74, 49, 27, 27, rampEntry(GoldRamp, 10));
 
     // Heading and the rule in short, right of the example.
-    drawGoldHeading(canvas, "SPIELREGELN", 226, 14, 2);
+    drawGoldHeading(canvas, words(language, "SPIELREGELN", "THE RULES"), 226, 14, 2);
     drawGoldRule(canvas, 150, 33, 152);
-    const char* rule[] = {"JEDER STEIN WIRD AN EINEN",
-                          "LIEGENDEN STEIN GELEGT.",
-                          "",
-                          "NACHBARN MIT GLEICHER FARBE",
-                          "ODER GLEICHEM MUSTER BRINGEN",
-                          "PUNKTE - DER ZWILLING DARF",
-                          "NIE DANEBEN LIEGEN.",
-                          "",
-                          "BONI ERH\x99HEN DEN MULTI."};
+    const char* const german[] = {"JEDER STEIN WIRD AN EINEN",
+                                  "LIEGENDEN STEIN GELEGT.",
+                                  "",
+                                  "NACHBARN MIT GLEICHER FARBE",
+                                  "ODER GLEICHEM MUSTER BRINGEN",
+                                  "PUNKTE - DER ZWILLING DARF",
+                                  "NIE DANEBEN LIEGEN.",
+                                  "",
+                                  "BONI ERH\x99HEN DEN MULTI."};
+    const char* const english[] = {"EVERY STONE IS LAID NEXT",
+                                   "TO A STONE ON THE BOARD.",
+                                   "",
+                                   "NEIGHBOURS OF THE SAME",
+                                   "COLOUR OR PATTERN SCORE",
+                                   "POINTS - A STONE'S TWIN",
+                                   "MAY NEVER LIE BESIDE IT.",
+                                   "",
+                                   "BONUSES RAISE THE MULTI."};
+    static_assert(std::size(german) == std::size(english));
+    const char* const* rule = language == Language::English ? english : german;
     int y = 40;
-    for (const char* line : rule) {
+    for (size_t k = 0; k < std::size(german); ++k) {
+        const char* line = rule[k];
         if (line[0] != '\0') {
             drawShadowLabel(canvas, line, 146, y, rampEntry(CreamRamp, 7), Black);
         }

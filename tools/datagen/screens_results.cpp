@@ -7,6 +7,7 @@
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
+#include "datagen/words.h"
 #include "screens/layout.h"
 
 namespace {
@@ -19,7 +20,7 @@ void labelEndingAt(Canvas& canvas, const char* text, int rightX, int y, uint8_t 
 // (ResultCaption), six table rows (ResultRowY: name, score, stones laid) and
 // the player's line (name, score, stones left) just above the bottom edge:
 // its tray runs off the screen, so that no frame crosses the line.
-void drawResultLayout(Canvas& canvas, const char* heading, const char* line) {
+void drawResultLayout(Canvas& canvas, Language language, const char* heading, const char* line) {
     drawBackdrop(canvas, 1000);
     drawPanel(canvas, 4, 4, 312, 44);
     drawDarkField(canvas, 17, 13, 72, 20);
@@ -27,10 +28,11 @@ void drawResultLayout(Canvas& canvas, const char* heading, const char* line) {
     drawCentredLabel(canvas, line, 205, 33, rampEntry(CreamRamp, 7), Black);
 
     drawPanel(canvas, 26, 54, 268, 107);
-    drawCentredLabel(canvas, "BESTENLISTE", 160, 58, rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas, words(language, "BESTENLISTE", "HIGH SCORES"), 160, 58,
+                     rampEntry(GoldRamp, 10), Black);
     drawShadowLabel(canvas, "NAME", 40, 67, rampEntry(GoldRamp, 8), Black);
-    labelEndingAt(canvas, "PUNKTE", 201, 67, rampEntry(GoldRamp, 8));
-    labelEndingAt(canvas, "STEINE", 281, 67, rampEntry(GoldRamp, 8));
+    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 201, 67, rampEntry(GoldRamp, 8));
+    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 281, 67, rampEntry(GoldRamp, 8));
     drawDarkField(canvas, 32, 76, 256, 81);
     // Place numbers of the six rows.
     const int rows[6] = {80, 91, 103, 116, 130, 145};
@@ -41,9 +43,10 @@ void drawResultLayout(Canvas& canvas, const char* heading, const char* line) {
     }
 
     drawPanel(canvas, 26, 165, 268, 40);
-    drawShadowLabel(canvas, "DEIN ERGEBNIS", 40, 171, rampEntry(GoldRamp, 8), Black);
-    labelEndingAt(canvas, "PUNKTE", 201, 171, rampEntry(GoldRamp, 8));
-    labelEndingAt(canvas, "REST", 281, 171, rampEntry(GoldRamp, 8));
+    drawShadowLabel(canvas, words(language, "DEIN ERGEBNIS", "YOUR RESULT"), 40, 171,
+                    rampEntry(GoldRamp, 8), Black);
+    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 201, 171, rampEntry(GoldRamp, 8));
+    labelEndingAt(canvas, words(language, "REST", "LEFT"), 281, 171, rampEntry(GoldRamp, 8));
     const int playerTop = fieldZone(ResultPlayerName).top;
     drawDarkField(canvas, 32, playerTop - 4, 256, 200 - (playerTop - 4) + 1);
 }
@@ -52,7 +55,7 @@ void drawResultLayout(Canvas& canvas, const char* heading, const char* line) {
 // for each player three figures (TurnFigure at TurnFigureY) and the name
 // (TurnNames); on the turn change also "FERTIG oder RAUS" (TurnDoneMarks) in
 // dark grey, and the line naming the next player (TurnNextPlayer).
-void drawTwoPlayerLayout(Canvas& canvas, const char* heading, bool turnChange) {
+void drawTwoPlayerLayout(Canvas& canvas, Language language, const char* heading, bool turnChange) {
     drawBackdrop(canvas, 1100);
     drawPanel(canvas, 4, 4, 288, 30);
     drawGoldHeading(canvas, heading, 148, 11, 2);
@@ -69,12 +72,15 @@ void drawTwoPlayerLayout(Canvas& canvas, const char* heading, bool turnChange) {
     drawDarkField(canvas, 14, 57, 74, fieldBottom - 57 + 1);
     drawDarkField(canvas, 94, 57, 212, fieldBottom - 57 + 1);
     if (!turnChange) {
-        drawShadowLabel(canvas, "ZWEI SPIELER - EIN LEVEL", 104, 46, rampEntry(GoldRamp, 10),
-                        Black);
+        drawShadowLabel(canvas,
+                        words(language, "ZWEI SPIELER - EIN LEVEL", "TWO PLAYERS - ONE LEVEL"), 104,
+                        46, rampEntry(GoldRamp, 10), Black);
     } else {
-        drawShadowLabel(canvas, "WER IST DRAN ?", 104, 46, rampEntry(GoldRamp, 10), Black);
+        drawShadowLabel(canvas, words(language, "WER IST DRAN ?", "WHOSE TURN ?"), 104, 46,
+                        rampEntry(GoldRamp, 10), Black);
     }
-    drawLabel(canvas, "WEITER: OBEN RECHTS KLICKEN", 104, 64, rampEntry(NavyRamp, 9));
+    drawLabel(canvas, words(language, "WEITER: OBEN RECHTS KLICKEN", "TO GO ON, CLICK TOP RIGHT"),
+              104, 64, rampEntry(NavyRamp, 9));
 
     struct Block {
         int top, height;
@@ -98,11 +104,14 @@ void drawTwoPlayerLayout(Canvas& canvas, const char* heading, bool turnChange) {
                            mark.height() + 5);
             fillCircle(canvas, mark.right + 6.5, mark.top + 4.5, 2, rampEntry(CreamRamp, 1));
         } else {
-            drawShadowLabel(canvas, "SPIELER", 48, stamp.y, rampEntry(GoldRamp, 8), Black);
+            drawShadowLabel(canvas, words(language, "SPIELER", "PLAYER"), 48, stamp.y,
+                            rampEntry(GoldRamp, 8), Black);
         }
         drawShadowLabel(canvas, "NAME", 41, name.y, rampEntry(GoldRamp, 8), Black);
         drawDarkField(canvas, name.x - 4, name.y - 3, 92, 14);
-        const char* labels[3] = {"GELEGT", "IM BEUTEL", "PUNKTE"};
+        const char* labels[3] = {words(language, "GELEGT", "LAID"),
+                                 words(language, "IM BEUTEL", "IN POUCH"),
+                                 words(language, "PUNKTE", "SCORE")};
         drawDarkField(canvas, 240, figures[0] - 3, 70, figures[2] - figures[0] + 14);
         for (int k = 0; k < 3; ++k) {
             labelEndingAt(canvas, labels[k], 236, figures[k], rampEntry(CreamRamp, 7));
@@ -168,36 +177,41 @@ void drawLandscape(Canvas& canvas) {
 
 }  // namespace
 
-Canvas drawResultCleared() {
+Canvas drawResultCleared(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawResultLayout(canvas, "GESCHAFFT !", "BEUTEL LEER - 1000 PUNKTE EXTRA");
+    drawResultLayout(
+        canvas, language, words(language, "GESCHAFFT !", "CLEARED !"),
+        words(language, "BEUTEL LEER - 1000 PUNKTE EXTRA", "POUCH EMPTY - 1000 POINTS EXTRA"));
     return canvas;
 }
 
-Canvas drawResultHighScore() {
+Canvas drawResultHighScore(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
     // Follows every attempt that ended without clearing the level, whether
     // or not it entered the table.
-    drawResultLayout(canvas, "LEVEL BEENDET", "SO STEHT DIE BESTENLISTE");
+    drawResultLayout(canvas, language, words(language, "LEVEL BEENDET", "LEVEL OVER"),
+                     words(language, "SO STEHT DIE BESTENLISTE", "THE HIGH SCORES AS THEY STAND"));
     return canvas;
 }
 
-Canvas drawPictureScreen() {
+Canvas drawPictureScreen(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawLandscape(canvas);
-    drawHeading(canvas, "STEINE AM SEE", 314 - textWidth("STEINE AM SEE", 1), 188, 1, GoldRamp, 11,
-                6, rampEntry(NavyRamp, 0), Black, false);
+    const char* title = words(language, "STEINE AM SEE", "STONES BY THE LAKE");
+    drawHeading(canvas, title, 314 - textWidth(title, 1), 188, 1, GoldRamp, 11, 6,
+                rampEntry(NavyRamp, 0), Black, false);
     return canvas;
 }
 
-Canvas drawTurnChange() {
+Canvas drawTurnChange(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawTwoPlayerLayout(canvas, "SPIELERWECHSEL", true);
+    drawTwoPlayerLayout(canvas, language, words(language, "SPIELERWECHSEL", "CHANGE OF PLAYER"),
+                        true);
     return canvas;
 }
 
-Canvas drawTwoPlayerSummary() {
+Canvas drawTwoPlayerSummary(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawTwoPlayerLayout(canvas, "SPIELSTAND", false);
+    drawTwoPlayerLayout(canvas, language, words(language, "SPIELSTAND", "STANDINGS"), false);
     return canvas;
 }

@@ -1,5 +1,6 @@
 #include "datagen/text_places.h"
 
+#include "screens/texts.h"
 #include "storage/save_file.h"
 
 namespace {
@@ -11,11 +12,33 @@ const std::string Name = "HANS_PETER";
 const std::string Score = "4294967295";
 const std::string Stones = "72";
 const std::string Level = "200";
-const std::string Caption = "LEVEL " + Level;
+
+// The longest of the rule lines typed on row `line` of any page.
+const RuleLine& longestRuleLine(const GameTexts& texts, int line) {
+    const RuleLine* longest = nullptr;
+    for (const auto& page : texts.rulePages) {
+        for (const RuleLine& candidate : page) {
+            if (candidate.text == nullptr) break;
+            if (candidate.y != ruleLineY(line)) continue;
+            if (longest == nullptr || textAdvance(candidate.text) > textAdvance(longest->text)) {
+                longest = &candidate;
+            }
+        }
+    }
+    return *longest;
+}
 
 class Places {
 public:
+    explicit Places(const GameTexts& table) : texts(table) {}
+
+    const GameTexts& texts;
+    const std::string caption = texts.levelCaption + Level;
     std::vector<PlacedText> list;
+
+    const QuestionLines& question(Question asked) const {
+        return texts.questions[static_cast<int>(asked)];
+    }
 
     void add(const char* screen, const char* picture, const TextField& field,
              const std::string& sample, uint8_t colour, int16_t offsetX = 0, int16_t offsetY = 0) {
@@ -24,7 +47,7 @@ public:
 
     void mainMenu() {
         const char* s = "MAIN MENU";
-        add(s, "TAV7.PCX", MenuLevelCaption, Caption, 31);
+        add(s, "TAV7.PCX", MenuLevelCaption, caption, 31);
         for (const TextField& marker : MenuStoneSetMarkers) add(s, "TAV7.PCX", marker, "<", 31);
         for (const TextField& marker : MenuBackgroundMarkers) add(s, "TAV7.PCX", marker, ">", 31);
         add(s, "TAV7.PCX", MenuOnePlayer, "1", 31);
@@ -65,38 +88,32 @@ public:
 
     void setUp() {
         const char* s = "PLAYER SET-UP";
-        add(s, "TAV9.PCX", SetupSecondPlayer, "SPIELER 2", 31);
-        add(s, "TAV9.PCX", SetupReturnHint, "ABBRUCH MIT RETURN !", 31);
+        add(s, "TAV9.PCX", SetupSecondPlayer, texts.secondPlayer, 31);
+        add(s, "TAV9.PCX", SetupReturnHint, texts.declineHint, 31);
         add(s, "TAV9.PCX", SetupName, Name, 15);
         add(s, "TAV9.PCX", SetupNameCursor, "<", 31);
     }
 
     void rules() {
-        // The longest lines, on the rows a page uses, and the two last rows:
+        // The longest line of each row any page uses, and the two last rows:
         // the hint how to go on (every page but the last) and the line of the
         // highest score (the last page only).
-        const char* lines[RuleLineCount] = {"ZWISCHEN STEINE LEGEN",
-                                            "EINE GLEICHE FARBE BEI UNTERSCHIEDLICHEM MUSTER",
-                                            "& VIER GLEICHE MUSTER MIT",
-                                            "EINMAL GLEICHE FARBE & DREIMAL GLEICHES MUSTER BEI",
-                                            "ABLEGEN  --> ERLAUBT!    BONUS 5 PUNKTE MAL MULTI",
-                                            "EINFACHERE KOMBI BONUS 150 MAL MULTI"};
         for (int line = 0; line < RuleLineCount; ++line) {
-            add("RULES", "TAV8.PCX", RuleLines.atRow(ruleLineY(line)), lines[line],
-                line % 2 == 0 ? 12 : 31);
+            const RuleLine& longest = longestRuleLine(texts, line);
+            add("RULES", "TAV8.PCX", ruleLineField(longest), longest.text, longest.colour);
         }
-        add("RULES", "TAV8.PCX", RuleGoOnHint,
-            "WEITER linke Maustaste EXIT rechte Maustaste dr\x81"
-            "cken",
-            2);
-        add("RULES: LAST PAGE", "TAV8.PCX", RuleLines.atRow(ruleLineY(5)), "SUPERSCORE !!!", 12);
-        add("RULES: LAST PAGE", "TAV8.PCX", RuleMaximumLine, "MAXIMALSCORE =  4.294.967.295", 6);
+        add("RULES", "TAV8.PCX", RuleGoOnHint, texts.ruleGoOnHint, 2);
+        for (const RuleLine& line : texts.rulePages[RulePageCount - 1]) {
+            if (line.text == nullptr) break;
+            if (line.y < ruleLineY(RuleLineCount - 1)) continue;
+            add("RULES: LAST PAGE", "TAV8.PCX", ruleLineField(line), line.text, line.colour);
+        }
     }
 
     void results() {
         for (const char* picture : {"TAV10.PCX", "TAV15.PCX"}) {
             const char* s = picture[4] == '0' ? "RESULT: CLEARED" : "RESULT: ENDED";
-            add(s, picture, ResultCaption, Caption, 31);
+            add(s, picture, ResultCaption, caption, 31);
             for (int i = 0; i < 6; ++i) {
                 const auto colour = static_cast<uint8_t>(i == 1 ? 31 : 40 + 2 * (i + 1));
                 const int16_t y = ResultRowY[i];
@@ -112,7 +129,7 @@ public:
 
     void levelInfo() {
         const char* s = "LEVEL INFO";
-        add(s, "TAV6.PCX", InfoTitle, Caption + "  SCORES", 31);
+        add(s, "TAV6.PCX", InfoTitle, texts.infoTitle.before + Level + texts.infoTitle.after, 31);
         for (int i = 0; i < 6; ++i) {
             const auto colour = static_cast<uint8_t>(13 - 2 * i);
             add(s, "TAV6.PCX", InfoName.atRow(InfoRowY[i]), Name, colour);
@@ -124,38 +141,38 @@ public:
             add(s, "TAV6.PCX", InfoFigureScore.atRow(y), Score, row == 0 ? 12 : 6);
             add(s, "TAV6.PCX", InfoFigureStones.atRow(y), "66", row == 0 ? 42 : 46);
         }
-        add(s, "TAV6.PCX", InfoTurnLine, "AM ZUG IST " + Name, 31);
+        add(s, "TAV6.PCX", InfoTurnLine, texts.infoTurn + Name, 31);
     }
 
     void dialogs() {
         add("LEVEL DIALOG", "BO1.PCC", LevelDialogNumber, Level, 8, LevelDialogX, LevelDialogY);
-        add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[0], "Programm beenden und ...", 31);
-        add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[1],
-            "zur\x81"
-            "ck zu diesem ahhh DOS ?",
-            31);
-        add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[0], "SPIEL", 31);
-        add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[1], "wirklich laden ?", 31);
+        const QuestionLines& quit = question(Question::QuitProgram);
+        const QuestionLines& load = question(Question::LoadGame);
+        const QuestionLines& save = question(Question::SaveGame);
+        add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[0], quit.first, 31);
+        add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[1], quit.second, 31);
+        add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[0], load.first, 31);
+        add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[1], load.second, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLoadFileName, levelSaveFileName(200).text, 8);
-        add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveLines[0], "SPIEL", 31);
-        add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveLines[1], "wirklich speichern ?", 31);
+        add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveLines[0], save.first, 31);
+        add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveLines[1], save.second, 31);
         add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveFileName, WorkingSaveFileName, 8);
     }
 
     void files() {
-        const char* wayOut = "ABBRUCH RECHTE MAUSTASTE";
-        add("SAVE", "TAV19.PCX", FileChoices[0], "SPIEL SPEICHERN ARBEITSFILE", 31);
-        add("SAVE", "TAV19.PCX", FileChoices[1], "SPIEL SPEICHERN (AKTUELLER LEVEL)", 31);
+        const char* wayOut = texts.fileWayOut;
+        add("SAVE", "TAV19.PCX", FileChoices[0], texts.saveChoices[0], 31);
+        add("SAVE", "TAV19.PCX", FileChoices[1], texts.saveChoices[1], 31);
         add("SAVE", "TAV19.PCX", FileChoiceLevels[1], Level, 12);
-        add("SAVE", "TAV19.PCX", SaveNotes[0], "ARBEITSFILE WIRD IMMER UEBERSCHRIEBEN", 42);
-        add("SAVE", "TAV19.PCX", SaveNotes[1], "LEVELUNABHAENGIG !!!", 42);
+        add("SAVE", "TAV19.PCX", SaveNotes[0], texts.saveNotes[0], 42);
+        add("SAVE", "TAV19.PCX", SaveNotes[1], texts.saveNotes[1], 42);
         add("SAVE", "TAV19.PCX", FileWayOut, wayOut, 8);
-        add("LOAD", "TAV20.PCX", FileChoices[0], "SPIEL LADEN ALLGEMEINES FILE LEVEL ", 31);
-        add("LOAD", "TAV20.PCX", FileChoices[1], "SPIEL LADEN (AKTUELLER LEVEL)", 31);
+        add("LOAD", "TAV20.PCX", FileChoices[0], texts.loadChoices[0], 31);
+        add("LOAD", "TAV20.PCX", FileChoices[1], texts.loadChoices[1], 31);
         add("LOAD", "TAV20.PCX", FileChoiceLevels[0], Level, 12);
         add("LOAD", "TAV20.PCX", FileChoiceLevels[1], Level, 12);
         add("LOAD", "TAV20.PCX", FileWayOut, wayOut, 8);
-        add("LOAD: NOTHING SAVED", "TAV20.PCX", NoSavedGame, "KEIN SPIELSTAND VORHANDEN !!!", 31);
+        add("LOAD: NOTHING SAVED", "TAV20.PCX", NoSavedGame, texts.nothingSaved, 31);
         add("LOAD: NOTHING SAVED", "TAV20.PCX", FileWayOut, wayOut, 8);
     }
 
@@ -169,25 +186,28 @@ public:
                 for (int k = 0; k < 3; ++k) {
                     add(s, picture, TurnFigure.atRow(TurnFigureY[player][k]), figures[k], 31);
                 }
-                if (turnChange) add(s, picture, TurnDoneMarks[player], "FERTIG oder RAUS", 8);
+                if (turnChange) add(s, picture, TurnDoneMarks[player], texts.doneMark, 8);
                 add(s, picture, TurnNames[player], Name, 31);
             }
-            if (turnChange) add(s, picture, TurnNextPlayer, "NUN IST " + Name + " AM ZUG !!!", 31);
+            if (turnChange) {
+                add(s, picture, TurnNextPlayer,
+                    texts.nextPlayer.before + Name + texts.nextPlayer.after, 31);
+            }
         }
         add("STARTER BOX", "BOX.PIC", StarterName, Name, 31);
         for (const int16_t y : BothScoresRowY) {
             add("BOTH SCORES", "BOX3.PIC", BothScoresName.atRow(y), Name, 31);
             add("BOTH SCORES", "BOX3.PIC", BothScoresScore.atRow(y), Score, 31);
-            add("BOTH SCORES", "BOX3.PIC", BothScoresDoneMark.atRow(y), "FERTIG oder RAUS", 9);
+            add("BOTH SCORES", "BOX3.PIC", BothScoresDoneMark.atRow(y), texts.doneMark, 9);
         }
     }
 };
 
 }  // namespace
 
-const std::vector<PlacedText>& placedTexts() {
-    static const std::vector<PlacedText> texts = [] {
-        Places places;
+const std::vector<PlacedText>& placedTexts(Language language) {
+    auto place = [](const GameTexts& table) {
+        Places places(table);
         places.mainMenu();
         places.play();
         places.setUp();
@@ -198,8 +218,10 @@ const std::vector<PlacedText>& placedTexts() {
         places.files();
         places.twoPlayers();
         return places.list;
-    }();
-    return texts;
+    };
+    static const std::vector<PlacedText> german = place(GermanTexts);
+    static const std::vector<PlacedText> english = place(EnglishTexts);
+    return language == Language::English ? english : german;
 }
 
 int sampleLeft(const PlacedText& text) {

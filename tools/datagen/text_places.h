@@ -1,13 +1,15 @@
 // Where the program's texts land on the generated pictures: every text field
 // of the layout header, on the picture that carries it, with the longest
-// content the program may draw there. The previews fill the pictures with
-// these samples, and the tests check that every field is clean.
+// content the program may draw there in a language (its texts from the
+// language's table). The previews fill the pictures with these samples, and
+// the tests check that every field is clean.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "screens/layout.h"
 
 struct PlacedText {
@@ -21,8 +23,9 @@ struct PlacedText {
     uint8_t colour;
 };
 
-// Every placed text, grouped by screen in the order the previews show them.
-const std::vector<PlacedText>& placedTexts();
+// Every placed text in the language, grouped by screen in the order the
+// previews show them.
+const std::vector<PlacedText>& placedTexts(Language language);
 
 // Where the sample's first glyph goes, in picture coordinates.
 int sampleLeft(const PlacedText& text);

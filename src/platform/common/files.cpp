@@ -31,6 +31,11 @@ std::string& userDirStorage() {
     return dir;
 }
 
+Language& languageStorage() {
+    static Language language = Language::German;
+    return language;
+}
+
 std::string joinPath(const std::string& dir, const char* name) {
     if (dir.empty()) return {};
     return dir.back() == '/' ? dir + name : dir + "/" + name;
@@ -42,11 +47,17 @@ bool isRegularFile(const std::string& path) {
 }
 
 // The path a read of `name` opens: the user's copy if there is one, else the
-// data directory's. Empty when neither exists.
+// data directory's, in the chosen language's folder first. Empty when none
+// exists.
 std::string findForReading(const char* name) {
     if (!isPlainFileName(name)) return {};
     std::string user = joinPath(userDirStorage(), name);
     if (isRegularFile(user)) return user;
+    const char* folder = languageFolder(languageStorage());
+    if (folder[0] != '\0' && !dataDirStorage().empty()) {
+        std::string own = joinPath(joinPath(dataDirStorage(), folder), name);
+        if (isRegularFile(own)) return own;
+    }
     std::string data = joinPath(dataDirStorage(), name);
     if (isRegularFile(data)) return data;
     return {};
@@ -90,6 +101,18 @@ void removeStaleTemporaries(const std::string& dir, const char* name) {
 void setFileDirectories(const std::string& dataDir, const std::string& userDir) {
     dataDirStorage() = dataDir;
     userDirStorage() = userDir;
+}
+
+void setFileLanguage(Language language) {
+    languageStorage() = language;
+}
+
+Language platformLanguage() {
+    return languageStorage();
+}
+
+const char* languageFolder(Language language) {
+    return language == Language::English ? "en" : "";
 }
 
 const std::string& dataDirectory() {

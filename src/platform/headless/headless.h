@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 struct ScriptAction {
     enum class Kind {
         Move,         // pointer to (x, y) in screen pixels
@@ -50,6 +52,7 @@ ScriptAction endRun();
 struct HeadlessConfig {
     std::string dataDir;  // read-only game data; empty: none
     std::string userDir;  // writable user files; empty: none
+    Language language = Language::German;
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // virtual polling time before each action
     uint64_t holdMs = 10;            // how long a click's press is held

@@ -160,6 +160,7 @@ void startHeadless(const HeadlessConfig& config) {
     new (&Machine) HeadlessMachine();
     Machine.Config = config;
     setFileDirectories(config.dataDir, config.userDir);
+    setFileLanguage(config.language);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

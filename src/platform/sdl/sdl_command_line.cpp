@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/sdl/sdl_language.h"
+
 namespace {
 
-enum LongOnly { ScaleOption = 256, ScalingOption, DataDirOption };
+enum LongOnly { ScaleOption = 256, ScalingOption, DataDirOption, LanguageOption };
 
 constexpr option Options[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -17,6 +19,7 @@ constexpr option Options[] = {
     {"scale", required_argument, nullptr, ScaleOption},
     {"scaling", required_argument, nullptr, ScalingOption},
     {"data-dir", required_argument, nullptr, DataDirOption},
+    {"language", required_argument, nullptr, LanguageOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -35,8 +38,9 @@ constexpr const char* Help =
     "                         pixels, blended only at their edges), nearest,\n"
     "                         or integer (whole factors only, with bars)\n"
     "      --data-dir DIR     look for the game data in DIR first\n"
+    "      --language LANG    play in German (de, the default) or English (en)\n"
     "\n"
-    "The window's mode, size and scaling are remembered in\n"
+    "The window's mode, size and scaling and the language are remembered in\n"
     "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg);\n"
     "an option given here holds for this run and is remembered.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot.\n";
@@ -106,6 +110,15 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line, std::string& err
                 }
                 line.dataDir = optarg;
                 break;
+            case LanguageOption: {
+                Language language = Language::German;
+                if (!languageNamed(optarg, &language)) {
+                    error = std::string("--language wants de or en, not '") + optarg + "'";
+                    return false;
+                }
+                line.language = language;
+                break;
+            }
             case ':':
                 error = longOptionName(optopt) + " wants a value";
                 return false;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/platform.h"
 #include "platform/sdl/sdl_scaling.h"
 
 struct CommandLine {
@@ -15,6 +16,7 @@ struct CommandLine {
     int scale = 0;                   // --scale N: a window of N x 320 by N x 240; 0 not given
     std::optional<Scaling> scaling;
     std::string dataDir;  // --data-dir: searched first for the game data
+    std::optional<Language> language;
 };
 
 constexpr int LargestScale = 16;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_command_line.h"
 #include "platform/sdl/sdl_settings.h"
@@ -67,6 +68,8 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
         settings.height = line.scale * ScreenWidth * 3 / 4;
     }
     if (line.scaling) settings.scaling = *line.scaling;
+    if (line.language) settings.language = *line.language;
+    setFileLanguage(settings.language);
     sdlUseWindowSettings(settings);
     return -1;
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/common/files.h"
+#include "platform/sdl/sdl_language.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ constexpr SettingKey Keys[] = {
          return scalingNamed(value.c_str(), &s.scaling);
      },
      [](const WindowSettings& s) { return std::string(scalingName(s.scaling)); }},
+    {"language",
+     [](const std::string& value, WindowSettings& s) {
+         return languageNamed(value.c_str(), &s.language);
+     },
+     [](const WindowSettings& s) { return std::string(languageCode(s.language)); }},
 };
 
 std::string trimmed(const std::string& text) {
@@ -110,7 +116,8 @@ void parseSettings(const std::string& text, const std::string& source, WindowSet
 }
 
 std::string settingsText(const WindowSettings& settings) {
-    std::string text = "# The window of Steine as it was left; rewritten at every exit.\n";
+    std::string text =
+        "# The window and the language of Steine as they were left; rewritten at every exit.\n";
     for (const SettingKey& known : Keys) {
         text += std::string(known.key) + " = " + known.write(settings) + "\n";
     }

@@ -1,10 +1,12 @@
-// The window as the player left it, kept between runs in
-// $XDG_CONFIG_HOME/steine/steine.cfg (by default ~/.config/steine/): plain
-// "key = value" lines, one per setting, read at start and written at exit.
+// The window as the player left it and the language chosen, kept between
+// runs in $XDG_CONFIG_HOME/steine/steine.cfg (by default ~/.config/steine/):
+// plain "key = value" lines, one per setting, read at start and written at
+// exit.
 #pragma once
 
 #include <string>
 
+#include "platform/platform.h"
 #include "platform/sdl/sdl_scaling.h"
 
 struct WindowSettings {
@@ -12,6 +14,7 @@ struct WindowSettings {
     int width = 960;  // the window's size when it is not full-screen
     int height = 720;
     Scaling scaling = Scaling::Sharp;
+    Language language = Language::German;  // remembered with the window
 };
 
 // The sizes a window may be remembered with.

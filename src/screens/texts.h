@@ -1,0 +1,165 @@
+// The texts the program draws onto its screens and prints at its end, one
+// table per language: GermanTexts holds the game's German words as they
+// always were, EnglishTexts the same in English. gameTexts() answers the
+// table of the language the player chose. Every text of a table fits the field it is
+// drawn in (layout.h), which forEachFieldText lets a check walk through.
+// Texts are code page 437 and use only glyphs the game's font has.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/dialogs.h"
+#include "screens/layout.h"
+
+constexpr int RulePageCount = 10;
+// The explanation lines of a rule page, and on the last page the line of
+// the highest score (RuleMaximumLine) after them.
+constexpr int RulePageLines = RuleLineCount + 1;
+
+// A line of a rule page, typed centred: at ruleLineY(n) in RuleLines, or at
+// RuleMaximumLine.y; headlines in colour 12, the explanation in 31, the
+// highest score in 6. A page's lines end at the first without text.
+struct RuleLine {
+    int16_t y;
+    uint8_t colour;
+    const char* text;
+};
+
+// A text drawn around a name or a number: `before`, the name or number, `after`.
+struct Surround {
+    const char* before;
+    const char* after;
+};
+
+// The two lines of a confirmation dialog's question.
+struct QuestionLines {
+    const char* first;
+    const char* second;
+};
+
+struct GameTexts {
+    // The player set-up: the offer of a second name, and how to decline it.
+    const char* secondPlayer;
+    const char* declineHint;
+    // Before the level number in the captions of the main menu and the
+    // result screens.
+    const char* levelCaption;
+    // The rule screen: each page's lines, and under every page but the last
+    // the hint how to go on.
+    RuleLine rulePages[RulePageCount][RulePageLines];
+    const char* ruleGoOnHint;
+    // The level information screen: its title around the level number, and
+    // the line that names whose turn it is, before the name.
+    Surround infoTitle;
+    const char* infoTurn;
+    // The confirmation dialogs, in the order of Question.
+    QuestionLines questions[QuestionCount];
+    // Saving and loading: the two offered files of each screen, the notes
+    // of the save screen, the way out, and the notice that nothing is saved
+    // (the level numbers follow the choices in fields of their own).
+    const char* saveChoices[2];
+    const char* saveNotes[2];
+    const char* loadChoices[2];
+    const char* fileWayOut;
+    const char* nothingSaved;
+    // The two-player screens and boxes: the mark of a player who is done,
+    // and on the turn change the line around the next player's name.
+    const char* doneMark;
+    Surround nextPlayer;
+    // Printed on the text screen when the program ends.
+    const char* closingLine;
+};
+
+extern const GameTexts GermanTexts;
+extern const GameTexts EnglishTexts;
+
+// The table of the language the player chose.
+const GameTexts& gameTexts();
+
+// ---- the fields the texts are drawn in ---------------------------------------
+
+// What the program draws between a text and the rest of its line.
+enum class Insertion : uint8_t {
+    Nothing,
+    Name,   // a player's name: at most LongestName characters
+    Level,  // a level number: at most three digits
+};
+
+// A text of a table in its field: `text`, then the insertion at its longest,
+// then `after`.
+struct FieldText {
+    TextField field;
+    const char* text;
+    Insertion insertion = Insertion::Nothing;
+    const char* after = "";
+};
+
+constexpr int insertionCharacters(Insertion insertion) {
+    if (insertion == Insertion::Name) return LongestName;
+    if (insertion == Insertion::Level) return 3;
+    return 0;
+}
+
+// The width the whole line takes the way the field measures it (see
+// fitsField): pen advance, or 6 per character for centred fields.
+constexpr int fieldTextWidth(const FieldText& text) {
+    int characters = insertionCharacters(text.insertion);
+    for (const char* p = text.text; *p != '\0'; ++p) ++characters;
+    for (const char* p = text.after; *p != '\0'; ++p) ++characters;
+    if (text.field.align == TextAlign::Centre) return GlyphAdvance * characters;
+    return textAdvance(text.text) + GlyphAdvance * insertionCharacters(text.insertion) +
+           textAdvance(text.after);
+}
+
+constexpr bool fitsItsField(const FieldText& text) {
+    return fieldTextWidth(text) <= text.field.width;
+}
+
+// The field a rule line is typed in.
+constexpr TextField ruleLineField(const RuleLine& line) {
+    return line.y == RuleMaximumLine.y ? RuleMaximumLine : RuleLines.atRow(line.y);
+}
+
+// Calls visit(FieldText) for every text of the table that is drawn onto a
+// screen, in the field it is drawn in (a text drawn in several fields once
+// for each). The closing line is printed, not drawn, and is not visited.
+template <typename Visit>
+constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
+    visit(FieldText{SetupSecondPlayer, texts.secondPlayer});
+    visit(FieldText{SetupReturnHint, texts.declineHint});
+    visit(FieldText{MenuLevelCaption, texts.levelCaption, Insertion::Level});
+    visit(FieldText{ResultCaption, texts.levelCaption, Insertion::Level});
+    for (const auto& page : texts.rulePages) {
+        for (const RuleLine& line : page) {
+            if (line.text == nullptr) break;
+            visit(FieldText{ruleLineField(line), line.text});
+        }
+    }
+    visit(FieldText{RuleGoOnHint, texts.ruleGoOnHint});
+    visit(FieldText{InfoTitle, texts.infoTitle.before, Insertion::Level, texts.infoTitle.after});
+    visit(FieldText{InfoTurnLine, texts.infoTurn, Insertion::Name});
+    for (int k = 0; k < QuestionCount; ++k) {
+        const bool saving = k == static_cast<int>(Question::SaveGame);
+        const TextField* lines = saving ? ConfirmSaveLines : ConfirmLines;
+        visit(FieldText{lines[0], texts.questions[k].first});
+        visit(FieldText{lines[1], texts.questions[k].second});
+    }
+    for (int k = 0; k < 2; ++k) {
+        visit(FieldText{FileChoices[k], texts.saveChoices[k]});
+        visit(FieldText{FileChoices[k], texts.loadChoices[k]});
+        visit(FieldText{SaveNotes[k], texts.saveNotes[k]});
+        visit(FieldText{TurnDoneMarks[k], texts.doneMark});
+    }
+    visit(FieldText{FileWayOut, texts.fileWayOut});
+    visit(FieldText{NoSavedGame, texts.nothingSaved});
+    visit(FieldText{BothScoresDoneMark, texts.doneMark});
+    visit(FieldText{TurnNextPlayer, texts.nextPlayer.before, Insertion::Name,
+                    texts.nextPlayer.after});
+}
+
+// True when every text of the table fits its field.
+constexpr bool textsFit(const GameTexts& texts) {
+    bool fit = true;
+    forEachFieldText(texts, [&fit](const FieldText& text) { fit = fit && fitsItsField(text); });
+    return fit;
+}
