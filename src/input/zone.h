@@ -13,8 +13,6 @@ struct Zone {
     constexpr bool contains(int x, int y) const {
         return x >= left && x <= right && y >= top && y <= bottom;
     }
-    constexpr bool containsX(int x) const { return x >= left && x <= right; }
-    constexpr bool containsY(int y) const { return y >= top && y <= bottom; }
     constexpr int16_t width() const { return static_cast<int16_t>(right - left + 1); }
     constexpr int16_t height() const { return static_cast<int16_t>(bottom - top + 1); }
 };
