@@ -283,6 +283,41 @@ TEST(Scaling, UpdatingTheChangedPartEqualsDrawingTheWholeScreen) {
     }
 }
 
+// Where the processor has 512-bit lanes, sharp scaling blends and picks
+// with them; the plain loops must give the very same target pixels, for the
+// whole screen and for parts of it, at factors below and above the block
+// size and for a picture narrower than the screen.
+TEST(Scaling, SharpScalingGivesTheSamePixelsWithAndWithoutWideLanes) {
+    const std::vector<uint32_t> colours = testColours();
+    const std::vector<uint8_t> screen = patternScreen(5);
+    const ScreenRect parts[] = {
+        WholeScreen, {100, 73, 132, 100}, {0, 0, 1, 1}, {319, 199, 320, 200}, {17, 5, 303, 31}};
+    bool wide = false;
+    for (const Size& size : {Size{960, 720}, Size{1920, 1080}, Size{1279, 1023}, Size{333, 250},
+                             Size{2560, 1440}, Size{256, 192}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        ScaleMap map;
+        setUpScaleMap(map, size.width, size.height, Scaling::Sharp);
+        wide = wide || map.wideLanes;
+        ScaleMap plain = map;
+        plain.wideLanes = false;
+        const size_t pixels = static_cast<size_t>(size.width) * size.height;
+        for (const ScreenRect& part : parts) {
+            std::vector<uint32_t> withWide(pixels, Bar);
+            std::vector<uint32_t> withPlain(pixels, Bar);
+            scaleRect(screen.data(), colours.data(), map, part, withWide.data(), size.width);
+            scaleRect(screen.data(), colours.data(), plain, part, withPlain.data(), size.width);
+            const size_t differ = static_cast<size_t>(
+                std::mismatch(withWide.begin(), withWide.end(), withPlain.begin()).first -
+                withWide.begin());
+            ASSERT_EQ(differ, pixels) << "first different pixel " << differ % size.width << ","
+                                      << differ / size.width << " of part " << part.left << ","
+                                      << part.top << " - " << part.right << "," << part.bottom;
+        }
+    }
+    if (!wide) GTEST_SKIP() << "no 512-bit lanes here: only the plain loops ran";
+}
+
 // ---- the real window -----------------------------------------------------------
 
 // What the X server shows in the window, read back with XGetImage (loaded at
