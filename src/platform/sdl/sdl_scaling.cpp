@@ -21,72 +21,6 @@ namespace {
 // Loops written for 512-bit lanes, run only where ScaleMap::wideLanes says.
 #define WIDE_LANES __attribute__((target("avx512f,avx512bw")))
 
-// Whether rows `first` .. `end` - 1 of the two screens are equal.
-bool rowsEqual(const uint8_t* a, const uint8_t* b, int first, int end) {
-    const size_t offset = static_cast<size_t>(first) * ScreenWidth;
-    return std::memcmp(a + offset, b + offset, static_cast<size_t>(end - first) * ScreenWidth) == 0;
-}
-
-// The first row in first .. end - 1 in which the screens differ, or `end`.
-// Blocks of rows are compared at once (the library's compare is fastest on
-// long spans), then the rows of the first block that differs.
-int firstChangedRow(const uint8_t* a, const uint8_t* b, int first, int end) {
-    constexpr int Block = 16;
-    while (first < end) {
-        const int blockEnd = std::min(first + Block, end);
-        if (!rowsEqual(a, b, first, blockEnd)) break;
-        first = blockEnd;
-    }
-    while (first < end && rowsEqual(a, b, first, first + 1)) ++first;
-    return first;
-}
-
-// The same from the other end: one past the last row that differs, or
-// `first` when none does.
-int endOfChangedRows(const uint8_t* a, const uint8_t* b, int first, int end) {
-    constexpr int Block = 16;
-    while (end > first) {
-        const int blockStart = std::max(end - Block, first);
-        if (!rowsEqual(a, b, blockStart, end)) break;
-        end = blockStart;
-    }
-    while (end > first && rowsEqual(a, b, end - 1, end)) --end;
-    return end;
-}
-
-struct ColumnSpan {
-    int left;
-    int right;
-};
-
-using Bytes = uint8_t __attribute__((vector_size(32)));
-
-// The columns in which rows top .. bottom - 1 of the two screens differ,
-// when some do: the differences of all the rows gathered in one row, a
-// stretch of columns at a time, then its first and last byte that is not 0.
-BEST_LANES ColumnSpan changedColumns(const uint8_t* a, const uint8_t* b, int top, int bottom) {
-    static_assert(ScreenWidth % sizeof(Bytes) == 0);
-    uint64_t differs[ScreenWidth / 8];
-    for (int x = 0; x < ScreenWidth; x += static_cast<int>(sizeof(Bytes))) {
-        Bytes gathered = {};
-        for (int y = top; y < bottom; ++y) {
-            Bytes one;
-            Bytes other;
-            std::memcpy(&one, a + y * ScreenWidth + x, sizeof one);
-            std::memcpy(&other, b + y * ScreenWidth + x, sizeof other);
-            gathered |= one ^ other;
-        }
-        std::memcpy(reinterpret_cast<uint8_t*>(differs) + x, &gathered, sizeof gathered);
-    }
-    int first = 0;
-    while (differs[first] == 0) ++first;
-    int last = ScreenWidth / 8 - 1;
-    while (differs[last] == 0) --last;
-    // Column 8k + j is byte j of word k, its bits 8j .. 8j + 7.
-    return ColumnSpan{8 * first + __builtin_ctzll(differs[first]) / 8,
-                      8 * last + 8 - __builtin_clzll(differs[last]) / 8};
-}
-
 // For `cells` screen pixels across a picture `length` target pixels long
 // from `origin`: start[c] is the first target pixel whose middle lies in
 // screen pixel c, start[cells] the end of the picture.
@@ -558,12 +492,44 @@ void setUpScaleMap(ScaleMap& map, int targetWidth, int targetHeight, Scaling sca
     }
 }
 
-ScreenRect changedRect(const uint8_t* screen, const uint8_t* previous) {
-    const int top = firstChangedRow(screen, previous, 0, ScreenHeight);
-    if (top == ScreenHeight) return ScreenRect{};
-    const int bottom = std::max(endOfChangedRows(screen, previous, top + 1, ScreenHeight), top + 1);
-    const ColumnSpan columns = changedColumns(screen, previous, top, bottom);
-    return ScreenRect{columns.left, top, columns.right, bottom};
+BEST_LANES ScreenRect changedRect(const uint8_t* screen, const uint8_t* previous) {
+    // One pass over both screens: the differences of each row, gathered in
+    // one row for the columns, and whether the row has any.
+    using Bytes = uint8_t __attribute__((vector_size(64)));
+    using Words = uint64_t __attribute__((vector_size(64)));
+    constexpr int Stretches = ScreenWidth / static_cast<int>(sizeof(Bytes));
+    static_assert(ScreenWidth % sizeof(Bytes) == 0);
+    Bytes columns[Stretches] = {};
+    int top = -1;
+    int bottom = 0;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        Bytes row = {};
+        for (int k = 0; k < Stretches; ++k) {
+            Bytes one;
+            Bytes other;
+            std::memcpy(&one, screen + y * ScreenWidth + k * sizeof(Bytes), sizeof one);
+            std::memcpy(&other, previous + y * ScreenWidth + k * sizeof(Bytes), sizeof other);
+            const Bytes differs = one ^ other;
+            columns[k] |= differs;
+            row |= differs;
+        }
+        const Words words = reinterpret_cast<Words>(row);
+        uint64_t any = 0;
+        for (int k = 0; k < 8; ++k) any |= words[k];
+        if (any == 0) continue;
+        if (top < 0) top = y;
+        bottom = y + 1;
+    }
+    if (top < 0) return ScreenRect{};
+    uint64_t differs[ScreenWidth / 8];
+    std::memcpy(differs, columns, sizeof differs);
+    int first = 0;
+    while (differs[first] == 0) ++first;
+    int last = ScreenWidth / 8 - 1;
+    while (differs[last] == 0) --last;
+    // Column 8k + j is byte j of word k, its bits 8j .. 8j + 7.
+    return ScreenRect{8 * first + __builtin_ctzll(differs[first]) / 8, top,
+                      8 * last + 8 - __builtin_clzll(differs[last]) / 8, bottom};
 }
 
 void convertPixels(const uint8_t* __restrict pixels, const uint32_t* __restrict colours,
