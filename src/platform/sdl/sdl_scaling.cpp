@@ -81,7 +81,7 @@ void fillColumnBlocks(ScaleMap& map) {
     map.blockColumn.assign(static_cast<size_t>(blocks), 0);
     map.blockPick.assign(static_cast<size_t>(blocks), {});
     for (int b = 0; b < blocks; ++b) {
-        const int base = map.columnShares[static_cast<size_t>(b * ShareBlock)].source;
+        const int base = map.columnShares[static_cast<size_t>(b) * ShareBlock].source;
         map.blockColumn[static_cast<size_t>(b)] = static_cast<uint16_t>(base);
         for (int k = 0; k < ShareBlock; ++k) {
             // The last block repeats the picture's last pixel.
