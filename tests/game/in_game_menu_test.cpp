@@ -30,10 +30,9 @@ struct MenuGame {
         files.writeLevel(1, gridDeal(clearingCells(), 6, 6, 1), tableScore);
     }
     RunEnd play(const Script& script, const char* second = nullptr) {
-        return runHeadless(files.config(script.actions), [this, second] {
-            prepareGame(1, "ANNA", second);
-            playThroughLevelEnd(&outcomes);
-        });
+        LevelPlay played = playLevel(files, script, 1, "ANNA", second);
+        outcomes = played.outcomes;
+        return played.end;
     }
 };
 

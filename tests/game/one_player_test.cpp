@@ -77,15 +77,10 @@ TEST(OnePlayerPlay, BlockedEndBooksTheScoreAndShowsTheResult) {
     });
     script.clickAndLook({5, 5});
 
-    LevelEndNext next = LevelEndNext::EndProgram;
-    std::vector<PlayOutcome> outcomes;
-    RunEnd end = runHeadless(files.config(script.actions), [&] {
-        prepareGame(3, "ANNA");
-        next = playThroughLevelEnd(&outcomes);
-    });
-    ASSERT_EQ(end, RunEnd::Returned);
-    EXPECT_EQ(outcomes, std::vector<PlayOutcome>{PlayOutcome::Blocked});
-    EXPECT_EQ(next, LevelEndNext::MainMenu);
+    const LevelPlay play = playLevel(files, script, 3, "ANNA");
+    ASSERT_EQ(play.end, RunEnd::Returned);
+    EXPECT_EQ(play.outcomes, std::vector<PlayOutcome>{PlayOutcome::Blocked});
+    EXPECT_EQ(play.next, LevelEndNext::MainMenu);
     EXPECT_EQ(Game.CurrentLevel, 3);
     EXPECT_EQ(Game.PlayerScore[1], ShortCellsScore);
     EXPECT_EQ(Game.BestScore[1], ShortCellsScore);
@@ -105,13 +100,9 @@ TEST(OnePlayerPlay, BlockedResultOutsideTheTableShowsNoResultScreen) {
     Script script;
     script.layAll(shortCells()).clickAndLook({5, 5});  // only the blocked box waits for a click
 
-    LevelEndNext next = LevelEndNext::EndProgram;
-    RunEnd end = runHeadless(files.config(script.actions), [&] {
-        prepareGame(3, "ANNA");
-        next = playThroughLevelEnd();
-    });
-    ASSERT_EQ(end, RunEnd::Returned);
-    EXPECT_EQ(next, LevelEndNext::MainMenu);
+    const LevelPlay play = playLevel(files, script, 3, "ANNA");
+    ASSERT_EQ(play.end, RunEnd::Returned);
+    EXPECT_EQ(play.next, LevelEndNext::MainMenu);
     EXPECT_EQ(Game.HighScoreChanged, 0);
     EXPECT_EQ(Game.BestScore[1], ShortCellsScore);
     EXPECT_EQ(readBytes(files.user.file("STO3.LEV")), before);
@@ -148,15 +139,10 @@ TEST(OnePlayerPlay, ClearedLevelEarnsTheBonusAndAdvances) {
     });
     script.clickAndLook({5, 5});
 
-    LevelEndNext next = LevelEndNext::EndProgram;
-    std::vector<PlayOutcome> outcomes;
-    RunEnd end = runHeadless(files.config(script.actions), [&] {
-        prepareGame(4, "ANNA");
-        next = playThroughLevelEnd(&outcomes);
-    });
-    ASSERT_EQ(end, RunEnd::Returned);
-    EXPECT_EQ(outcomes, std::vector<PlayOutcome>{PlayOutcome::PouchEmptied});
-    EXPECT_EQ(next, LevelEndNext::MainMenu);
+    const LevelPlay play = playLevel(files, script, 4, "ANNA");
+    ASSERT_EQ(play.end, RunEnd::Returned);
+    EXPECT_EQ(play.outcomes, std::vector<PlayOutcome>{PlayOutcome::PouchEmptied});
+    EXPECT_EQ(play.next, LevelEndNext::MainMenu);
     EXPECT_EQ(Game.CurrentLevel, 5);
     EXPECT_EQ(Game.BestScore[1], 0u);  // the advance starts the best afresh
     EXPECT_EQ(Game.FewestStonesLeft[1], 0);

@@ -82,15 +82,11 @@ TEST(TwoPlayerPlay, TurnsPassUntilBothAreBlocked) {
     });
     script.rightClickAndLook();
 
-    std::vector<PlayOutcome> outcomes;
-    LevelEndNext next = LevelEndNext::EndProgram;
-    RunEnd end = runHeadless(files.config(script.actions), [&] {
-        prepareGame(2, "ANNA", "BERT");
-        next = playThroughLevelEnd(&outcomes);
-    });
-    ASSERT_EQ(end, RunEnd::Returned);
-    EXPECT_EQ(outcomes, (std::vector<PlayOutcome>{PlayOutcome::Blocked, PlayOutcome::Blocked}));
-    EXPECT_EQ(next, LevelEndNext::MainMenu);
+    const LevelPlay play = playLevel(files, script, 2, "ANNA", "BERT");
+    ASSERT_EQ(play.end, RunEnd::Returned);
+    EXPECT_EQ(play.outcomes,
+              (std::vector<PlayOutcome>{PlayOutcome::Blocked, PlayOutcome::Blocked}));
+    EXPECT_EQ(play.next, LevelEndNext::MainMenu);
     EXPECT_EQ(Game.CurrentLevel, 2);
     EXPECT_EQ(Game.CurrentPlayer, 1);
     EXPECT_EQ(files.readEntry(2, BestEntry).name, "BERT");
@@ -110,15 +106,11 @@ TEST(TwoPlayerPlay, IncomingPlayerWhoseFirstStoneFitsNowhereIsBlockedAtOnce) {
     script.check([] { EXPECT_EQ(screenPixel(5, 150), SummaryColour); });
     script.rightClickAndLook();
 
-    std::vector<PlayOutcome> outcomes;
-    LevelEndNext next = LevelEndNext::EndProgram;
-    RunEnd end = runHeadless(files.config(script.actions), [&] {
-        prepareGame(2, "ANNA", "BERT");
-        next = playThroughLevelEnd(&outcomes);
-    });
-    ASSERT_EQ(end, RunEnd::Returned);
-    EXPECT_EQ(outcomes, (std::vector<PlayOutcome>{PlayOutcome::Blocked, PlayOutcome::Blocked}));
-    EXPECT_EQ(next, LevelEndNext::MainMenu);
+    const LevelPlay play = playLevel(files, script, 2, "ANNA", "BERT");
+    ASSERT_EQ(play.end, RunEnd::Returned);
+    EXPECT_EQ(play.outcomes,
+              (std::vector<PlayOutcome>{PlayOutcome::Blocked, PlayOutcome::Blocked}));
+    EXPECT_EQ(play.next, LevelEndNext::MainMenu);
     EXPECT_EQ(Game.PlayerDone[1], 1);
     EXPECT_EQ(Game.PlayerDone[2], 1);
 }

@@ -15,12 +15,7 @@ struct Level {
         files.writePictures();
         files.writeLevel(1, gridDeal(clearingCells(), 6, 6, 1));
     }
-    RunEnd play(const Script& script) {
-        return runHeadless(files.config(script.actions), [] {
-            prepareGame(1, "ANNA");
-            playThroughLevelEnd();
-        });
-    }
+    RunEnd play(const Script& script) { return playLevel(files, script, 1, "ANNA").end; }
 };
 
 // Screen pixels at the marks' places agree with the legal cells.

@@ -164,6 +164,16 @@ LevelEndNext playThroughLevelEnd(std::vector<PlayOutcome>* outcomes) {
     }
 }
 
+LevelPlay playLevel(const PlayFiles& files, const Script& script, uint8_t level,
+                    const char* firstName, const char* secondName) {
+    LevelPlay play;
+    play.end = runHeadless(files.config(script.actions), [&] {
+        prepareGame(level, firstName, secondName);
+        play.next = playThroughLevelEnd(&play.outcomes);
+    });
+    return play;
+}
+
 uint8_t screenPixel(int x, int y) {
     return surfaceOf(0)[y * SurfaceWidth + x];
 }

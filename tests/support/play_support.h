@@ -84,6 +84,15 @@ void prepareGame(uint8_t level, const char* firstName, const char* secondName = 
 // of play are appended to `outcomes`.
 LevelEndNext playThroughLevelEnd(std::vector<PlayOutcome>* outcomes = nullptr);
 
+// A whole run of `script`: prepareGame, then playThroughLevelEnd.
+struct LevelPlay {
+    RunEnd end;
+    LevelEndNext next = LevelEndNext::EndProgram;
+    std::vector<PlayOutcome> outcomes;
+};
+LevelPlay playLevel(const PlayFiles& files, const Script& script, uint8_t level,
+                    const char* firstName, const char* secondName = nullptr);
+
 // Screen pixel, and the glyphs of the test font drawn on the screen.
 uint8_t screenPixel(int x, int y);
 std::string screenText(int x, int y, uint8_t colour, int count);
