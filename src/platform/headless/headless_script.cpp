@@ -183,7 +183,7 @@ const ScriptAction& nextAction() {
 // Takes the next action and carries it out at `timeMs`.
 void takeNextAction(uint64_t timeMs) {
     // Copy first: a callback may start a new script.
-    ScriptAction action = nextAction();
+    ScriptAction action = Machine.Config.script[Machine.NextAction];
     ++Machine.NextAction;
     Machine.IdleLooks = 0;
     carryOut(action, timeMs);
