@@ -15,26 +15,44 @@
 namespace {
 
 struct Generated {
-    TempDir dir;
-    LevelSet levels;
+    std::string dir;
+    std::string solutions;
 };
 
-// Generated once per test program, removed when it ends.
+// The data that the test run generated once (STEINE_GENERATED_DATA names
+// the directory that holds it as "data", its clearings as
+// "solutions.txt"); without it,
+// generated once for this program into a directory removed when it ends.
 const Generated& generated() {
-    static Generated data;
-    static const bool written = generateAllData(data.dir.path, &data.levels);
-    if (!written) std::abort();
+    static const Generated data = [] {
+        Generated made;
+        const char* shared = std::getenv("STEINE_GENERATED_DATA");
+        if (shared != nullptr && shared[0] != '\0') {
+            made.dir = std::string(shared) + "/data";
+            const std::vector<unsigned char> text =
+                readBytes(std::string(shared) + "/solutions.txt");
+            made.solutions.assign(text.begin(), text.end());
+            if (made.solutions.empty()) std::abort();
+            return made;
+        }
+        static TempDir own;
+        LevelSet levels;
+        if (!generateAllData(own.path, &levels)) std::abort();
+        made.dir = own.path;
+        made.solutions = solutionLines(levels);
+        return made;
+    }();
     return data;
 }
 
 }  // namespace
 
 const std::string& generatedDir() {
-    return generated().dir.path;
+    return generated().dir;
 }
 
-const LevelSet& generatedLevelSet() {
-    return generated().levels;
+const std::string& generatedSolutionLines() {
+    return generated().solutions;
 }
 
 void useGeneratedData(Language language) {

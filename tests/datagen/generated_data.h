@@ -1,5 +1,6 @@
-// The data generator run once per test program into a temporary directory,
-// and the generated pictures read back through the game's own loaders.
+// The data the generator wrote once for the test run (or, for a test
+// program run by hand, once for it into a temporary directory), and the
+// generated pictures read back through the game's own loaders.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,13 +12,12 @@
 #include "gfx/palette.h"
 #include "platform/platform.h"
 
-struct LevelSet;
-
 // The directory holding one complete generated data set.
 const std::string& generatedDir();
 
-// The level set the generator chose for that data set.
-const LevelSet& generatedLevelSet();
+// The clearing of every level of that data set, as the generator's
+// --solutions file holds them.
+const std::string& generatedSolutionLines();
 
 // Points the platform's file services at the generated data (read-only),
 // reading the pictures of the language.

@@ -74,7 +74,7 @@ TEST(ShippedLevels, NoneIsBlockedAtItsFirstStone) {
 }
 
 TEST(ShippedLevels, EveryWitnessClearsItsLevelInPlay) {
-    const std::vector<Witness> witnesses = parseWitnesses(solutionLines(generatedLevelSet()));
+    const std::vector<Witness> witnesses = parseWitnesses(generatedSolutionLines());
     ASSERT_EQ(witnesses.size(), static_cast<size_t>(ShippedLevels));
     for (int level = 1; level <= ShippedLevels; ++level) {
         const Witness& witness = witnesses[level - 1];
