@@ -5,6 +5,7 @@
 // scan, and the level information screen built from the loaded state.
 #include "storage/save_file.h"
 
+#include "game/level_info_menu.h"
 #include "game/level_setup.h"
 #include "game/play_loop.h"
 #include "play_steps.h"
@@ -14,7 +15,6 @@
 #include "rules/stone_in_hand.h"
 #include "screens/board_drawing.h"
 #include "screens/hint_marks.h"
-#include "screens/level_info.h"
 #include "support.h"
 #include "support/game_script.h"
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Script script;
     script.click(InfoLoad).click(WorkingFileSpot).click(DialogYes).rightClick(Nowhere);
     restartMachine(script.actions);
-    untilScriptEnds(showLevelInfo);
+    untilScriptEnds(runLevelInfo);
 
     // As the in-game menu does after the screen.
     if (Game.GameLoadedFlag == 1) {
@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drawHintMarks();
     script = Script{}.rightClick(Nowhere);
     restartMachine(script.actions);
-    untilScriptEnds(showLevelInfo);
+    untilScriptEnds(runLevelInfo);
     return 0;
 }

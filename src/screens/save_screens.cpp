@@ -1,13 +1,13 @@
 #include "screens/save_screens.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
 #include "input/waits.h"
-#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
 #include "screens/layout.h"
@@ -48,19 +48,20 @@ static void openScreen(const char* picture) {
     applyPalette();
 }
 
-// Two players cannot save or load: a notice until a click.
-static void refuseForTwoPlayers() {
+FileName namedFile(const char* name) {
+    FileName file{};
+    std::snprintf(file.text, sizeof file.text, "%s", name);
+    return file;
+}
+
+void showTwoPlayersCannotSave() {
     openScreen("TAV21.PCX");
     showPage(PicturePage);
     waitForClick();
     closeScreen();
 }
 
-void saveGame() {
-    if (Game.PlayerCount > 1) {
-        refuseForTwoPlayers();
-        return;
-    }
+FileName chooseFileToSave() {
     const FileName levelFile = levelSaveFileName(Game.CurrentLevel);
 
     const GameTexts& texts = gameTexts();
@@ -81,7 +82,7 @@ void saveGame() {
         showPointer();
         if (waitForClick() == RightButton) {
             closeScreen();
-            return;
+            return FileName{};
         }
         if (onWorkingFileBand())
             chosen = WorkingSaveFileName;
@@ -89,52 +90,39 @@ void saveGame() {
             chosen = levelFile.text;
     }
 
-    if (confirm(Question::SaveGame, chosen)) {
-        // A file that cannot be written is skipped without a message; the
-        // write replaces the file whole or not at all.
-        (void)writeSaveFile(chosen);
-    }
+    const bool confirmed = confirm(Question::SaveGame, chosen);
     closeScreen();
+    return confirmed ? namedFile(chosen) : FileName{};
 }
 
-// Draws offered file 0 or 1: its band text and the level stored in its
-// first byte (no number when that byte cannot be read).
-static void drawOfferedFile(int choice, const char* name) {
+// Draws offered file 0 or 1: its band text and the level stored in it.
+static void drawOfferedFile(int choice, const OfferedSave& offered) {
     drawShadowedInField(gameTexts().loadChoices[choice], FileChoices[choice], 31);
-    const int16_t level = readSaveFileLevel(name);
     const TextField& levelField = FileChoiceLevels[choice];
-    if (level >= 0) {
-        drawShadowedNumberRight(ComposePage, static_cast<uint32_t>(level), levelField.x,
+    if (offered.level >= 0) {
+        drawShadowedNumberRight(ComposePage, static_cast<uint32_t>(offered.level), levelField.x,
                                 levelField.y, 12, levelField.shadow);
     }
 }
 
-void loadGame() {
-    if (Game.PlayerCount > 1) {
-        refuseForTwoPlayers();
-        return;
-    }
-    Game.GameLoadedFlag = 0;
+FileName chooseFileToLoad(const OfferedSave& working, const OfferedSave& levelSave) {
     openScreen("TAV20.PCX");
-
     const FileName levelFile = levelSaveFileName(Game.CurrentLevel);
-    const bool workingExists = platformFileExists(WorkingSaveFileName);
-    const bool levelExists = platformFileExists(levelFile.text);
 
     const char* chosen = nullptr;
     while (chosen == nullptr) {
         hidePointer();
         copyPage(PicturePage, ComposePage);
         drawShadowedInField(gameTexts().fileWayOut, FileWayOut, 8);
-        if (workingExists) drawOfferedFile(0, WorkingSaveFileName);
-        if (levelExists) drawOfferedFile(1, levelFile.text);
-        if (!workingExists && !levelExists) {
+        if (working.exists) drawOfferedFile(0, working);
+        if (levelSave.exists) drawOfferedFile(1, levelSave);
+        if (!working.exists && !levelSave.exists) {
             drawShadowedText(ComposePage, gameTexts().nothingSaved, Centred, NoSavedGame.y, 31,
                              NoSavedGame.shadow);
             showPage(ComposePage);
             waitForClick();
             closeScreen();
-            return;
+            return FileName{};
         }
         showPage(ComposePage);
         showPointer();
@@ -145,24 +133,21 @@ void loadGame() {
         for (;;) {
             if (MouseButtons == RightButton) {
                 closeScreen();
-                return;
+                return FileName{};
             }
             if (onWorkingFileBand()) {
-                if (workingExists) chosen = WorkingSaveFileName;
+                if (working.exists) chosen = WorkingSaveFileName;
                 break;
             }
             if (onLevelFileBand()) {
-                if (levelExists) chosen = levelFile.text;
+                if (levelSave.exists) chosen = levelFile.text;
                 break;
             }
             waitForClick();
         }
     }
 
-    if (confirm(Question::LoadGame, chosen)) {
-        // A file that cannot be read, or holds values the game cannot
-        // play, leaves the game as it was and GameLoadedFlag at 0.
-        (void)readSaveFile(chosen);
-    }
+    const bool confirmed = confirm(Question::LoadGame, chosen);
     closeScreen();
+    return confirmed ? namedFile(chosen) : FileName{};
 }
