@@ -24,6 +24,7 @@
 #include "reliability/reliability_support.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
+#include "rules/stone_in_hand.h"
 #include "storage/level_file.h"
 #include "storage/progress_file.h"
 #include "storage/save_file.h"
@@ -185,7 +186,7 @@ Bytes savedGame(uint8_t level) {
         Game.StonesLeft[p] = PouchSize - OpeningStoneCount;
         Game.Multiplier[p] = 1;
     }
-    Game.CurrentStone = CurrentRecord.deal[OpeningStoneCount];
+    holdStoneAtPouchPosition();
     Bytes bytes(SaveFileBytes);
     encodeSaveFile(bytes.data());
     return bytes;
