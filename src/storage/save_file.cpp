@@ -176,23 +176,28 @@ bool writeSaveFile(const char* name) {
     return platformWriteFile(name, bytes, sizeof bytes);
 }
 
+bool decodeSaveFile(const uint8_t* bytes, GameState& state, LevelRecord& record) {
+    uint8_t copy[SaveFileBytes];
+    std::memcpy(copy, bytes, sizeof copy);
+    GameState loaded = state;
+    LevelRecord loadedRecord = record;
+    SnapshotWalk walk{copy, 0, false};
+    walkSnapshot(walk, loaded, loadedRecord);
+    // StartLevel is stored twice; the walk keeps the second copy.
+    if (!isLevel(bytes[FirstStartLevelOffset])) return false;
+    if (!snapshotAddsUp(loaded, loadedRecord)) return false;
+    for (char* playerName : loaded.PlayerName) terminateName(playerName);
+    state = loaded;
+    record = loadedRecord;
+    return true;
+}
+
 bool readSaveFile(const char* name) {
     uint8_t bytes[SaveFileBytes];
     long length = platformReadFile(name, 0, bytes, sizeof bytes);
     if (length < 0) return false;
     if (length < static_cast<long>(SaveFileBytes)) return refuse(name);
-
-    GameState loaded = Game;
-    LevelRecord record = CurrentRecord;
-    SnapshotWalk walk{bytes, 0, false};
-    walkSnapshot(walk, loaded, record);
-    // StartLevel is stored twice; the walk keeps the second copy.
-    if (!isLevel(bytes[FirstStartLevelOffset])) return refuse(name);
-    if (!snapshotAddsUp(loaded, record)) return refuse(name);
-    for (char* playerName : loaded.PlayerName) terminateName(playerName);
-
-    Game = loaded;
-    CurrentRecord = record;
+    if (!decodeSaveFile(bytes, Game, CurrentRecord)) return refuse(name);
     Game.GameLoadedFlag = 1;
     return true;
 }

@@ -35,6 +35,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rules/game_state.h"
+#include "rules/level_record.h"
 #include "storage/file_name.h"
 
 constexpr size_t SaveFileBytes = 672;
@@ -49,12 +51,9 @@ void encodeSaveFile(uint8_t* bytes);
 // failed, leaving the old file whole.
 [[nodiscard]] bool writeSaveFile(const char* name);
 
-// Reads a snapshot back into the game state and CurrentRecord and sets
-// GameLoadedFlag to 1. The whole file is checked first, and refused whole
-// (the answer is false; the game state, CurrentRecord and GameLoadedFlag
-// stay exactly as they were; a file of the player's is set aside) when it
-// cannot be read, is shorter than 672 bytes, or does not add up to a state
-// that a one-player game can be saved in:
+// Decodes the 672 bytes of a snapshot into `state` and `record` when they
+// add up to a state that a one-player game can be saved in; else the answer
+// is false and both stay exactly as they were. Adding up means:
 //   - PlayerCount and CurrentPlayer 1; CurrentLevel and both copies of
 //     StartLevel within 1..200;
 //   - the deal holds every stone exactly twice, its first six of six colours;
@@ -70,6 +69,13 @@ void encodeSaveFile(uint8_t* bytes);
 //     lies above 72.
 // Names without a zero within their 15 bytes are read as their first 14
 // bytes; the high-score table is taken as it is.
+[[nodiscard]] bool decodeSaveFile(const uint8_t* bytes, GameState& state, LevelRecord& record);
+
+// Reads a snapshot back into the game state and CurrentRecord and sets
+// GameLoadedFlag to 1. A file that cannot be read, is shorter than 672
+// bytes or does not add up (above) is refused whole: the answer is false,
+// the game state, CurrentRecord and GameLoadedFlag stay exactly as they
+// were, and a file of the player's is set aside.
 [[nodiscard]] bool readSaveFile(const char* name);
 
 // The level a save file was made at (its first byte), or -1 when the file
