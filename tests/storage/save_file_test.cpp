@@ -462,10 +462,11 @@ const Craft AddingUp[] = {
     {"mid-game", 30},
     {"at the start of the level", 0},
     {"the last stone in hand", 65},
-    {"after a restart, played on", 20, [] { Game.PlayerDone[1] = Game.PlayerDone[2] = 1; }},
+    {"just restarted: the players stay done", 0,
+     [] { Game.PlayerDone[1] = Game.PlayerDone[2] = 1; }},
     {"level 200", 10, [] { Game.CurrentLevel = Game.StartLevel = 200; }},
-    {"no result yet, and the fewest stones of a cleared level", 30,
-     [] { Game.FewestStonesLeft[1] = 72; }, [](Bytes& b) { b[614 + 1] = 0; }},
+    {"no result yet in this run", 30, [] { Game.FewestStonesLeft[1] = 72; }},
+    {"a level cleared before", 30, [] { Game.FewestStonesLeft[1] = 0; }},
     {"the highest multiplier that the placements reach", 30,
      [] {
          Game.Multiplier[1] = 31;
