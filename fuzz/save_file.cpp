@@ -37,10 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A game that loads can go on: its stone is the deal's next one, and it
     // fits somewhere.
-    if (Game.GameLoadedFlag == 1 &&
-        (Game.PouchPosition >= PouchSize ||
-         Game.CurrentStone != CurrentRecord.deal[Game.PouchPosition] ||
-         !firstLegalCell(Game.CurrentStone))) {
+    if (Game.GameLoadedFlag == 1 && (Game.PouchPosition >= PouchSize ||
+                                     Game.CurrentStone != CurrentRecord.deal[Game.PouchPosition] ||
+                                     !firstLegalCell(Game.CurrentStone))) {
         std::abort();
     }
 

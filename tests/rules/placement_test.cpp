@@ -320,9 +320,8 @@ TEST(ScoreBounds, TheMostAnAttemptCanScoreGrowsWithItsPlacements) {
     // 850 points a placement, or a superscore of twice the score (at most
     // 100,000,000), times the placement's number as the highest multiplier.
     const std::pair<int, uint32_t> most[] = {
-        {0, 0},           {1, 850},           {2, 4250},           {3, 29750},
-        {4, 267750},      {7, 574323750},     {8, 1374323750},     {10, 3274323750u},
-        {11, UINT32_MAX}, {66, UINT32_MAX},
+        {0, 0},         {1, 850},        {2, 4250},         {3, 29750},       {4, 267750},
+        {7, 574323750}, {8, 1374323750}, {10, 3274323750u}, {11, UINT32_MAX}, {66, UINT32_MAX},
     };
     for (const auto& [placements, score] : most) {
         SCOPED_TRACE(placements);
