@@ -6,31 +6,14 @@
 #include <vector>
 
 #include "rules/level_start.h"
+#include "support/hand_deal.h"
 
 namespace {
 
 // Openings 1, 8, 15, 22, 29, 36 (six colours), then stone 2 and the twin of
-// the stone at (0, 0), then every other stone as often as it is still due.
+// the stone at (0, 0).
 StonePouch handDeal() {
-    StonePouch deal{};
-    const StoneId opening[OpeningStoneCount] = {1, 8, 15, 22, 29, 36};
-    int count[StoneKinds + 1] = {};
-    int at = 0;
-    for (StoneId stone : opening) {
-        deal[at++] = stone;
-        ++count[stone];
-    }
-    for (StoneId stone : {StoneId{2}, StoneId{1}}) {
-        deal[at++] = stone;
-        ++count[stone];
-    }
-    for (int stone = 1; stone <= StoneKinds; ++stone) {
-        while (count[stone] < 2) {
-            deal[at++] = static_cast<StoneId>(stone);
-            ++count[stone];
-        }
-    }
-    return deal;
+    return pouchStartingWith({1, 8, 15, 22, 29, 36, 2, 1});
 }
 
 struct Laid {

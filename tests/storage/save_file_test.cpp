@@ -17,6 +17,7 @@
 #include "rules/solver.h"
 #include "rules/stone_in_hand.h"
 #include "support/game_data.h"
+#include "support/hand_deal.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -155,21 +156,8 @@ void sameColourOpening() {
 // to which it may not go, while the other opening stones (8, 15, 22, 29,
 // 36) agree with it in nothing: it fits nowhere, and play ends at once.
 void blockedAtOnce() {
-    StoneId* deal = CurrentRecord.deal;
-    const StoneId opening[OpeningStoneCount] = {1, 8, 15, 22, 29, 36};
-    int count[StoneKinds + 1] = {};
-    int at = 0;
-    for (StoneId stone : opening) {
-        deal[at++] = stone;
-        ++count[stone];
-    }
-    for (int stone = 1; stone <= StoneKinds; ++stone) {
-        while (count[stone] < 2) {
-            deal[at++] = static_cast<StoneId>(stone);
-            ++count[stone];
-        }
-    }
-    ASSERT_EQ(deal[OpeningStoneCount], 1);
+    const StonePouch deal = pouchStartingWith({1, 8, 15, 22, 29, 36, 1});
+    std::copy(deal.begin(), deal.end(), CurrentRecord.deal);
     setUpLevel();
     startPlay();
     holdStoneAtPouchPosition();
