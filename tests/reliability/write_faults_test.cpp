@@ -48,6 +48,7 @@ constexpr int CannotSetUp = 77;
 void setVersion(uint32_t k) {
     resetGameState();
     CurrentRecord = LevelRecord{};
+    CurrentRecordLevel = 1;  // the level file these tests write
     seedRandom(k);
     dealStones(CurrentRecord.deal, CurrentRecord.stoneCount);
     for (int e = 0; e < HighScoreEntryCount; ++e) {
@@ -183,16 +184,22 @@ TEST_F(WriteFaults, ReadOnlyUserDirectoryKeepsEveryFileAndThePlayGoesOn) {
         script.toMainMenu();
         script.click(MenuStart);
         script.openLevelInfo();
+        // Each failed write is told in a notice, answered by a click: the
+        // table once in the run, the saved game every time, the progress
+        // at the end.
         script.click(InfoClear);
         script.click(DialogYes);
+        script.click(NoticeSpot);
         script.click(InfoSave);
         script.click(WorkingFileSpot);
         script.click(DialogYes);
+        script.click(NoticeSpot);
         script.rightClick();
         script.rightClick({150, 60});
         script.click(MenuLeave);
         script.click(DialogYes);
         script.quit();
+        script.click(NoticeSpot);
         if (runGame({testDataDir(), dir}, script) != RunEnd::ProgramExited) return 3;
         if (headlessTextOutput() != ClosingLineUtf8) return 4;
         return 0;
