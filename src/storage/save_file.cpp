@@ -198,6 +198,7 @@ bool readSaveFile(const char* name) {
     if (length < 0) return false;
     if (length < static_cast<long>(SaveFileBytes)) return refuse(name);
     if (!decodeSaveFile(bytes, Game, CurrentRecord)) return refuse(name);
+    CurrentRecordLevel = Game.CurrentLevel;  // the saved game brings its level's record
     Game.GameLoadedFlag = 1;
     return true;
 }
