@@ -37,7 +37,8 @@ uint32_t highestScoreAfter(int placements);
 
 // The least score that comes with `multiplier` (1 or more): each bonus
 // placement was worth at least 6 points times the multiplier then in force,
-// 1, 2, ... multiplier - 1.
+// 1, 2, ... multiplier - 1. (A credit that wraps past 2^32 - 1 needs a
+// superscore of tens of millions, so the score is far above this by then.)
 uint32_t lowestScoreWith(int multiplier);
 
 // The verdict on one stone at one cell, without any effect on the game state.
