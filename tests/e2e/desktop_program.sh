@@ -7,8 +7,8 @@
 # reason), no game data (exit 1 naming the directories searched), no
 # display (exit 1). With one (Xvfb, xdotool): the window's size, mode and
 # scaling and the language survive a restart, a damaged settings file
-# starts with the defaults, and full-screen fills the screen without a
-# window manager.
+# starts with the defaults and keeps the player's lines, and full-screen
+# fills the screen without a window manager.
 #
 # Usage: desktop_program.sh path/to/steine
 # Exit status 77 (skipped) when the display part cannot run and nothing
@@ -167,6 +167,7 @@ printf 'garbage\nwidth = 12\nheight = 600\nlanguage = tlh\nscaling = sharp\n' >"
 expectRun "" 960x600 no 960 600 sharp
 notes="$(grep -c 'steine.cfg, line' "$Work/err" || true)"
 [[ "$notes" -eq 3 ]] || fail "damaged settings: $notes notes instead of 3: $(cat "$Work/err")"
+grep -qx garbage "$Settings" || fail "the player's line 'garbage' was not kept"
 head -c 300 /dev/urandom >"$Settings"
 expectRun "" 960x720 no 960 720 sharp
 
