@@ -123,12 +123,14 @@ bool followLinks(const std::string& path, std::string& target) {
             return false;
         }
         link.resize(static_cast<size_t>(length));
+        // A relative link is read from the directory of the link itself.
         const size_t slash = target.rfind('/');
-        if (link.empty() || link[0] != '/') {
-            link =
-                (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+        if (link[0] == '/' || slash == std::string::npos) {
+            target = link;
+        } else {
+            target.resize(slash + 1);
+            target += link;
         }
-        target = link;
     }
     errno = ELOOP;
     return false;

@@ -81,7 +81,13 @@ std::string takeSetting(const std::string& key, const std::string& value,
     for (const SettingKey& known : Keys) {
         if (key != known.key) continue;
         WindowSettings changed = settings;
-        if (!known.read(value, changed)) return "'" + value + "' is no value for " + key;
+        if (!known.read(value, changed)) {
+            std::string why = "'";
+            why += value;
+            why += "' is no value for ";
+            why += key;
+            return why;
+        }
         settings = changed;
         return {};
     }
