@@ -282,13 +282,22 @@ TEST(SettingsFile, SavesChangeOnlyTheOwnedValuesInThePlayersFile) {
         if (row.make) row.make(path);
         const std::string target = S_ISLNK(modeOf(path)) ? dir.file("dotfiles/steine.cfg") : path;
         const ino_t before = inodeOf(target);
+        // Saved twice, as at the end of a run: the second save finds the
+        // file as the first left it and says nothing new.
         const BoundedRun run = runBounded(dir, [&] {
-            errno = 0;
-            const bool saved = saveSettingsFile(path, Header, owned);
-            return std::to_string(saved ? 1 : 0) + " " + std::to_string(saved ? 0 : errno);
+            std::string answers;
+            for (int save = 0; save < 2; ++save) {
+                errno = 0;
+                const bool saved = saveSettingsFile(path, Header, owned);
+                answers += std::to_string(saved ? 1 : 0) + " " + std::to_string(saved ? 0 : errno);
+                answers += ";";
+            }
+            return answers;
         });
         ASSERT_TRUE(run.ended) << "the save did not end";
-        EXPECT_EQ(run.answer, std::to_string(row.saved ? 1 : 0) + " " + std::to_string(row.why));
+        const std::string answer =
+            std::to_string(row.saved ? 1 : 0) + " " + std::to_string(row.why) + ";";
+        EXPECT_EQ(run.answer, answer + answer);
         if (row.expected != nullptr) {
             EXPECT_EQ(readText(target), row.expected);
         }

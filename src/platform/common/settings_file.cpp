@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string_view>
 
 #include "platform/common/files.h"
@@ -145,6 +146,13 @@ bool isReadOnly(const std::string& path, const struct stat& info) {
         return true;
     }
     return ::access(path.c_str(), W_OK) != 0;
+}
+
+// True the first time a run is refused the file `target`, so that a file
+// left read-only on purpose is named once however often the game saves.
+bool firstRefusal(const std::string& target) {
+    static std::set<std::string> named;
+    return named.insert(target).second;
 }
 
 // Why a file of this kind and size is not read; Read when it may be.
@@ -307,8 +315,10 @@ bool saveSettingsFile(const std::string& path, const std::string& header,
     const bool existed = state == SettingsFileState::Read && ::stat(target.c_str(), &info) == 0;
     if (existed && isReadOnly(target, info)) {
         const int why = errno;
-        std::fprintf(stderr, "steine: %s is read-only; the settings of this run are not kept\n",
-                     printable(target).c_str());
+        if (firstRefusal(target)) {
+            std::fprintf(stderr, "steine: %s is read-only; the settings of this run are not kept\n",
+                         printable(target).c_str());
+        }
         errno = why;
         return false;
     }
@@ -317,10 +327,6 @@ bool saveSettingsFile(const std::string& path, const std::string& header,
                             : slash == 0               ? std::string("/")
                                                        : target.substr(0, slash);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (!isPlainFileName(name.c_str())) {
-        errno = EINVAL;
-        return false;
-    }
     if (!writeFileAtomically(dir, name.c_str(), text.data(), text.size())) return false;
     // The new file was made with the default permissions; give it the
     // player's (a file kept private stays private).
