@@ -96,8 +96,12 @@ void runTopLevelCycle() {
 // The end of the program with the player told of what could not be kept;
 // while the window closes only on stderr, since no click can answer a box.
 [[noreturn]] static void endProgramTelling(bool boxAllowed) {
-    if (!saveProgress()) tellNotKept(KeptFile::Progress, ProgressFileName, boxAllowed);
-    if (!platformKeepSettings()) tellNotKept(KeptFile::Settings, "steine.cfg", boxAllowed);
+    if (!saveProgress()) {
+        tellNotKept(KeptFile::Progress, ProgressFileName, WriteCause::ByTheGame, boxAllowed);
+    }
+    if (!platformKeepSettings()) {
+        tellNotKept(KeptFile::Settings, "steine.cfg", WriteCause::ByTheGame, boxAllowed);
+    }
     setVideoMode(VideoModeText);
     platformPrintText(gameTexts().closingLine);
     platformExit();

@@ -101,7 +101,8 @@ void showLevelInfo() {
                 acted = true;
             } else if (InfoClearZone.contains(PointerX, PointerY)) {
                 if (confirm(Question::ClearTable) && !resetHighScores()) {
-                    tellNotKept(KeptFile::HighScores, levelFileName(Game.CurrentLevel).text);
+                    tellNotKept(KeptFile::HighScores, levelFileName(Game.CurrentLevel).text,
+                                WriteCause::ByThePlayer);
                 }
                 acted = true;
             }

@@ -68,10 +68,9 @@ constexpr const char* KeptFileWords[KeptFileCount] = {"the saved game", "the hig
 
 }  // namespace
 
-void tellNotKept(KeptFile file, const char* fileName, bool boxAllowed) {
+void tellNotKept(KeptFile file, const char* fileName, WriteCause cause, bool boxAllowed) {
     const int kind = static_cast<int>(file);
-    const bool automatic = file != KeptFile::SavedGame;
-    if (automatic && Told[kind]) return;
+    if (cause == WriteCause::ByTheGame && Told[kind]) return;
     Told[kind] = true;
     const WriteProblem problem = platformLastWriteProblem();
     char note[160];

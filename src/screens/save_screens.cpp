@@ -92,7 +92,7 @@ void saveGame() {
     // The write replaces the file whole or not at all; the player hears
     // when it was not made.
     if (confirm(Question::SaveGame, chosen) && !writeSaveFile(chosen)) {
-        tellNotKept(KeptFile::SavedGame, chosen);
+        tellNotKept(KeptFile::SavedGame, chosen, WriteCause::ByThePlayer);
     }
     closeScreen();
 }

@@ -160,7 +160,10 @@ TEST_F(FilesTest, AWriteNeverFollowsWhatIsPlantedAtItsTemporaryName) {
          [](const std::string& at, const std::string& dir) {
              fs::create_symlink(dir + "/created", at);
          }},
-        {"a file", [](const std::string& at, const std::string&) { writeBytes(at, {7, 7}); }},
+        {"a file",
+         [](const std::string& at, const std::string&) {
+             writeBytes(at, {7, 7});
+         }},
     };
     for (const auto& planted : plants) {
         SCOPED_TRACE(planted.what);

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "game/level_setup.h"
 #include "gfx/pages.h"
 #include "platform/headless/headless.h"
 #include "reliability/reliability_support.h"
 #include "rules/game_state.h"
-#include "game/level_setup.h"
 #include "rules/level_start.h"
 #include "screens/layout.h"
 #include "storage/level_file.h"

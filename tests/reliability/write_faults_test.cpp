@@ -186,8 +186,8 @@ TEST_F(WriteFaults, ReadOnlyUserDirectoryKeepsEveryFileAndThePlayGoesOn) {
         script.click(MenuStart);
         script.openLevelInfo();
         // Each failed write is told in a notice, answered by a click: the
-        // table once in the run, the saved game every time, the progress
-        // at the end.
+        // table and the saved game the player asked for, the progress at
+        // the end.
         script.click(InfoClear);
         script.click(DialogYes);
         script.click(NoticeSpot);
