@@ -51,7 +51,7 @@ std::string_view trimmed(std::string_view text) {
 enum class LineKind { Skipped, NoSetting, Setting };
 
 // Where a line's key and value lie. A value's bounds are offsets into the
-// line; an empty value lies just after the '=' and its blanks.
+// line; an empty value lies at the line's end, before a closing '\r'.
 struct LineParts {
     LineKind kind = LineKind::Skipped;
     std::string_view key;
@@ -75,7 +75,6 @@ LineParts splitLine(std::string_view line) {
     const size_t afterEquals = equals + 1;
     const size_t first = line.find_first_not_of(Blanks, afterEquals);
     if (first == std::string_view::npos) {
-        // An empty value: a new one goes at the end, before a '\r'.
         const bool carriageReturn = line.back() == '\r';
         parts.valueBegin = parts.valueEnd = line.size() - (carriageReturn ? 1 : 0);
         return parts;
