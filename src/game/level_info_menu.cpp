@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "screens/level_info.h"
+#include "screens/notices.h"
 #include "screens/save_screens.h"
 #include "storage/level_file.h"
 #include "storage/save_file.h"
@@ -13,9 +14,12 @@ static void saveGame() {
         return;
     }
     const FileName chosen = chooseFileToSave();
-    // A file that cannot be written is skipped without a message; the
-    // write replaces the file whole or not at all.
-    if (chosen.text[0] != '\0') (void)writeSaveFile(chosen.text);
+    // The write replaces the file whole or not at all; the player hears
+    // when it was not made.
+    if (chosen.text[0] != '\0' && !writeSaveFile(chosen.text)) {
+        tellNotKept(KeptFile::SavedGame, chosen.text, WriteCause::ByThePlayer);
+    }
+    closeFileScreen();
 }
 
 static OfferedSave offered(const char* name) {
@@ -36,6 +40,7 @@ static void loadGame() {
     // A file that cannot be read, or holds values the game cannot play,
     // leaves the game as it was and GameLoadedFlag at 0.
     if (chosen.text[0] != '\0') (void)readSaveFile(chosen.text);
+    closeFileScreen();
 }
 
 void runLevelInfo() {
@@ -50,7 +55,10 @@ void runLevelInfo() {
                 loadGame();
                 break;
             case LevelInfoChoice::ClearTable:
-                resetHighScores();
+                if (!resetHighScores()) {
+                    tellNotKept(KeptFile::HighScores, levelFileName(Game.CurrentLevel).text,
+                                WriteCause::ByThePlayer);
+                }
                 break;
             case LevelInfoChoice::Redraw:
                 break;

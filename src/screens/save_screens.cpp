@@ -30,9 +30,7 @@ static bool onLevelFileBand() {
     return LevelFileBand.contains(PointerX, PointerY);
 }
 
-// The screen fades out and is left black in the loaded colours; the pointer
-// stays hidden.
-static void closeScreen() {
+void closeFileScreen() {
     hidePointer();
     fadeOutPalette();
     fillPage(0, ScreenPage);
@@ -58,7 +56,7 @@ void showTwoPlayersCannotSave() {
     openScreen("TAV21.PCX");
     showPage(PicturePage);
     waitForClick();
-    closeScreen();
+    closeFileScreen();
 }
 
 FileName chooseFileToSave() {
@@ -80,19 +78,14 @@ FileName chooseFileToSave() {
     const char* chosen = nullptr;
     while (chosen == nullptr) {
         showPointer();
-        if (waitForClick() == RightButton) {
-            closeScreen();
-            return FileName{};
-        }
+        if (waitForClick() == RightButton) return FileName{};
         if (onWorkingFileBand())
             chosen = WorkingSaveFileName;
         else if (onLevelFileBand())
             chosen = levelFile.text;
     }
 
-    const bool confirmed = confirm(Question::SaveGame, chosen);
-    closeScreen();
-    return confirmed ? namedFile(chosen) : FileName{};
+    return confirm(Question::SaveGame, chosen) ? namedFile(chosen) : FileName{};
 }
 
 // Draws offered file 0 or 1: its band text and the level stored in it.
@@ -121,7 +114,6 @@ FileName chooseFileToLoad(const OfferedSave& working, const OfferedSave& levelSa
                              NoSavedGame.shadow);
             showPage(ComposePage);
             waitForClick();
-            closeScreen();
             return FileName{};
         }
         showPage(ComposePage);
@@ -131,10 +123,7 @@ FileName chooseFileToLoad(const OfferedSave& working, const OfferedSave& levelSa
         // A click on the band of a missing file draws the screen again; a
         // click off both bands waits for the next one.
         for (;;) {
-            if (MouseButtons == RightButton) {
-                closeScreen();
-                return FileName{};
-            }
+            if (MouseButtons == RightButton) return FileName{};
             if (onWorkingFileBand()) {
                 if (working.exists) chosen = WorkingSaveFileName;
                 break;
@@ -147,7 +136,5 @@ FileName chooseFileToLoad(const OfferedSave& working, const OfferedSave& levelSa
         }
     }
 
-    const bool confirmed = confirm(Question::LoadGame, chosen);
-    closeScreen();
-    return confirmed ? namedFile(chosen) : FileName{};
+    return confirm(Question::LoadGame, chosen) ? namedFile(chosen) : FileName{};
 }

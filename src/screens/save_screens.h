@@ -1,7 +1,8 @@
 // The screens on which a one-player game is saved and loaded. Each offers
 // the working file "STGLAST.DAT" and the save file of the current level, and
 // asks before the flow writes or reads it; in a two-player game both only
-// show a notice. Each screen fades out before it answers.
+// show a notice. The save and load screens stay up after they answer, for
+// what the flow has to tell, until closeFileScreen.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,10 @@ struct OfferedSave {
 
 // The notice that two players cannot save or load, until a click.
 void showTwoPlayersCannotSave();
+
+// The screen fades out and is left black in the loaded colours; the pointer
+// stays hidden.
+void closeFileScreen();
 
 // The save screen: the file chosen and confirmed, or an empty name.
 FileName chooseFileToSave();

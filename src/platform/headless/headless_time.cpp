@@ -14,3 +14,7 @@ uint32_t platformClockSeconds() {
 void platformExit() {
     throw ProgramExit{};
 }
+
+bool platformKeepSettings() {
+    return true;  // the headless backend keeps no settings of its own
+}
