@@ -88,7 +88,7 @@ TEST(SharedPalette, KeepsTheStandardColoursTheGameDrawsTextWith) {
 }
 
 TEST(SharedPalette, EveryPcxPictureCarriesItExactly) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         SCOPED_TRACE(languageName(language));
         const Palette shared = sharedPalette();
         for (const char* name : PcxPictures) {
@@ -146,7 +146,7 @@ TEST(Font, CapitalsStandOnOneBaselineAndDescendersReachTheLastRow) {
 }
 
 TEST(PictureFiles, PackedPicturesUnpackToExactlyTheirPixels) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         SCOPED_TRACE(languageName(language));
         for (const char* name : PcxPictures) {
             const std::vector<unsigned char> file = fileBytes(name, language);
@@ -182,7 +182,7 @@ TEST(PictureFiles, PackedPicturesUnpackToExactlyTheirPixels) {
 }
 
 TEST(PictureFiles, RawPicturesHaveWholeRowsAndTheNoticesCoverOnlyTheTop) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         SCOPED_TRACE(languageName(language));
         EXPECT_EQ(fileBytes("KLVKIT1.PIC", language).size(), 64000u);
         EXPECT_GE(fileBytes("BOX.PIC", language).size(), 146u * 320u);

@@ -63,7 +63,7 @@ void useGeneratedData(Language language) {
 }
 
 const char* languageName(Language language) {
-    return language == Language::English ? "English" : "German";
+    return languageFacts(language).name;
 }
 
 ShownPicture showPicture(const std::string& name, Language language) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,13 @@ const std::string& generatedSolutionLines();
 // reading the pictures of the language.
 void useGeneratedData(Language language = Language::German);
 
-// Both languages, for the checks that hold for each picture set.
-constexpr Language BothLanguages[] = {Language::German, Language::English};
+// Every language of the one list, for the checks that hold for each
+// picture set.
+constexpr auto AllLanguages = [] {
+    std::array<Language, std::size(Languages)> all{};
+    for (size_t k = 0; k < all.size(); ++k) all[k] = Languages[k].language;
+    return all;
+}();
 const char* languageName(Language language);
 // Names the instances of a test run for each language.
 inline std::string languageParamName(const ::testing::TestParamInfo<Language>& tested) {

@@ -398,13 +398,13 @@ TEST_P(Intro, KitHoldsTheBandAndTwelveFramesOnColourZero) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneSheets, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneSheets, ::testing::ValuesIn(AllLanguages),
                          languageParamName);
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, Boards, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Boards, ::testing::ValuesIn(AllLanguages),
                          languageParamName);
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, MainMenu, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, MainMenu, ::testing::ValuesIn(AllLanguages),
                          languageParamName);
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, Screens, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Screens, ::testing::ValuesIn(AllLanguages),
                          languageParamName);
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, Intro, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Intro, ::testing::ValuesIn(AllLanguages),
                          languageParamName);

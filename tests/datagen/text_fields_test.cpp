@@ -64,7 +64,7 @@ void expectCleanGround(Language language, const PlacedText& text) {
 }  // namespace
 
 TEST(TextFields, EveryFieldLiesOnItsPicture) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         for (const PlacedText& text : placedTexts(language)) {
             const ShownPicture& picture = pictureNamed(language, text.picture);
             const Zone zone = pictureZone(text);
@@ -78,7 +78,7 @@ TEST(TextFields, EveryFieldLiesOnItsPicture) {
 }
 
 TEST(TextFields, EveryFieldIsCleanGroundOfItsKind) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         for (const PlacedText& text : placedTexts(language)) {
             expectCleanGround(language, text);
         }
