@@ -237,9 +237,13 @@ const std::vector<PlacedText>& placedTexts(Language language) {
         places.notices();
         return places.list;
     };
-    static const std::vector<PlacedText> german = place(GermanTexts);
-    static const std::vector<PlacedText> english = place(EnglishTexts);
-    return language == Language::English ? english : german;
+    // Placed once for each language of the list.
+    static const std::vector<std::vector<PlacedText>> placed = [&place] {
+        std::vector<std::vector<PlacedText>> all;
+        for (const LanguageFacts& facts : Languages) all.push_back(place(textsOf(facts.language)));
+        return all;
+    }();
+    return placed[static_cast<size_t>(language)];
 }
 
 int sampleLeft(const PlacedText& text) {
