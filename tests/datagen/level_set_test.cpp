@@ -110,8 +110,8 @@ TEST(ShippedLevels, EveryWitnessClearsItsLevelInPlay) {
 
 // Measured afresh with random numbers of their own, so that the curve holds
 // for the deals and not just for the playouts that designed them. Each
-// level gets enough playouts for about 40 clearings, so a block of ten
-// is known to within a few per cent of its share.
+// level gets enough playouts for about 100 clearings, so a block of ten is
+// known to within about 3 % of its share, and blocks lie about 23 % apart.
 std::vector<double> blockShares(PlayPolicy policy, uint64_t seed) {
     std::vector<double> blocks;
     for (int first = 1; first <= ShippedLevels; first += BlockSize) {
@@ -121,7 +121,7 @@ std::vector<double> blockShares(PlayPolicy policy, uint64_t seed) {
             const double share =
                 policy == PlayPolicy::Random ? recorded.randomShare : recorded.bestPointsShare;
             const int playouts =
-                std::clamp(static_cast<int>(40 / std::max(share, 1e-4)), 400, 40000);
+                std::clamp(static_cast<int>(100 / std::max(share, 1e-4)), 1000, 100000);
             sum += static_cast<double>(
                        clearedPlayouts(shippedDeal(level), policy, playouts, seed + level)) /
                    playouts;

@@ -67,7 +67,7 @@ DealTarget targetOf(int level) {
 // where the share to be told apart is small.
 DealSearchEffort effortFor(DealTarget target) {
     const int playouts = std::clamp(static_cast<int>(64 / target.random), 256, 4096);
-    const int steps = target.random > 0.3    ? 30000
+    const int steps = target.random > 0.3    ? 15000
                       : target.random > 0.15 ? 12000
                       : target.random > 0.02 ? 4000
                                              : 3000;
@@ -86,26 +86,52 @@ struct Designed {
 constexpr int FinalPlayouts = 20000;
 constexpr int Tries = 4;
 
+// The ratio distance of the measured shares from the target, as the search
+// counts it.
+double missOf(const Designed& d) {
+    const double floor = 0.5 / FinalPlayouts;
+    return std::fabs(std::log(std::max(d.random, floor) / d.target.random)) +
+           0.5 * std::fabs(std::log(std::max(d.bestPoints, floor) / d.target.bestPoints));
+}
+
+// The gentlest levels ask for more than the search reaches, and one chain
+// may end well below another: they get several, and keep the best.
+int chainsFor(DealTarget target) {
+    return target.random > 0.3 ? 2 : 1;
+}
+
 Designed designLevel(int level, const StonePouch& start) {
     const DealTarget target = targetOf(level);
-    Designed designed{start, target, 0, 0, 0, 0};
-    for (int attempt = 0; attempt < Tries; ++attempt) {
+    Designed best{start, target, 0, 0, 0, 0};
+    const uint64_t measureSeed = 0xF1A1u * 1000 + level;
+    int steps = 0;
+    int kept = 0;
+    int attempt = 0;
+    for (; attempt < chainsFor(target) + Tries - 1 && kept < chainsFor(target); ++attempt) {
         const DesignedDeal found = designDeal(start, target, effortFor(target),
                                               (uint64_t{LevelSeed} << 20) + level * 8 + attempt);
-        designed.steps += found.stepsTaken;
-        designed.tries = attempt + 1;
-        if (solveDeal(found.deal, CandidateNodeBudget).verdict == SolveVerdict::Cleared) {
-            designed.deal = found.deal;
-            break;
-        }
+        steps += found.stepsTaken;
+        if (solveDeal(found.deal, CandidateNodeBudget).verdict != SolveVerdict::Cleared) continue;
+        Designed measured{found.deal, target, 0, 0, 0, 0};
+        measured.random =
+            clearedPlayouts(found.deal, PlayPolicy::Random, FinalPlayouts, measureSeed) /
+            static_cast<double>(FinalPlayouts);
+        measured.bestPoints =
+            clearedPlayouts(found.deal, PlayPolicy::BestPointsNow, FinalPlayouts, ~measureSeed) /
+            static_cast<double>(FinalPlayouts);
+        if (kept == 0 || missOf(measured) < missOf(best)) best = measured;
+        ++kept;
     }
-    const uint64_t seed = 0xF1A1u * 1000 + level;
-    designed.random = clearedPlayouts(designed.deal, PlayPolicy::Random, FinalPlayouts, seed) /
+    if (kept == 0) {  // the dealt start itself, which the solver has cleared
+        best.random = clearedPlayouts(start, PlayPolicy::Random, FinalPlayouts, measureSeed) /
                       static_cast<double>(FinalPlayouts);
-    designed.bestPoints =
-        clearedPlayouts(designed.deal, PlayPolicy::BestPointsNow, FinalPlayouts, ~seed) /
-        static_cast<double>(FinalPlayouts);
-    return designed;
+        best.bestPoints =
+            clearedPlayouts(start, PlayPolicy::BestPointsNow, FinalPlayouts, ~measureSeed) /
+            static_cast<double>(FinalPlayouts);
+    }
+    best.steps = steps;
+    best.tries = attempt;
+    return best;
 }
 
 double logShare(double share) {
