@@ -94,6 +94,15 @@ double missOf(const Designed& d) {
            0.5 * std::fabs(std::log(std::max(d.bestPoints, floor) / d.target.bestPoints));
 }
 
+// The shares of the final measure, the same random numbers for every
+// chain of a level.
+void measure(Designed& d, uint64_t seed) {
+    d.random = clearedPlayouts(d.deal, PlayPolicy::Random, FinalPlayouts, seed) /
+               static_cast<double>(FinalPlayouts);
+    d.bestPoints = clearedPlayouts(d.deal, PlayPolicy::BestPointsNow, FinalPlayouts, ~seed) /
+                   static_cast<double>(FinalPlayouts);
+}
+
 // The gentlest levels ask for more than the search reaches, and one chain
 // may end well below another: they get several, and keep the best.
 int chainsFor(DealTarget target) {
@@ -113,22 +122,11 @@ Designed designLevel(int level, const StonePouch& start) {
         steps += found.stepsTaken;
         if (solveDeal(found.deal, CandidateNodeBudget).verdict != SolveVerdict::Cleared) continue;
         Designed measured{found.deal, target, 0, 0, 0, 0};
-        measured.random =
-            clearedPlayouts(found.deal, PlayPolicy::Random, FinalPlayouts, measureSeed) /
-            static_cast<double>(FinalPlayouts);
-        measured.bestPoints =
-            clearedPlayouts(found.deal, PlayPolicy::BestPointsNow, FinalPlayouts, ~measureSeed) /
-            static_cast<double>(FinalPlayouts);
+        measure(measured, measureSeed);
         if (kept == 0 || missOf(measured) < missOf(best)) best = measured;
         ++kept;
     }
-    if (kept == 0) {  // the dealt start itself, which the solver has cleared
-        best.random = clearedPlayouts(start, PlayPolicy::Random, FinalPlayouts, measureSeed) /
-                      static_cast<double>(FinalPlayouts);
-        best.bestPoints =
-            clearedPlayouts(start, PlayPolicy::BestPointsNow, FinalPlayouts, ~measureSeed) /
-            static_cast<double>(FinalPlayouts);
-    }
+    if (kept == 0) measure(best, measureSeed);  // the dealt start, which the solver cleared
     best.steps = steps;
     best.tries = attempt;
     return best;
