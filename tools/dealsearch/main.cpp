@@ -190,10 +190,11 @@ void printVariety(const std::vector<Designed>& levels, const std::vector<Start>&
     };
     int colour = 0, pattern = 0;
     for (const Designed& d : levels) shares(d.deal, colour, pattern);
-    const double pairs = levels.size() * (PouchSize - OpeningStoneCount - 1.0);
+    const double pairs = static_cast<double>(levels.size()) * (PouchSize - OpeningStoneCount - 1);
     int dealtColour = 0, dealtPattern = 0;
     for (const Start& start : starts) shares(start.deal, dealtColour, dealtPattern);
-    const double dealtPairs = starts.size() * (PouchSize - OpeningStoneCount - 1.0);
+    const double dealtPairs =
+        static_cast<double>(starts.size()) * (PouchSize - OpeningStoneCount - 1);
     std::fprintf(stderr,
                  "consecutive stones of one colour: %.1f %% (dealt %.1f %%), of one pattern: "
                  "%.1f %% (dealt %.1f %%)\n",
