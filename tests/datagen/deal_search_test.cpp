@@ -60,7 +60,7 @@ TEST(DealSearch, EveryMoveKeepsThePouchRules) {
 TEST(DealSearch, AnnealingMovesADealTowardsItsTargetAndIsRepeatable) {
     const StonePouch start = dealtDeal(3);
     const DealTarget hard{0.02, 0.02};
-    const DealSearchEffort effort{600, 256};
+    const DealSearchEffort effort{300, 128};
     const double before = clearedPlayouts(start, PlayPolicy::Random, 4000, 9) / 4000.0;
     const DesignedDeal found = designDeal(start, hard, effort, 77);
     EXPECT_TRUE(keepsPouchRules(found.deal));

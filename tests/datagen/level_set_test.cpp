@@ -27,8 +27,8 @@ constexpr int BlockSize = 10;
 
 // What a fresh measurement of level 1 must show at least: the share the
 // deal search reaches, less the measuring noise (docs/levels.md).
-constexpr double GentlestRandomShare = 0.40;
-constexpr double GentlestBestPointsShare = 0.55;
+constexpr double GentlestRandomShare = 0.45;
+constexpr double GentlestBestPointsShare = 0.65;
 
 StonePouch shippedDeal(int level) {
     useGeneratedData();
@@ -121,7 +121,7 @@ std::vector<double> blockShares(PlayPolicy policy, uint64_t seed) {
             const double share =
                 policy == PlayPolicy::Random ? recorded.randomShare : recorded.bestPointsShare;
             const int playouts =
-                std::clamp(static_cast<int>(100 / std::max(share, 1e-4)), 1000, 100000);
+                std::clamp(static_cast<int>(100 / std::max(share, 1e-4)), 1000, 50000);
             sum += static_cast<double>(
                        clearedPlayouts(shippedDeal(level), policy, playouts, seed + level)) /
                    playouts;

@@ -23,7 +23,7 @@ constexpr int ShippedLevels = 200;
 
 // The designed curve: the shares of random and of best-points playouts that
 // clear level 1 and level 200; the levels between fall geometrically. The
-// search reaches about 0.47 and 0.65 at best (docs/levels.md), so the
+// search reaches about 0.5 and 0.7 at best (docs/levels.md), so the
 // gentlest levels are simply made as gentle as it can.
 // Best-points play clears easy deals more often than random play and hard
 // ones less often, so its curve is steeper.
