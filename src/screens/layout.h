@@ -219,7 +219,7 @@ constexpr TextField BonusScoreText{233,        94,       TextAlign::Left,
 constexpr TextField SetupSecondPlayer{10,         22,       TextAlign::Left,
                                       glyphs(10), NoShadow, TextGround::Dark};
 constexpr TextField SetupReturnHint{10,         33,       TextAlign::Left,
-                                    glyphs(20), NoShadow, TextGround::Dark};
+                                    glyphs(27), NoShadow, TextGround::Dark};
 constexpr TextField SetupName{180, 180, TextAlign::Right, NameWidth, NoShadow, TextGround::Dark};
 constexpr TextField SetupNameCursor{SetupName.x + 2, 180,      TextAlign::Left,
                                     glyphs(1),       NoShadow, TextGround::Dark};

@@ -55,7 +55,7 @@ void drawNotice(Canvas& canvas, Language language, const char* heading, const ch
     drawCentredLabel(canvas, line1, 160, 34, rampEntry(CreamRamp, 7), Black);
     drawCentredLabel(canvas, line2, 160, 45, rampEntry(CreamRamp, 7), Black);
     drawMouseIcon(canvas, 110, 54, 0);
-    drawShadowLabel(canvas, words(language, "KLICK: WEITER", "CLICK: GO ON"), 124, 57,
+    drawShadowLabel(canvas, words(language, "KLICK: WEITER", "CLICK TO CONTINUE"), 124, 57,
                     rampEntry(GoldRamp, 9), Black);
 }
 
@@ -88,7 +88,7 @@ Canvas drawStarterBox(Language language) {
 Canvas drawTurnNotice(Language language) {
     Canvas canvas = makeCanvas(320, 80, 0);
     drawNotice(canvas, language, words(language, "SPIELERWECHSEL", "CHANGE OF PLAYER"),
-               words(language, "EIN WECHSEL IST NUR M\x99GLICH,", "THE PLAYERS CAN ONLY CHANGE"),
+               words(language, "EIN WECHSEL IST NUR M\x99GLICH,", "PLAYERS CAN ONLY TAKE TURNS"),
                words(language, "WENN ZWEI SPIELER MITSPIELEN.", "WHEN TWO ARE PLAYING."));
     return canvas;
 }
@@ -133,9 +133,9 @@ Canvas drawLevelDialog(Language language) {
              rampEntry(GoldRamp, 10));
     drawButton(canvas, 138, 10, 30, 10, "OK", 1, 3);
     drawGoldRule(canvas, 8, 24, 166);
-    inkCentred(canvas, words(language, "LINKE TASTE: 1 LEVEL", "LEFT BUTTON: 1 LEVEL"), 91, 31,
+    inkCentred(canvas, words(language, "LINKE TASTE: 1 LEVEL", "LEFT CLICK: 1 LEVEL"), 91, 31,
                rampEntry(CreamRamp, 7));
-    inkCentred(canvas, words(language, "RECHTE TASTE: 5 LEVEL", "RIGHT BUTTON: 5 LEVELS"), 91, 41,
+    inkCentred(canvas, words(language, "RECHTE TASTE: 5 LEVEL", "RIGHT CLICK: 5 LEVELS"), 91, 41,
                rampEntry(CreamRamp, 7));
     inkCentred(canvas, words(language, "AUF DEN PFEIL KLICKEN", "CLICK AN ARROW"), 91, 51,
                rampEntry(GoldRamp, 8));
@@ -159,7 +159,7 @@ Canvas drawBlockedBox(Language language) {
     fillRect(canvas, 10, 18, 29, 29, rampEntry(NavyRamp, 0));
     fillRect(canvas, 11, 19, 27, 27, rampEntry(WineRamp, 3));
     frameRect(canvas, 9, 17, 31, 31, rampEntry(GoldRamp, 8));
-    inkLabel(canvas, words(language, "KEIN PLATZ MEHR !", "NO ROOM LEFT !"), 48, 9,
+    inkLabel(canvas, words(language, "KEIN PLATZ MEHR !", "NO MOVE LEFT!"), 48, 9,
              rampEntry(GoldRamp, 10));
     inkLabel(canvas, words(language, "DIESER STEIN PASST", "THIS STONE FITS"), 48, 23,
              rampEntry(CreamRamp, 7));
@@ -168,7 +168,7 @@ Canvas drawBlockedBox(Language language) {
              words(language,
                    "MAUSTASTE DR\x9a"
                    "CKEN",
-                   "CLICK TO GO ON"),
+                   "CLICK TO CONTINUE"),
              48, 46, rampEntry(GoldRamp, 8));
     return canvas;
 }

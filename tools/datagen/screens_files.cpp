@@ -52,14 +52,11 @@ void drawFileScreen(Canvas& canvas, Language language, const char* heading, bool
     // Notes: the program's own at (20, 100) and (20, 110) when saving.
     drawPanel(canvas, 10, 92, 300, 34);
     if (!saving) {
-        drawShadowLabel(
-            canvas,
-            words(language, "BITTE EINEN SPIELSTAND ANKLICKEN.", "PLEASE CLICK A SAVED GAME."), 20,
-            100, rampEntry(CreamRamp, 7), Black);
+        // One note that holds whether or not a saved game is offered.
         drawShadowLabel(canvas,
-                        words(language, "DAS LAUFENDE SPIEL WIRD ERSETZT.",
-                              "IT TAKES THE PLACE OF THE GAME IN PLAY."),
-                        20, 110, rampEntry(GoldRamp, 8), Black);
+                        words(language, "EIN GELADENES SPIEL ERSETZT DAS LAUFENDE.",
+                              "LOADING REPLACES THE GAME IN PLAY."),
+                        20, 105, rampEntry(CreamRamp, 7), Black);
     }
     // The way out, dark grey lettering on a light plate.
     drawPanel(canvas, 20, 162, 176, 24);
@@ -83,7 +80,7 @@ Canvas drawLevelInfo(Language language) {
     // The table: "LEVEL n  SCORES" at (15, 35), rows from y 50 to 115, name
     // at x 15, score ending at x 140, stones laid ending at x 180.
     labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 141, 25, rampEntry(GoldRamp, 9));
-    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 185, 25, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words(language, "STEINE", "LAID"), 185, 25, rampEntry(GoldRamp, 9));
     drawDarkField(canvas, 9, 33, 181, 95);
     drawGoldRule(canvas, 13, 45, 173);
 
@@ -122,7 +119,7 @@ Canvas drawLevelInfo(Language language) {
     // The player's figures: score ending at x 176 and stones ending at x 112,
     // on rows 150 (now) and 160 (best); "AM ZUG IST ..." at (26, 174).
     drawPanel(canvas, 6, 134, 186, 62);
-    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 113, 139, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words(language, "STEINE", "LEFT"), 113, 139, rampEntry(GoldRamp, 9));
     labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 177, 139, rampEntry(GoldRamp, 9));
     drawShadowLabel(canvas, words(language, "AKTUELL", "NOW"), 14, 150, rampEntry(CreamRamp, 7),
                     Black);
@@ -170,7 +167,7 @@ Canvas drawTwoPlayerRefusal(Language language) {
                     words(language,
                           "BITTE MAUSTASTE DR\x9a"
                           "CKEN",
-                          "PLEASE CLICK TO GO ON"),
+                          "CLICK TO CONTINUE"),
                     100, 137, rampEntry(CreamRamp, 7), Black);
     drawDisk(canvas, 14, 150, 36);
     drawStone(canvas, 1, 4, 2, 270, 10, 25);

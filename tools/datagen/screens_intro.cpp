@@ -155,7 +155,7 @@ Canvas drawMakerPicture(Language language) {
     drawGem(canvas, 301, 108, 4);
     drawCentredLabel(
         canvas,
-        words(language, "EIN SPIEL AUS DEM HAUSE KELVARION", "A GAME FROM THE HOUSE OF KELVARION"),
+        words(language, "EIN SPIEL AUS DEM HAUSE KELVARION", "A GAME BY KELVARION"),
         160, 164, rampEntry(GreyRamp, 11), Black);
     return canvas;
 }
@@ -172,7 +172,7 @@ Canvas drawTitleSubtitle(Language language) {
     Canvas canvas = drawTitlePicture(language);
     drawCentredLabel(
         canvas,
-        words(language, "DAS LEGESPIEL MIT 36 STEINEN", "THE TILE-LAYING GAME OF 36 STONES"), 160,
+        words(language, "DAS LEGESPIEL MIT 36 STEINEN", "THE TILE-LAYING GAME WITH 36 STONES"), 160,
         80, rampEntry(GoldRamp, 10), Black);
     drawCentredLabel(canvas,
                      words(language, "F\x9aR EINEN ODER ZWEI SPIELER  -  200 LEVEL",
@@ -190,7 +190,7 @@ Canvas drawTitlePrompt(Language language) {
                     words(language,
                           "BITTE MAUSTASTE DR\x9a"
                           "CKEN",
-                          "PLEASE CLICK TO BEGIN"),
+                          "CLICK TO BEGIN"),
                     92, 153, rampEntry(CreamRamp, 7), Black);
     return canvas;
 }

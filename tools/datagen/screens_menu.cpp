@@ -152,11 +152,11 @@ Canvas drawMainMenu(Language language) {
     drawPanel(canvas, 1, 167, 314, 31);
     drawDarkField(canvas, 36, 177, 272, 17);
     drawTrophy(canvas, 12, 177);
-    drawShadowLabel(canvas, words(language, "REKORD", "RECORD"), 40, 169, rampEntry(GoldRamp, 9),
+    drawShadowLabel(canvas, words(language, "REKORD", "BEST"), 40, 169, rampEntry(GoldRamp, 9),
                     Black);
     drawShadowLabel(canvas, words(language, "PUNKTE", "SCORE"), 145, 169, rampEntry(GoldRamp, 9),
                     Black);
-    drawShadowLabel(canvas, words(language, "STEINE", "STONES"), 245, 169, rampEntry(GoldRamp, 9),
+    drawShadowLabel(canvas, words(language, "STEINE", "LAID"), 245, 169, rampEntry(GoldRamp, 9),
                     Black);
     return canvas;
 }
@@ -172,7 +172,7 @@ Canvas drawPlayerSetup(Language language) {
 
     // The prompt.
     drawPanel(canvas, 30, 62, 260, 90);
-    drawGoldHeading(canvas, words(language, "WIE HEISST DU ?", "WHAT'S YOUR NAME ?"), 160, 72, 2);
+    drawGoldHeading(canvas, words(language, "WIE HEISST DU ?", "WHAT'S YOUR NAME?"), 160, 72, 2);
     drawGoldRule(canvas, 50, 94, 220);
     drawCentredLabel(canvas,
                      words(language, "BITTE DEINEN NAMEN EINTIPPEN", "PLEASE TYPE YOUR NAME"), 160,

@@ -32,7 +32,7 @@ void drawResultLayout(Canvas& canvas, Language language, const char* heading, co
                      rampEntry(GoldRamp, 10), Black);
     drawShadowLabel(canvas, "NAME", 40, 67, rampEntry(GoldRamp, 8), Black);
     labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 201, 67, rampEntry(GoldRamp, 8));
-    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 281, 67, rampEntry(GoldRamp, 8));
+    labelEndingAt(canvas, words(language, "STEINE", "LAID"), 281, 67, rampEntry(GoldRamp, 8));
     drawDarkField(canvas, 32, 76, 256, 81);
     // Place numbers of the six rows.
     const int rows[6] = {80, 91, 103, 116, 130, 145};
@@ -76,7 +76,7 @@ void drawTwoPlayerLayout(Canvas& canvas, Language language, const char* heading,
                         words(language, "ZWEI SPIELER - EIN LEVEL", "TWO PLAYERS - ONE LEVEL"), 104,
                         46, rampEntry(GoldRamp, 10), Black);
     } else {
-        drawShadowLabel(canvas, words(language, "WER IST DRAN ?", "WHOSE TURN ?"), 104, 46,
+        drawShadowLabel(canvas, words(language, "WER IST DRAN ?", "WHOSE TURN?"), 104, 46,
                         rampEntry(GoldRamp, 10), Black);
     }
     drawLabel(canvas, words(language, "WEITER: OBEN RECHTS KLICKEN", "TO GO ON, CLICK TOP RIGHT"),
@@ -180,8 +180,8 @@ void drawLandscape(Canvas& canvas) {
 Canvas drawResultCleared(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawResultLayout(
-        canvas, language, words(language, "GESCHAFFT !", "CLEARED !"),
-        words(language, "BEUTEL LEER - 1000 PUNKTE EXTRA", "POUCH EMPTY - 1000 POINTS EXTRA"));
+        canvas, language, words(language, "GESCHAFFT !", "CLEARED!"),
+        words(language, "BEUTEL LEER - 1000 PUNKTE EXTRA", "ALL STONES LAID: +1000"));
     return canvas;
 }
 
@@ -190,7 +190,7 @@ Canvas drawResultHighScore(Language language) {
     // Follows every attempt that ended without clearing the level, whether
     // or not it entered the table.
     drawResultLayout(canvas, language, words(language, "LEVEL BEENDET", "LEVEL OVER"),
-                     words(language, "SO STEHT DIE BESTENLISTE", "THE HIGH SCORES AS THEY STAND"));
+                     words(language, "SO STEHT DIE BESTENLISTE", "CURRENT HIGH SCORES"));
     return canvas;
 }
 
