@@ -63,8 +63,7 @@ void drawScorePanel(Canvas& canvas, Language language, int x, int y) {
     drawFlatPanel(canvas, x, y, w, h);
     // Panel coordinates of the figures: the screen ones less (10, 10).
     // Column headings over the figures.
-    labelEndingAt(canvas, words(language, "STEINE", "LEFT"), x + 92, y + 2,
-                  rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words(language, "STEINE", "LEFT"), x + 92, y + 2, rampEntry(GoldRamp, 9));
     labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), x + 168, y + 2,
                   rampEntry(GoldRamp, 9));
     // Row names.
