@@ -68,6 +68,9 @@ constexpr SettingKey Keys[] = {
          return languageNamed(value.c_str(), &s.language);
      },
      [](const WindowSettings& s) { return std::string(languageCode(s.language)); }},
+    {"target-frame",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.targetFrame); },
+     [](const WindowSettings& s) { return std::string(s.targetFrame ? "yes" : "no"); }},
 };
 
 std::string trimmed(const std::string& text) {
