@@ -153,10 +153,9 @@ Canvas drawMakerPicture(Language language) {
     // Gems at the ends of the rule.
     drawGem(canvas, 18, 108, 4);
     drawGem(canvas, 301, 108, 4);
-    drawCentredLabel(
-        canvas,
-        words(language, "EIN SPIEL AUS DEM HAUSE KELVARION", "A GAME BY KELVARION"),
-        160, 164, rampEntry(GreyRamp, 11), Black);
+    drawCentredLabel(canvas,
+                     words(language, "EIN SPIEL AUS DEM HAUSE KELVARION", "A GAME BY KELVARION"),
+                     160, 164, rampEntry(GreyRamp, 11), Black);
     return canvas;
 }
 

@@ -179,9 +179,8 @@ void drawLandscape(Canvas& canvas) {
 
 Canvas drawResultCleared(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawResultLayout(
-        canvas, language, words(language, "GESCHAFFT !", "CLEARED!"),
-        words(language, "BEUTEL LEER - 1000 PUNKTE EXTRA", "ALL STONES LAID: +1000"));
+    drawResultLayout(canvas, language, words(language, "GESCHAFFT !", "CLEARED!"),
+                     words(language, "BEUTEL LEER - 1000 PUNKTE EXTRA", "ALL STONES LAID: +1000"));
     return canvas;
 }
 
