@@ -118,8 +118,8 @@ Canvas drawBothScoresBox(Language language) {
                     Black);
     const char* score = words(language, "PUNKTE", "SCORE");
     drawShadowLabel(canvas, score, 301 - textWidth(score) - 1, 76, rampEntry(GoldRamp, 9), Black);
-    drawDarkField(canvas, 14, 86, 292, 15);
-    drawDarkField(canvas, 14, 106, 292, 15);
+    drawDarkField(canvas, 14, 86, 292, 16);
+    drawDarkField(canvas, 14, 106, 292, 16);
     return canvas;
 }
 
@@ -175,7 +175,7 @@ Canvas drawBlockedBox(Language language) {
 
 Canvas drawConfirmBox(Language language) {
     // Shown at (10, 50). In box coordinates: the question lines at x 15 from
-    // y 69 to 113 (white, and the file name in dark grey), the "JA" field
+    // y 69 to 113 (white, and the file name in light grey), the "JA" field
     // x 9..49 and the "NEIN" field x 123..182, both y 119..131.
     Canvas canvas = makeCanvas(196, 140, 0);
     drawCutoutFrame(canvas);
@@ -186,7 +186,7 @@ Canvas drawConfirmBox(Language language) {
     drawGem(canvas, 18, 22, 4);
     drawGem(canvas, 177, 22, 4);
     drawGoldRule(canvas, 10, 52, 176);
-    // The text field: dark, so that white and dark grey both read.
+    // The text field: dark, so that white and light grey both read.
     fillRect(canvas, 8, 62, 180, 54, rampEntry(NavyRamp, 0));
     frameRect(canvas, 7, 61, 182, 56, rampEntry(GoldRamp, 4));
     drawZoneButton(canvas, ConfirmYesZone, ConfirmBoxX, ConfirmBoxY, words(language, "JA", "YES"),

@@ -79,10 +79,11 @@ Canvas drawLevelInfo(Language language) {
 
     // The table: "LEVEL n  SCORES" at (15, 35), rows from y 50 to 115, name
     // at x 15, score ending at x 140, stones laid ending at x 180.
-    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 141, 25, rampEntry(GoldRamp, 9));
-    labelEndingAt(canvas, words(language, "STEINE", "LAID"), 185, 25, rampEntry(GoldRamp, 9));
-    drawDarkField(canvas, 9, 33, 181, 95);
-    drawGoldRule(canvas, 13, 45, 173);
+    // The title names the scores; the heading of the stones laid stands on
+    // the title's row, over its column.
+    drawDarkField(canvas, 9, 31, 181, 97);
+    labelEndingAt(canvas, words(language, "STEINE", "LAID"), 185, 35, rampEntry(GoldRamp, 9));
+    drawGoldRule(canvas, 13, 46, 173);
 
     // The next three stones at (200, 15), (230, 25), (260, 35).
     drawPanel(canvas, 196, 8, 94, 66);
@@ -125,8 +126,7 @@ Canvas drawLevelInfo(Language language) {
                     Black);
     drawShadowLabel(canvas, words(language, "BESTWERT", "BEST"), 14, 160, rampEntry(CreamRamp, 7),
                     Black);
-    drawDarkField(canvas, 96, 147, 18, 23);
-    drawDarkField(canvas, 115, 147, 65, 23);
+    drawDarkField(canvas, 96, 146, 84, 25);
     drawDarkField(canvas, 20, 171, 164, 14);
     drawStone(canvas, 1, 1, 4, 270, 172, 21);
     drawStone(canvas, 1, 2, 4, 292, 172, 21);
