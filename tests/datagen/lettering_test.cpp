@@ -1,11 +1,14 @@
-// The lettering of the pictures keeps the dots of the capital umlauts clear
-// of their letters at every scale the pictures use.
+// The lettering of the pictures: every label stands out from its ground at
+// 4.5 : 1 or more, and the capital umlauts stand at full capital height
+// with their dots clear of their letters at every scale the pictures use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "datagen/datagen.h"
 #include "datagen/text_art.h"
+#include "generated_data.h"
 
 namespace {
 
@@ -49,6 +52,43 @@ std::vector<Part> partsOf(const Mask& mask) {
 }
 
 }  // namespace
+
+TEST(Lettering, EveryLabelStandsOutFromItsGround) {
+    for (const Language language : BothLanguages) {
+        for (const PictureDesign& design : pictureDesigns()) {
+            if (language == Language::English && !design.lettered) continue;
+            LabelLog log;
+            design.draw(language);
+            for (const DrawnLabel& label : log.labels) {
+                EXPECT_GE(label.leastContrast, 4.5)
+                    << languageName(language) << " " << design.name << ": \"" << label.text
+                    << "\" at x " << label.left << ".." << label.right << ", y " << label.top
+                    << ".." << label.bottom << " in colour " << int{label.colour};
+            }
+        }
+    }
+}
+
+// A button's label keeps two pixels of its face clear to the left and right
+// of its rim, and stays off the rim above and below.
+TEST(Lettering, EveryButtonLabelStaysInsideItsButton) {
+    for (const Language language : BothLanguages) {
+        for (const PictureDesign& design : pictureDesigns()) {
+            if (language == Language::English && !design.lettered) continue;
+            LabelLog log;
+            design.draw(language);
+            for (const DrawnButton& b : log.buttons) {
+                if (b.right < 0) continue;
+                EXPECT_TRUE(b.left >= b.x + 4 && b.right <= b.x + b.w - 5 && b.top >= b.y + 2 &&
+                            b.bottom <= b.y + b.h - 3)
+                    << languageName(language) << " " << design.name << ": \"" << b.label
+                    << "\" at x " << b.left << ".." << b.right << ", y " << b.top << ".."
+                    << b.bottom << " on the button at x " << b.x << ".." << b.x + b.w - 1 << ", y "
+                    << b.y << ".." << b.y + b.h - 1;
+            }
+        }
+    }
+}
 
 TEST(Lettering, UmlautCapitalsKeepTheirDotsApartAboveTheLetter) {
     const struct {

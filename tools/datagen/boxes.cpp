@@ -131,7 +131,9 @@ Canvas drawLevelDialog(Language language) {
     drawCutoutFrame(canvas);
     inkLabel(canvas, words(language, "LEVEL W\x8eHLEN", "CHOOSE A LEVEL"), 10, 11,
              rampEntry(GoldRamp, 10));
-    drawButton(canvas, 138, 10, 30, 10, "OK", 1, 3);
+    // The button reaches three rows above and below the leave field, so
+    // that "OK" stands clear of its rim.
+    drawButton(canvas, 138, 7, 30, 15, "OK", 1, 3);
     drawGoldRule(canvas, 8, 24, 166);
     inkCentred(canvas, words(language, "LINKE TASTE: 1 LEVEL", "LEFT CLICK: 1 LEVEL"), 91, 31,
                rampEntry(CreamRamp, 7));

@@ -74,7 +74,7 @@ Canvas drawLevelInfo(Language language) {
     // The three fields at the top, y 11..24: clear the table (x 13..71),
     // save (x 75..132), load (x 137..194).
     drawZoneButton(canvas, InfoClearZone, 0, 0, words(language, "L\x99SCHEN", "CLEAR"), 1, 1);
-    drawZoneButton(canvas, InfoSaveZone, 0, 0, words(language, "SPEICHERN", "SAVE"), 1, 2);
+    drawZoneButton(canvas, InfoSaveZone, 0, 0, words(language, "SICHERN", "SAVE"), 1, 2);
     drawZoneButton(canvas, InfoLoadZone, 0, 0, words(language, "LADEN", "LOAD"), 1, 2);
 
     // The table: "LEVEL n  SCORES" at (15, 35), rows from y 50 to 115, name

@@ -123,8 +123,8 @@ void drawMenuBox(Canvas& canvas, Language language, int x, int y) {
     drawFlatPanel(canvas, x, y, MenuBoxW, MenuBoxH);
     // Items in box coordinates; the box is shown at (100, 100), and each
     // button covers its click zone less a one-pixel joint.
-    drawButton(canvas, x + 2, y + 2, 53, 11, words(language, "NEUSTART", "RESTART"), 1, 1);
-    drawButton(canvas, x + 57, y + 2, 57, 11, words(language, "HAUPTMEN\x9a", "MAIN MENU"), 1, 1);
+    drawButton(canvas, x + 2, y + 2, 53, 11, words(language, "VON VORN", "RESTART"), 1, 1);
+    drawButton(canvas, x + 57, y + 2, 57, 11, words(language, "BEENDEN", "END GAME"), 1, 1);
     drawButton(canvas, x + 2, y + 14, 53, 12, words(language, "TIPPS", "HINTS"), 1, 0);
     drawButton(canvas, x + 57, y + 14, 57, 12, "INFO", 1, 0);
     drawButton(canvas, x + 2, y + 28, 53, 13, words(language, "WEITER", "PLAY ON"), 1, 2);
