@@ -112,18 +112,30 @@ TEST(Lettering, UmlautCapitalsKeepTheirDotsApartAboveTheLetter) {
     }
 }
 
-TEST(Lettering, UmlautCapitalsStandOnTheBaseOfTheOtherLetters) {
-    for (const char* text : {"\x8e", "\x99", "\x9a"}) {
-        const Mask umlaut = textMask(text, 1);
-        const Mask plain = textMask("A", 1);
-        int lowestUmlaut = -1;
-        int lowestPlain = -1;
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 5; ++x) {
-                if (maskAt(umlaut, x, y)) lowestUmlaut = y;
-                if (maskAt(plain, x, y)) lowestPlain = y;
-            }
+// At 1x and 3x the letter of each capital umlaut covers the same rows as the
+// plain capital beside it: full capital height, on the same base.
+TEST(Lettering, UmlautCapitalsStandAtTheFullHeightOfTheOtherCapitals) {
+    const struct {
+        const char* text;
+        const char* plain;
+    } capitals[] = {{"\x8e", "A"}, {"\x99", "O"}, {"\x9a", "U"}};
+    for (const auto& capital : capitals) {
+        for (int scale : {1, 3}) {
+            const Mask umlaut = textMask(capital.text, scale);
+            const Mask plain = textMask(capital.plain, scale);
+            EXPECT_EQ(umlaut.rise, 2 * scale);
+            EXPECT_EQ(plain.rise, 0);
+            std::vector<Part> parts = partsOf(umlaut);
+            ASSERT_EQ(parts.size(), 3u);
+            std::sort(parts.begin(), parts.end(),
+                      [](const Part& a, const Part& b) { return a.pixels < b.pixels; });
+            const std::vector<Part> plainParts = partsOf(plain);
+            ASSERT_EQ(plainParts.size(), 1u);
+            // Rows counted from the point both are drawn at.
+            EXPECT_EQ(parts[2].top - umlaut.rise, plainParts[0].top)
+                << capital.plain << " umlaut at " << scale << "x";
+            EXPECT_EQ(parts[2].bottom - umlaut.rise, plainParts[0].bottom)
+                << capital.plain << " umlaut at " << scale << "x";
         }
-        EXPECT_EQ(lowestUmlaut, lowestPlain);
     }
 }

@@ -92,8 +92,9 @@ void drawButton(Canvas& canvas, int x, int y, int w, int h, const char* label, i
     bevelGradientBox(canvas, x + 1, y + 1, w - 2, h - 2, ramp, top, bottom, 1, false);
     const bool labelled = label != nullptr && label[0] != '\0';
     const int ty = y + (h - 7 * scale + 1) / 2;
-    // A glossy upper half, on a row the label leaves free.
-    if (!labelled || ty > y + 2) {
+    // A glossy upper half, on a row the label (and its umlauts' dots) leaves
+    // free.
+    if (!labelled || ty - textMask(label, scale).rise > y + 2) {
         for (int i = x + 2; i < x + w - 2; ++i) {
             setPixel(canvas, i, y + 2, rampEntry(ramp, top + 2));
         }

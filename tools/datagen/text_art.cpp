@@ -11,28 +11,40 @@
 
 namespace {
 
-// The capitals with umlauts as the lettering draws them: a capital two rows
-// shorter than the others, its base on the same row, with two dots apart
-// from each other and a free row between them and the letter, so that the
-// dots stay clear of it at every scale, outlined or shadowed.
+// The capitals with umlauts as the lettering draws them: the plain capital
+// at its full height, with two dots two rows above it, so that they read as
+// capitals and the dots stay clear of the letter at every scale, outlined
+// or shadowed. The dots lie above the capitals' line: a text holding such a
+// capital rises that many rows above the point it is drawn at.
 struct UmlautCapital {
     uint8_t code;
-    const char* rows[7];
+    char base;
 };
-// clang-format off
-constexpr UmlautCapital UmlautCapitals[] = {
-    {0x8E, {".#.#.", ".....", ".###.", "#...#", "#####", "#...#", "#...#"}},  // A umlaut
-    {0x99, {".#.#.", ".....", ".###.", "#...#", "#...#", "#...#", ".###."}},  // O umlaut
-    {0x9A, {".#.#.", ".....", "#...#", "#...#", "#...#", "#...#", ".###."}},  // U umlaut
-};
-// clang-format on
+constexpr UmlautCapital UmlautCapitals[] = {{0x8E, 'A'}, {0x99, 'O'}, {0x9A, 'U'}};
+constexpr int UmlautRise = 2;
+constexpr const char* UmlautDots = ".#.#.";
 
-// A pixel of the lettering's glyph: the font's, but for the umlaut capitals.
-bool fontPixel(uint8_t c, int row, int column) {
+// The plain capital an umlaut capital is drawn on, or 0.
+char umlautBase(uint8_t c) {
     for (const UmlautCapital& capital : UmlautCapitals) {
-        if (capital.code == c) return row < 7 && capital.rows[row][column] == '#';
+        if (capital.code == c) return capital.base;
     }
+    return 0;
+}
+
+// A pixel of the lettering's glyph on the capitals' line: the font's, the
+// plain capital for an umlaut capital.
+bool fontPixel(uint8_t c, int row, int column) {
+    const char base = umlautBase(c);
+    if (base != 0) c = static_cast<uint8_t>(base);
     return (designedFont()[c * 8 + row] >> column) & 1;
+}
+
+bool holdsUmlautCapital(const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (umlautBase(static_cast<uint8_t>(*p)) != 0) return true;
+    }
+    return false;
 }
 
 LabelLog* OpenLog = nullptr;
@@ -66,8 +78,8 @@ void noteLabel(const Canvas& canvas, const char* text, const Mask& mask, int x, 
             if (!maskAt(mask, i, j)) continue;
             label.left = std::min(label.left, x + i);
             label.right = std::max(label.right, x + i);
-            label.top = std::min(label.top, y + j);
-            label.bottom = std::max(label.bottom, y + j);
+            label.top = std::min(label.top, y - mask.rise + j);
+            label.bottom = std::max(label.bottom, y - mask.rise + j);
         }
     }
     if (label.right < 0) return;
@@ -131,7 +143,18 @@ int textWidth(const char* text, int scale, int squeeze) {
 }
 
 Mask textMask(const char* text, int scale, int squeeze) {
-    Mask mask = makeMask(textWidth(text, scale, squeeze) + 6 * scale, 8 * scale);
+    const int rise = holdsUmlautCapital(text) ? UmlautRise : 0;
+    Mask mask = makeMask(textWidth(text, scale, squeeze) + 6 * scale, (8 + rise) * scale);
+    mask.rise = rise * scale;
+    auto set = [&mask, scale](int pen, int row, int column) {
+        for (int j = 0; j < scale; ++j) {
+            for (int i = 0; i < scale; ++i) {
+                const int x = pen + column * scale + i;
+                const int y = row * scale + j;
+                mask.bits[static_cast<size_t>(y) * mask.width + x] = 1;
+            }
+        }
+    };
     int pen = 0;
     for (const char* p = text; *p; ++p) {
         const uint8_t c = static_cast<uint8_t>(*p);
@@ -141,14 +164,12 @@ Mask textMask(const char* text, int scale, int squeeze) {
         }
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < 5; ++column) {
-                if (!fontPixel(c, row, column)) continue;
-                for (int j = 0; j < scale; ++j) {
-                    for (int i = 0; i < scale; ++i) {
-                        const int x = pen + column * scale + i;
-                        const int y = row * scale + j;
-                        mask.bits[static_cast<size_t>(y) * mask.width + x] = 1;
-                    }
-                }
+                if (fontPixel(c, row, column)) set(pen, rise + row, column);
+            }
+        }
+        if (umlautBase(c) != 0) {
+            for (int column = 0; column < 5; ++column) {
+                if (UmlautDots[column] == '#') set(pen, 0, column);
             }
         }
         pen += 6 * scale - squeeze;
@@ -191,6 +212,7 @@ void drawHeading(Canvas& canvas, const char* text, int x, int y, int scale, Ramp
     if (centred) x -= textWidth(text, scale) / 2;
     // Shadow: the outlined shape shifted down-right.
     Mask grown = makeMask(mask.width + 2, mask.height + 2);
+    grown.rise = mask.rise;
     for (int j = 0; j < grown.height; ++j) {
         for (int i = 0; i < grown.width; ++i) {
             bool on = false;
@@ -208,10 +230,11 @@ void drawHeading(Canvas& canvas, const char* text, int x, int y, int scale, Ramp
                             : levelTop * 16;
         for (int i = 0; i < mask.width; ++i) {
             if (!maskAt(mask, i, j)) continue;
-            uint8_t c = rampColour(ramp, level16, x + i, y + j);
+            const int top = y - mask.rise;
+            uint8_t c = rampColour(ramp, level16, x + i, top + j);
             // A glint on the upper edge of every stroke.
             if (!maskAt(mask, i, j - 1)) c = rampEntry(ramp, levelTop + 2);
-            setPixel(canvas, x + i, y + j, c);
+            setPixel(canvas, x + i, top + j, c);
         }
     }
 }

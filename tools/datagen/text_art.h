@@ -1,8 +1,10 @@
 // Lettering for the pictures, with the game's own font: plain text at any
 // whole scale, with drop shadows or outlines, gradient-filled headings and
 // the mosaic lettering of the titles (every font pixel a small stone). The
-// capitals with umlauts are drawn shorter, their dots a free row above them,
-// so that outlines and shadows never merge dots and letter.
+// capitals with umlauts stand at the full height of the other capitals,
+// their dots a free row above them, so that they read as capitals and
+// outlines and shadows never merge dots and letter; a text holding one rises
+// above the point it is drawn at (Mask::rise).
 #pragma once
 
 #include <cstdint>
@@ -53,7 +55,8 @@ double paletteContrast(uint8_t a, uint8_t b);
 // buttons).
 int textWidth(const char* text, int scale = 1, int squeeze = 0);
 
-// The text's pixels as a mask, at the scale; 8 x scale rows.
+// The text's pixels as a mask, at the scale; 8 x scale rows, and the rise
+// of the umlauts' dots above them when the text holds a capital umlaut.
 Mask textMask(const char* text, int scale = 1, int squeeze = 0);
 
 // Plain text with its first glyph's top-left corner at (x, y).
