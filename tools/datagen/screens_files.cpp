@@ -29,41 +29,54 @@ void drawDisk(Canvas& canvas, int x, int y, int size) {
     }
 }
 
-// The shared layout of the save and load screens. The program draws its two
-// choices at (40, 50) and (40, 70) with their level numbers ending at x 270,
-// takes a click between y 47 and 61 or 70 and 81 anywhere across, and draws
-// "ABBRUCH RECHTE MAUSTASTE" at (30, 170) in dark grey.
+// The shared layout of the save and load screens, in the main menu's style.
+// The program draws its two choices at (40, 50) and (40, 70) with their
+// level numbers ending at x 270, takes a click between y 47 and 61 or 70
+// and 81 anywhere across, and draws "ABBRUCH RECHTE MAUSTASTE" at (30, 170)
+// in dark grey. Both choices are wide buttons over their bands, each with a
+// sunken field for its line that keeps two clean pixels round it.
 void drawFileScreen(Canvas& canvas, Language language, const char* heading, bool saving) {
     drawBackdrop(canvas, saving ? 1500 : 1600);
     drawPanel(canvas, 4, 4, 312, 32);
     drawGoldHeading(canvas, heading, 160, 12, 2);
     drawDisk(canvas, 14, 9, 22);
     drawDisk(canvas, 284, 9, 22);
-    // The two choices: full-width bands.
-    drawButton(canvas, 4, 46, 312, 17, "", 1, 0);
-    drawButton(canvas, 4, 69, 312, 14, "", 1, 0);
-    drawDarkField(canvas, 34, 48, 244, 13);
-    drawDarkField(canvas, 34, 70, 244, 12);
-    drawArrow(canvas, 20, 54, 5, 1, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
-    drawArrow(canvas, 20, 75, 5, 1, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
-    // The program names the level itself, left of its number.
-    drawGem(canvas, 296, 54, 3);
-    drawGem(canvas, 296, 75, 3);
-    // Notes: the program's own at (20, 100) and (20, 110) when saving.
-    drawPanel(canvas, 10, 92, 300, 34);
+
+    drawButton(canvas, 4, 44, 312, 20, "", 1, 0);
+    drawButton(canvas, 4, 65, 312, 20, "", 1, 0);
+    for (int k = 0; k < 2; ++k) {
+        const Zone line = fieldZone(FileChoices[k]);
+        drawDarkField(canvas, line.left - 6, line.top - 4, 276 - (line.left - 6),
+                      line.height() + 7);
+        drawArrow(canvas, 20, line.top + 4, 5, 1, rampEntry(GoldRamp, 10), rampEntry(GoldRamp, 1));
+        drawGem(canvas, 295, line.top + 4, 3);
+    }
+
+    // The notes: the program's own at (20, 100) and (20, 110) when saving,
+    // one that holds whether or not a game is offered when loading.
+    drawPanel(canvas, 10, 91, 300, 36);
     if (!saving) {
-        // One note that holds whether or not a saved game is offered.
         drawShadowLabel(canvas,
                         words(language, "EIN GELADENES SPIEL ERSETZT DAS LAUFENDE.",
                               "LOADING REPLACES THE GAME IN PLAY."),
                         20, 105, rampEntry(CreamRamp, 7), Black);
     }
-    // The way out, dark grey lettering on a light plate.
+
+    // What a saved game holds, with a stone of each colour.
+    drawPanel(canvas, 10, 132, 300, 26);
+    drawShadowLabel(
+        canvas,
+        words(language, "SPIELSTAND: BRETT, BEUTEL, PUNKTE", "A SAVE HOLDS BOARD, POUCH, SCORE"),
+        20, 141, rampEntry(GoldRamp, 10), Black);
+    for (int c = 1; c <= 6; ++c) {
+        drawStone(canvas, 1, c, c, 206 + (c - 1) * 16, 137, 14);
+    }
+
+    // The way out, dark grey lettering on a light plate, and the mouse.
     drawPanel(canvas, 20, 162, 176, 24);
     drawLightField(canvas, 24, 166, 168, 16);
     drawMouseIcon(canvas, 200, 168, 1);
-    // A big disk as the picture of the screen.
-    drawDisk(canvas, 236, 134, 60);
+    drawDisk(canvas, 284, 164, 22);
 }
 
 }  // namespace
