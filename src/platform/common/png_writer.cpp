@@ -1,12 +1,24 @@
 #include "platform/common/png_writer.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 
+static FILE* openForWriting(const std::string& path, bool newFileOnly) {
+    if (!newFileOnly) return std::fopen(path.c_str(), "wb");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) ::close(fd);
+    return file;
+}
+
 bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,
-              const uint8_t* palette6bit) {
-    FILE* file = std::fopen(path.c_str(), "wb");
+              const uint8_t* palette6bit, bool newFileOnly) {
+    // volatile: read again after a longjmp out of libpng
+    FILE* volatile const file = openForWriting(path, newFileOnly);
     if (file == nullptr) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

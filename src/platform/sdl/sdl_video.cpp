@@ -271,9 +271,10 @@ bool present() {
     return true;
 }
 
+// Anything at the path, a dangling link too, takes the name.
 bool fileExistsAt(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -342,7 +343,8 @@ bool sdlSaveScreenshot() {
     std::string path = base + ".png";
     for (int n = 2; fileExistsAt(path) && n < 100; ++n)
         path = base + "-" + std::to_string(n) + ".png";
-    const bool written = writePng(path, Screen, ScreenWidth, ScreenHeight, DisplayPalette);
+    // Created new: a link planted under the name is never followed.
+    const bool written = writePng(path, Screen, ScreenWidth, ScreenHeight, DisplayPalette, true);
     std::fprintf(stderr,
                  written ? "steine: screenshot saved as %s\n"
                          : "steine: the screenshot could not be saved as %s\n",
