@@ -206,6 +206,6 @@ Canvas drawNoticeBox(Language /*language*/) {
     drawCutoutFrame(canvas);
     drawGem(canvas, 11, 16, 3);
     drawGem(canvas, NoticeBoxW - 12, 16, 3);
-    drawGoldRule(canvas, 24, 23, NoticeBoxW - 48);
+    drawGoldRule(canvas, 24, 22, NoticeBoxW - 48);
     return canvas;
 }
