@@ -111,6 +111,12 @@ constexpr const LanguageFacts& languageFacts(Language language) {
 // The language the player chose for this run.
 Language platformLanguage();
 
+// ---- aids to play ------------------------------------------------------------
+
+// True when the player wants the cell the stone in hand would be laid in
+// framed during play (the default).
+bool platformTargetFrameShown();
+
 // ---- files -----------------------------------------------------------------
 //
 // The game uses plain fixed names ("STO12.LEV"). Reads and existence tests

@@ -68,6 +68,7 @@ done <<'EOF'
 --scale 17|not '17'
 --scaling blurry|not 'blurry'
 --language fr|--language wants de or en, not 'fr'
+--target-frame maybe|--target-frame wants yes or no, not 'maybe'
 extra|unexpected argument 'extra'
 EOF
 
@@ -178,16 +179,26 @@ expectRun "-f --scaling nearest" "$screen" yes 640 480 nearest
 expectRun "" "$screen" yes 640 480 nearest
 expectRun "--window" 640x480 no 640 480 nearest
 
+# Each run "arguments|value": after it, the settings file holds the value
+# for the key $1.
+expectRemembered() {
+    local key="$1" run arguments
+    local -a words=()
+    shift
+    for run in "$@"; do
+        arguments="${run%|*}"
+        read -r -a words <<<"$arguments"
+        startGame "${words[@]}" || continue
+        endGame
+        [[ "$(setting "$key")" == "${run#*|}" ]] ||
+            fail "'$arguments': remembered $key '$(setting "$key")', expected '${run#*|}'"
+    done
+}
+
 # The language is remembered like the window: chosen once, kept for the next
-# runs until chosen again.
-for run in "--language en|en" "|en" "--language de|de"; do
-    arguments="${run%|*}"
-    read -r -a words <<<"$arguments"
-    startGame "${words[@]}" || continue
-    endGame
-    [[ "$(setting language)" == "${run#*|}" ]] ||
-        fail "'$arguments': remembered language '$(setting language)', expected '${run#*|}'"
-done
+# runs until chosen again. So is the target frame, on by default.
+expectRemembered language "--language en|en" "|en" "--language de|de"
+expectRemembered target-frame "|yes" "--target-frame no|no" "|no" "--target-frame yes|yes"
 
 # A damaged settings file: a note for each bad line, the defaults for them.
 printf 'garbage\nwidth = 12\nheight = 600\nlanguage = tlh\nscaling = sharp\n' >"$Settings"

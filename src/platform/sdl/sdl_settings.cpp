@@ -72,6 +72,9 @@ constexpr SettingKey Keys[] = {
          return languageNamed(value.c_str(), &s.language);
      },
      [](const WindowSettings& s) { return std::string(languageCode(s.language)); }},
+    {"target-frame",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.targetFrame); },
+     [](const WindowSettings& s) { return std::string(s.targetFrame ? "yes" : "no"); }},
 };
 
 // Takes the value of one key into `settings`: empty when taken, else why

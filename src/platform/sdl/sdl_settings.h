@@ -15,6 +15,7 @@ struct WindowSettings {
     int height = 720;
     Scaling scaling = Scaling::Sharp;
     Language language = Language::German;  // remembered with the window
+    bool targetFrame = true;               // the cell the stone in hand would be laid in is framed
 };
 
 // The sizes a window may be remembered with.
