@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "datagen/datagen.h"
 #include "datagen/levels.h"
@@ -18,6 +19,7 @@ namespace {
 struct Generated {
     std::string dir;
     std::string solutions;
+    LevelSet levels;  // empty when the test run generated the data
 };
 
 // The data that the test run generated once (STEINE_GENERATED_DATA names
@@ -41,6 +43,7 @@ const Generated& generated() {
         if (!generateAllData(own.path, &levels)) std::abort();
         made.dir = own.path;
         made.solutions = solutionLines(levels);
+        made.levels = std::move(levels);
         return made;
     }();
     return data;
@@ -54,6 +57,12 @@ const std::string& generatedDir() {
 
 const std::string& generatedSolutionLines() {
     return generated().solutions;
+}
+
+const LevelSet& generatedLevelSet() {
+    static const LevelSet levels =
+        generated().levels.levels.empty() ? chooseLevelSet() : generated().levels;
+    return levels;
 }
 
 void useGeneratedData(Language language) {

@@ -14,12 +14,19 @@
 #include "gfx/palette.h"
 #include "platform/platform.h"
 
+struct LevelSet;
+
 // The directory holding one complete generated data set.
 const std::string& generatedDir();
 
 // The clearing of every level of that data set, as the generator's
 // --solutions file holds them.
 const std::string& generatedSolutionLines();
+
+// The level set the generator chooses for that data set (the same on every
+// run; chosen again, at the cost of solving every level, when the test run
+// generated the data).
+const LevelSet& generatedLevelSet();
 
 // Points the platform's file services at the generated data (read-only),
 // reading the pictures of the language.

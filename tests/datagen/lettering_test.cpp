@@ -71,7 +71,7 @@ constexpr UmlautCapital UmlautCapitals[] = {{"\x8e", "A"}, {"\x99", "O"}, {"\x9a
 // buttons noted while it was drawn, and its name for the messages.
 template <typename Visit>
 void forEachDrawnPicture(Visit&& visit) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         for (const PictureDesign& design : pictureDesigns()) {
             if (language == Language::English && !design.lettered) continue;
             LabelLog log;

@@ -107,7 +107,7 @@ bool runsOffTheRightEdge(const PlacedText& text) {
 }  // namespace
 
 TEST(TextFields, EveryTextKeepsCleanGroundAroundItOffTheEdge) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         for (const PlacedText& text : placedTexts(language)) {
             if (text.sample.empty()) continue;
             const ShownPicture& picture = pictureNamed(language, text.picture);
@@ -126,7 +126,7 @@ TEST(TextFields, EveryTextKeepsCleanGroundAroundItOffTheEdge) {
 }
 
 TEST(TextFields, EveryTextStandsOutFromItsGround) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         for (const PlacedText& text : placedTexts(language)) {
             if (text.sample.empty()) continue;
             const ShownPicture& picture = pictureNamed(language, text.picture);
