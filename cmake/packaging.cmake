@@ -54,6 +54,12 @@ install(FILES dist/${STEINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DAT
 if(TARGET steine_icons)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 endif()
+if(TARGET steine_completion)
+  install(FILES ${CMAKE_BINARY_DIR}/completion/bash/steine
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  install(FILES ${CMAKE_BINARY_DIR}/completion/zsh/_steine
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+endif()
 
 # The man page and the changelog go compressed, as man and Debian expect;
 # without a date in the gzip header, so the package builds the same twice.

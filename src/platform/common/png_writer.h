@@ -8,3 +8,8 @@
 
 [[nodiscard]] bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,
                             const uint8_t* palette6bit);
+
+// Writes `width` x `height` pixels of 0xAARRGGBB (alpha ignored) as an RGB
+// PNG file, for pictures scaled with blended edges.
+[[nodiscard]] bool writePngRgb(const std::string& path, const uint32_t* pixels, int width,
+                               int height);

@@ -33,8 +33,9 @@ void sdlToggleFullscreen();
 void sdlUseWindowSettings(const WindowSettings& settings);
 // The window as it is (or was when it closed), to be remembered.
 WindowSettings sdlWindowSettings();
-// Saves the screen through the display palette as a PNG file in the user
-// directory. Returns false when nothing was written.
+// Saves the screen through the display palette as a PNG file in the
+// screenshot directory (sdl_screenshots.h), at the chosen scale. Returns false when nothing was
+// written.
 bool sdlSaveScreenshot();
 // Presents since the program started.
 uint64_t sdlPresentedFrames();
@@ -55,6 +56,21 @@ void sdlSetWindowIcon(SDL_Window* window);
 bool sdlWindowManagerRuns(SDL_Window* window);
 
 // ---- mouse (sdl_mouse.cpp) -------------------------------------------------
+
+// A window's size in its coordinates (those of the pointer) and in pixels
+// (those of the drawing; more of them on a scaled desktop), and where the
+// picture lies in its pixels.
+struct WindowGeometry {
+    int width = 0;
+    int height = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_Rect picture{};
+};
+
+// The screen pixel under the middle of a window point; a point outside the
+// picture reads the nearest edge pixel.
+void screenPixelAt(int windowX, int windowY, const WindowGeometry& window, int* x, int* y);
 
 void sdlMouseMoved(int windowX, int windowY);
 // `bit` is the game's button bit (1 left, 2 right, 4 middle).

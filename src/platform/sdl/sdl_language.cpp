@@ -1,17 +1,18 @@
 #include "platform/sdl/sdl_language.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-struct LanguageCode {
-    Language language;
-    const char* code;
-};
-
-constexpr LanguageCode Codes[] = {{Language::German, "de"}, {Language::English, "en"}};
+constexpr LanguageCode Codes[] = {{Language::German, "de", "German"},
+                                  {Language::English, "en", "English"}};
 
 }  // namespace
+
+std::span<const LanguageCode> languageCodes() {
+    return Codes;
+}
 
 bool languageNamed(const char* code, Language* language) {
     for (const LanguageCode& known : Codes) {
@@ -28,4 +29,24 @@ const char* languageCode(Language language) {
         if (known.language == language) return known.code;
     }
     return Codes[0].code;
+}
+
+Language localeLanguage(const char* locale) {
+    // The game was German before it spoke anything else: a system that
+    // names no language keeps it so.
+    if (locale == nullptr || locale[0] == '\0' || std::strcmp(locale, "C") == 0 ||
+        std::strcmp(locale, "POSIX") == 0 || std::strncmp(locale, "C.", 2) == 0) {
+        return Language::German;
+    }
+    // language[_territory][.codeset][@modifier]: only the language counts.
+    const size_t length = std::strcspn(locale, "_.@");
+    return length == 2 && std::strncmp(locale, "de", 2) == 0 ? Language::German : Language::English;
+}
+
+const char* environmentLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') return value;
+    }
+    return nullptr;
 }

@@ -45,23 +45,39 @@ ButtonState toScreen(int buttons, int windowX, int windowY) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    SDL_Rect picture = pictureRect(width, height);
-    if (picture.w <= 0 || picture.h <= 0) return state;
-    // Outside the picture (the bars, or beyond the window while a button is
-    // held) the position stays at the nearest edge.
-    // The screen pixel under the middle of the window pixel.
-    auto map = [](int at, int start, int length, int pixels) {
-        int64_t offset = 2 * int64_t{at - start} + 1;
-        return offset < 0 ? 0 : static_cast<int>(offset * pixels / (2 * int64_t{length}));
-    };
-    int x = map(windowX, picture.x, picture.w, ScreenWidth);
-    int y = map(windowY, picture.y, picture.h, ScreenHeight);
-    state.x = std::clamp(x, 0, ScreenWidth - 1);
-    state.y = std::clamp(y, 0, ScreenHeight - 1);
+    // On a scaled desktop the window's pixels outnumber its coordinates.
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+    const WindowGeometry geometry{width, height, pixelWidth, pixelHeight,
+                                  pictureRect(pixelWidth, pixelHeight)};
+    screenPixelAt(windowX, windowY, geometry, &state.x, &state.y);
     return state;
 }
 
 }  // namespace
+
+void screenPixelAt(int windowX, int windowY, const WindowGeometry& window, int* x, int* y) {
+    *x = 0;
+    *y = 0;
+    const SDL_Rect& picture = window.picture;
+    if (window.width <= 0 || window.height <= 0 || picture.w <= 0 || picture.h <= 0) return;
+    // The screen pixel under the middle of the window point: in pixels
+    // (2 at + 1) * pixels / (2 * coordinates). Outside the picture (the
+    // bars, or beyond the window while a button is held) the position stays
+    // at the nearest edge.
+    auto map = [](int at, int coordinates, int pixels, int start, int length, int screen) {
+        const int64_t twice = 2 * int64_t{coordinates};
+        const int64_t offset = (2 * int64_t{at} + 1) * pixels - twice * start;
+        return offset < 0 ? 0 : static_cast<int>(offset * screen / (twice * length));
+    };
+    *x =
+        std::clamp(map(windowX, window.width, window.pixelWidth, picture.x, picture.w, ScreenWidth),
+                   0, ScreenWidth - 1);
+    *y = std::clamp(
+        map(windowY, window.height, window.pixelHeight, picture.y, picture.h, ScreenHeight), 0,
+        ScreenHeight - 1);
+}
 
 void sdlMouseMoved(int windowX, int windowY) {
     WindowX = windowX;

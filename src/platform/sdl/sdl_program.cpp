@@ -10,6 +10,7 @@
 #include "platform/common/files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_command_line.h"
+#include "platform/sdl/sdl_language.h"
 #include "platform/sdl/sdl_settings.h"
 
 namespace {
@@ -44,7 +45,7 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
         return 2;
     }
     if (line.help) {
-        std::fputs(commandLineHelp(), stdout);
+        std::fputs(commandLineHelp().c_str(), stdout);
         return 0;
     }
     if (line.version) {
@@ -69,7 +70,8 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     }
     if (line.scaling) settings.scaling = *line.scaling;
     if (line.language) settings.language = *line.language;
-    setFileLanguage(settings.language);
+    if (line.screenshotScale) settings.screenshotScale = *line.screenshotScale;
+    setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     sdlUseWindowSettings(settings);
     return -1;
 }

@@ -9,11 +9,12 @@
 
 #include "platform/common/files.h"
 #include "platform/sdl/sdl_language.h"
+#include "platform/sdl/sdl_screenshots.h"
 
 namespace {
 
 // One row per setting: its key, how its value is read (false when the
-// value is not one it can take) and how it is written.
+// value is not one it can take) and how it is written (empty: no line).
 struct SettingKey {
     const char* key;
     bool (*read)(const std::string& value, WindowSettings& settings);
@@ -65,9 +66,19 @@ constexpr SettingKey Keys[] = {
      [](const WindowSettings& s) { return std::string(scalingName(s.scaling)); }},
     {"language",
      [](const std::string& value, WindowSettings& s) {
-         return languageNamed(value.c_str(), &s.language);
+         Language language = Language::German;
+         if (!languageNamed(value.c_str(), &language)) return false;
+         s.language = language;
+         return true;
      },
-     [](const WindowSettings& s) { return std::string(languageCode(s.language)); }},
+     [](const WindowSettings& s) {
+         return s.language ? std::string(languageCode(*s.language)) : std::string();
+     }},
+    {"screenshot-scale",
+     [](const std::string& value, WindowSettings& s) {
+         return screenshotScaleNamed(value.c_str(), &s.screenshotScale);
+     },
+     [](const WindowSettings& s) { return screenshotScaleName(s.screenshotScale); }},
 };
 
 std::string trimmed(const std::string& text) {
@@ -119,7 +130,8 @@ std::string settingsText(const WindowSettings& settings) {
     std::string text =
         "# The window and the language of Steine as they were left; rewritten at every exit.\n";
     for (const SettingKey& known : Keys) {
-        text += std::string(known.key) + " = " + known.write(settings) + "\n";
+        const std::string value = known.write(settings);
+        if (!value.empty()) text += std::string(known.key) + " = " + value + "\n";
     }
     return text;
 }

@@ -4,6 +4,7 @@
 // exit.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -14,7 +15,10 @@ struct WindowSettings {
     int width = 960;  // the window's size when it is not full-screen
     int height = 720;
     Scaling scaling = Scaling::Sharp;
-    Language language = Language::German;  // remembered with the window
+    // Only a language the player chose is remembered; without one the
+    // game follows the system's locale.
+    std::optional<Language> language;
+    int screenshotScale = 1;  // the screen's own size (see sdl_screenshots.h)
 };
 
 // The sizes a window may be remembered with.
@@ -29,7 +33,8 @@ constexpr int LargestWindowSide = 16384;
 // '#' are skipped.
 void parseSettings(const std::string& text, const std::string& source, WindowSettings& settings);
 
-// The text of a settings file holding `settings`.
+// The text of a settings file holding `settings` (a setting without a
+// value, such as a language never chosen, has no line).
 std::string settingsText(const WindowSettings& settings);
 
 // The directory of the settings file; empty when there is no home either.

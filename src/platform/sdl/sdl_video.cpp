@@ -20,10 +20,10 @@
 
 #include "platform/common/cp437.h"
 #include "platform/common/files.h"
-#include "platform/common/png_writer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_scaling.h"
+#include "platform/sdl/sdl_screenshots.h"
 
 namespace {
 
@@ -190,11 +190,14 @@ void openWindow() {
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // The size is in the desktop's coordinates; on a scaled desktop (high
+    // DPI) the window surface has more pixels, and the picture is drawn at
+    // their full resolution.
     int width = 0;
     int height = 0;
     initialWindowSize(&width, &height);
     Window = SDL_CreateWindow("Steine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                              height, SDL_WINDOW_RESIZABLE);
+                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (Window == nullptr) cannotOpen("window");
     sdlSetWindowIcon(Window);
     SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight * 6 / 5);
@@ -328,7 +331,7 @@ WindowSettings sdlWindowSettings() {
 }
 
 bool sdlSaveScreenshot() {
-    const std::string& dir = userDirectory();
+    const std::string dir = screenshotDirectory();
     if (dir.empty()) {
         std::fputs("steine: no user directory to save the screenshot in\n", stderr);
         return false;
@@ -342,7 +345,11 @@ bool sdlSaveScreenshot() {
     std::string path = base + ".png";
     for (int n = 2; fileExistsAt(path) && n < 100; ++n)
         path = base + "-" + std::to_string(n) + ".png";
-    const bool written = writePng(path, Screen, ScreenWidth, ScreenHeight, DisplayPalette);
+    int width = 0;
+    int height = 0;
+    screenshotSize(Settings.screenshotScale, Map.pictureWidth, Map.pictureHeight, &width, &height);
+    const bool written =
+        writeScreenshot(path, Screen, DisplayPalette, width, height, Settings.scaling);
     std::fprintf(stderr,
                  written ? "steine: screenshot saved as %s\n"
                          : "steine: the screenshot could not be saved as %s\n",
