@@ -116,6 +116,7 @@ more neighbours agree at once, the more it scores; a running multiplier grows
 with every good placement.
 .
 200 levels, each with its own high-score table, saved games and a rule
-screen; one player or two taking turns. The texts are in German; played with
-the mouse in a scalable window or fullscreen.")
+screen; one player or two taking turns. In German or English, as the system's
+language says or as chosen. Played with the mouse in a scalable window or
+fullscreen; the keyboard types the players' names.")
 include(CPack)
