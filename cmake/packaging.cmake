@@ -34,14 +34,16 @@ string(REPLACE "@STEINE_DATADIR@" "${CMAKE_INSTALL_DATADIR}" steine_install_guar
   "${steine_install_guard}")
 install(CODE "${steine_install_guard}")
 install(TARGETS steine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (`cmake --install --strip`, the package) also drops the
-# compilers' version notes, as Debian's own packages do.
+# A stripped install (`cmake --install --strip`) and the package's install
+# also drop the compilers' version notes, as Debian's own packages do.
+option(STEINE_DROP_COMPILER_NOTES "Drop the compilers' notes from the installed game" OFF)
 if(CMAKE_OBJCOPY)
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/steine\")
-    endif()")
+  set(steine_drop_notes "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/steine\")")
+  if(NOT STEINE_DROP_COMPILER_NOTES)
+    set(steine_drop_notes "if(CMAKE_INSTALL_DO_STRIP)\n  ${steine_drop_notes}\nendif()")
+  endif()
+  install(CODE "${steine_drop_notes}")
 endif()
 # The whole data directory, its folder en of English pictures with it.
 if(TARGET steine_data)
@@ -101,7 +103,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile-laying puzzle game for one or two players")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The symbols stripped from the game go into a package of their own,
+# steine-dbgsym (a .ddeb, as Debian's archive keeps them), found by the
+# binary's build id under /usr/lib/debug. CPack strips the game itself as
+# it takes them out; stripping at the install would leave nothing to take.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${STEINE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${STEINE_HOMEPAGE}")
