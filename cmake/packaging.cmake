@@ -15,15 +15,30 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # beside the executable. With the prefix ~/.local both are one directory:
 # the installed level files would be the player's tables, an uninstall would
 # delete them and a new install would overwrite them. Such an install stops
-# before it writes anything.
+# before it writes anything, also when the prefix reaches ~/.local through a
+# symbolic link.
 set(steine_install_guard [[
+  # The path with every symbolic link resolved, also when its last parts do
+  # not exist yet (as before a first install): those are put back after the
+  # longest part that does.
+  function(steine_resolved path out)
+    get_filename_component(dir "${path}" ABSOLUTE)
+    set(rest "")
+    while(NOT EXISTS "${dir}" AND NOT dir STREQUAL "/" AND NOT dir STREQUAL "")
+      get_filename_component(name "${dir}" NAME)
+      get_filename_component(dir "${dir}" DIRECTORY)
+      set(rest "/${name}${rest}")
+    endwhile()
+    get_filename_component(dir "${dir}" REALPATH)
+    string(REGEX REPLACE "/$" "" dir "${dir}")
+    set(${out} "${dir}${rest}" PARENT_SCOPE)
+  endfunction()
   set(steine_user_data "$ENV{XDG_DATA_HOME}")
   if(NOT steine_user_data MATCHES "^/")
     set(steine_user_data "$ENV{HOME}/.local/share")
   endif()
-  get_filename_component(steine_user_data "${steine_user_data}/steine" REALPATH)
-  get_filename_component(steine_game_data
-    "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@STEINE_DATADIR@/steine" REALPATH)
+  steine_resolved("${steine_user_data}/steine" steine_user_data)
+  steine_resolved("$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@STEINE_DATADIR@/steine" steine_game_data)
   if(steine_game_data STREQUAL steine_user_data)
     message(FATAL_ERROR "The prefix ${CMAKE_INSTALL_PREFIX} would put the game data into "
       "${steine_user_data}, the directory of the player's own files. "
