@@ -39,6 +39,9 @@ WindowSettings sdlWindowSettings();
 bool sdlSaveScreenshot();
 // Presents since the program started.
 uint64_t sdlPresentedFrames();
+// The size in pixels that the last present drew: the window's pixels, more
+// than its coordinates on a scaled desktop.
+void sdlDrawnSize(int* width, int* height);
 
 // The mode's standard palette (256 entries of 6-bit components, entry 255
 // black), as the display shows it right after the switch to graphics.
