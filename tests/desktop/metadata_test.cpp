@@ -54,8 +54,7 @@ TEST(Metainfo, ListsExactlyTheLanguagesTheGameSpeaks) {
 // Every SDL event the backend's event handling acts on, as "case SDL_...".
 std::string handledEvents() {
     std::string text;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(SourceDir + "/src/platform/sdl")) {
+    for (const auto& entry : std::filesystem::directory_iterator(SourceDir + "/src/platform/sdl")) {
         if (entry.path().extension() == ".cpp") text += readText(entry.path().string());
     }
     return text;
@@ -99,8 +98,7 @@ TEST(Metainfo, EnglishDescriptionsNameEveryLanguage) {
     ASSERT_TRUE(std::regex_search(packaging, found, description));
     for (const LanguageCode& known : languageCodes()) {
         EXPECT_NE(english.find(known.name), std::string::npos) << "metainfo: " << known.name;
-        EXPECT_NE(found[1].str().find(known.name), std::string::npos)
-            << "package: " << known.name;
+        EXPECT_NE(found[1].str().find(known.name), std::string::npos) << "package: " << known.name;
     }
 }
 

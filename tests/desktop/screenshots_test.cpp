@@ -1,9 +1,8 @@
 // Where F12 saves and what it writes: the pictures directory that
 // user-dirs.dirs names (else the user directory), and the picture at the
 // screen's own size or scaled as a window shows it.
-#include <png.h>
-
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <fstream>
