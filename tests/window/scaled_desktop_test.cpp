@@ -86,7 +86,10 @@ TEST_F(ScaledDesktop, DrawsEveryPixelAndThePointerReadsThePixelUnderIt) {
 
         // The picture lies in the pixels; the pointer moves in coordinates.
         const TargetRect area = pictureArea(drawnWidth, drawnHeight, scaling);
-        for (auto [x, y] : {std::pair{0, 0}, {319, 199}, {160, 100}, {17, 183}}) {
+        for (const std::pair<int, int>& pixel :
+             {std::pair{0, 0}, {319, 199}, {160, 100}, {17, 183}}) {
+            const int x = pixel.first;
+            const int y = pixel.second;
             SDL_Event event{};
             event.type = SDL_MOUSEMOTION;
             event.motion.windowID = SDL_GetWindowID(sdlWindow());

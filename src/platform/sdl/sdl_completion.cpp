@@ -86,13 +86,24 @@ std::string zshScript() {
                     (o.kind == ValueKind::Directory ? "_files -/" : "(" + joined(o.words()) + ")");
         }
         const std::string longName = std::string("--") + o.name + (o.value != nullptr ? "=" : "");
+        specs += "    ";
         if (o.letter != 0) {
             const std::string shortName = std::string("-") + o.letter;
-            specs += "    '(" + shortName + " --" + o.name + ")'{" + shortName + "," + longName +
-                     "}'" + description + value + "' \\\n";
-        } else {
-            specs += "    '" + longName + description + value + "' \\\n";
+            specs += "'(";
+            specs += shortName;
+            specs += " --";
+            specs += o.name;
+            specs += ")'{";
+            specs += shortName;
+            specs += ",";
+            specs += longName;
+            specs += "}";
         }
+        specs += "'";
+        specs += o.letter != 0 ? std::string() : longName;
+        specs += description;
+        specs += value;
+        specs += "' \\\n";
     }
     return "#compdef steine\n"
            "# zsh completion for steine, written by its build from the program's options.\n"

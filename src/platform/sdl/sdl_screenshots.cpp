@@ -94,7 +94,7 @@ std::string picturesDirectory(const std::string& userDirsText, const std::string
         if (!unquoted(value, &path)) continue;
         if (path.rfind("$HOME", 0) == 0 && (path.size() == 5 || path[5] == '/')) {
             if (home.empty()) continue;
-            path = home + path.substr(5);
+            path.replace(0, 5, home);
         }
         if (path.empty() || path[0] != '/') continue;
         found = withoutTrailingSlashes(path);  // the last line counts, as in a shell
@@ -106,7 +106,8 @@ std::string picturesDirectory(const std::string& userDirsText, const std::string
 std::string screenshotDirectory() {
     const std::string pictures = picturesDirectory(userDirsText(), homeDirectory());
     if (!pictures.empty()) {
-        const std::string dir = pictures + "/" + ScreenshotFolder;
+        std::string dir = pictures + "/";
+        dir += ScreenshotFolder;
         std::error_code error;
         fs::create_directories(dir, error);
         if (fs::is_directory(dir, error)) return dir;
