@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(&score, data + LevelRecordBytes, 4);
     }
     Game.PlayerScore[1] = score;
-    enterHighScore();
+    (void)enterHighScore();
     prepareLevel();
     return 0;
 }

@@ -2,9 +2,14 @@
 // level laid out for play.
 #pragma once
 
-// Reads CurrentLevel's file into CurrentRecord (kept as it was when the
-// file cannot be read) and lays the level out (setUpLevel).
+// Reads CurrentLevel's file into CurrentRecord and lays the level out
+// (setUpLevel). When the file cannot be read and the record in memory is
+// another level's, the record is emptied and belongs to no level: the level
+// is laid out empty and is not playable.
 void prepareLevel();
+
+// True when CurrentRecord is the current level's own, so it can be played.
+bool levelPlayable();
 
 // The one-player restart: the record read afresh, then restartLevel.
 void prepareRestart();

@@ -5,8 +5,10 @@
 #include "screens/dialogs.h"
 #include "screens/level_dialog.h"
 #include "screens/main_menu_screen.h"
+#include "screens/notices.h"
 #include "screens/rule_screen.h"
 #include "screens/turn_screens.h"
+#include "storage/level_file.h"
 
 // What a chosen item leads to.
 enum class MenuAction {
@@ -32,7 +34,9 @@ static MenuAction actOn(MainMenuItem item) {
                 static_cast<int>(item) - static_cast<int>(MainMenuItem::Background1) + 1);
             return MenuAction::Rebuild;
         case MainMenuItem::Start:
-            return MenuAction::Start;
+            if (levelPlayable()) return MenuAction::Start;
+            tellLevelUnplayable(levelFileName(Game.CurrentLevel).text);
+            return MenuAction::Rebuild;
         case MainMenuItem::Rules:
             showRules();
             return MenuAction::Rebuild;

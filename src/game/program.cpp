@@ -15,6 +15,7 @@
 #include "rules/level_record.h"
 #include "rules/random.h"
 #include "screens/intro.h"
+#include "screens/notices.h"
 #include "screens/player_setup.h"
 #include "screens/texts.h"
 #include "storage/progress_file.h"
@@ -26,12 +27,14 @@
 static void resetProgramMemory() {
     resetGameState();
     CurrentRecord = LevelRecord{};
+    CurrentRecordLevel = 0;
     resetPages();
     resetPalettes();
     resetPccValues();
     resetMouseState();
     std::memset(FontTable, 0, sizeof FontTable);
     std::memset(EntryText, 0, sizeof EntryText);
+    resetNotices();
 }
 
 // The level the previous run ended at; level 1 without a progress file or
@@ -47,7 +50,7 @@ void runProgram() {
     // From here on, closing the window ends the program the orderly way. The
     // progress is read first, so that quitting during the intro keeps the
     // stored level instead of overwriting it with level 1.
-    platformSetQuitHandler(endProgram);
+    platformSetQuitHandler(endProgramAsTheWindowCloses);
     readProgress();
 
     seedRandom(platformClockSeconds());
@@ -90,11 +93,24 @@ void runTopLevelCycle() {
     }
 }
 
-void endProgram() {
-    // A progress file that cannot be written only costs the next start its
-    // level; the program ends the same way.
-    (void)saveProgress();
+// The end of the program with the player told of what could not be kept;
+// while the window closes only on stderr, since no click can answer a box.
+[[noreturn]] static void endProgramTelling(bool boxAllowed) {
+    if (!saveProgress()) {
+        tellNotKept(KeptFile::Progress, ProgressFileName, WriteCause::ByTheGame, boxAllowed);
+    }
+    if (!platformKeepSettings()) {
+        tellNotKept(KeptFile::Settings, "steine.cfg", WriteCause::ByTheGame, boxAllowed);
+    }
     setVideoMode(VideoModeText);
     platformPrintText(gameTexts().closingLine);
     platformExit();
+}
+
+void endProgram() {
+    endProgramTelling(true);
+}
+
+void endProgramAsTheWindowCloses() {
+    endProgramTelling(false);
 }

@@ -10,7 +10,11 @@ void runProgram();
 // The cycle of main menu, play and level end; ends only through endProgram.
 [[noreturn]] void runTopLevelCycle();
 
-// The orderly end: the level is written to the progress file, the display
-// goes back to text mode and the closing line is printed. Also installed as
-// the handler for closing the window and Ctrl+C.
+// The orderly end: the level is written to the progress file and the
+// settings kept, the display goes back to text mode and the closing line is
+// printed. What could not be written is told in a box and on stderr.
 [[noreturn]] void endProgram();
+
+// The same as the handler for closing the window and Ctrl+C: what could not
+// be written is told on stderr only.
+[[noreturn]] void endProgramAsTheWindowCloses();

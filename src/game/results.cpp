@@ -3,6 +3,7 @@
 #include "game/results.h"
 
 #include "rules/game_state.h"
+#include "screens/notices.h"
 #include "screens/result_screen.h"
 #include "storage/level_file.h"
 
@@ -12,8 +13,9 @@ void recordResult(bool levelCleared) {
     if (Game.StonesLeft[p] < Game.FewestStonesLeft[p]) {
         Game.FewestStonesLeft[p] = Game.StonesLeft[p];
     }
-    enterHighScore();
+    const bool kept = enterHighScore();
     // A cleared level always shows its result; any other only when it
     // entered the table.
     if (levelCleared || Game.HighScoreChanged == 1) showResultScreen(levelCleared);
+    if (!kept) tellNotKept(KeptFile::HighScores, levelFileName(Game.CurrentLevel).text);
 }

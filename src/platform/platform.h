@@ -88,16 +88,46 @@ long platformReadFile(const char* name, size_t offset, void* dest, size_t capaci
 
 // Replaces the file with `size` bytes atomically: afterwards the file holds
 // either its old content or the new one, never a mix. Returns false when the
-// write failed; the old file is then unchanged.
+// write failed, with errno telling why; the old file is then unchanged.
 [[nodiscard]] bool platformWriteFile(const char* name, const void* data, size_t size);
+
+// Why the last write that failed (platformWriteFile, platformKeepSettings)
+// could not be made: what the player is told.
+enum class WriteProblem : uint8_t {
+    Nothing,      // no write has failed
+    DiskFull,     // no room left on the disk, or the quota is used up
+    NotAllowed,   // no permission, or a read-only file or file system
+    TooLarge,     // the file-size limit of the process
+    NoDirectory,  // there is no user directory to write into
+    Other,
+};
+WriteProblem platformLastWriteProblem();
+
+// The length of the data directory's own copy of `name` (with `ownLanguage`,
+// of the copy in the chosen language's folder), -1 when there is none. The
+// player's copies are not looked at: for checking the game's data.
+long platformDataFileLength(const char* name, bool ownLanguage);
 
 // A file of the user directory that the game refused as damaged: moves it
 // aside as NAME.damaged (NAME.damaged.2 and on when that name is taken),
 // where it is kept but never read or written again, and says so once on
 // stderr. Reads of NAME then find the data directory's copy, if there is
-// one. False when the user directory holds no file of that name (a damaged
-// copy in the data directory stays where it is).
+// one. Where it cannot be moved (a read-only user directory) it stays, but
+// reads pass over it for the rest of the run, until NAME is written anew.
+// False when the user directory holds no file of that name (a damaged copy
+// in the data directory stays where it is).
 bool platformSetAsideDamaged(const char* name);
+
+// ---- notes and settings ------------------------------------------------------
+
+// A line for the player running the game from a terminal (stderr), about
+// something that went wrong: a damaged file, a write that failed.
+void platformReportProblem(const char* text);
+
+// Writes the backend's own settings (the window, the language) now, if they
+// changed since they were read or last written. False when they could not
+// be kept (platformLastWriteProblem says why).
+bool platformKeepSettings();
 
 // ---- program end -----------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 LevelRecord CurrentRecord{};
+uint8_t CurrentRecordLevel = 0;
 
 static const char DefaultEntryName[] = "Kelvarion";
 

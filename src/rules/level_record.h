@@ -36,6 +36,12 @@ struct LevelRecord {
 // program start.
 extern LevelRecord CurrentRecord;
 
+// The level CurrentRecord belongs to: the level whose file it was read from,
+// or whose saved game brought it. 0 when it belongs to no level (at program
+// start, or after a level's file could not be read): such a record is never
+// written as a level's file, and its level cannot be played.
+extern uint8_t CurrentRecordLevel;
+
 // Entry k (0..6) of a record as one value, and back.
 HighScoreEntry highScoreEntry(const LevelRecord& record, int k);
 void setHighScoreEntry(LevelRecord& record, int k, const HighScoreEntry& entry);

@@ -324,3 +324,13 @@ constexpr TextField BothScoresScore{
     300, 0, TextAlign::Right, ScoreWidth, ShadowRightDown, TextGround::Dark};
 constexpr TextField BothScoresDoneMark{
     110, 0, TextAlign::Left, glyphs(16), ShadowRightDown, TextGround::Dark};
+
+// ---- notices (box BO4.PCC at NoticeBoxX, NoticeBoxY) -------------------------
+
+// What could not be kept or played: a headline, the reason or the file's
+// name under it, and the way on; centred on the screen.
+constexpr int16_t NoticeBoxX = 30, NoticeBoxY = 66, NoticeBoxW = 260, NoticeBoxH = 60;
+constexpr TextField NoticeLines[3] = {
+    {160, NoticeBoxY + 12, TextAlign::Centre, glyphs(36), ShadowRightDown, TextGround::Dark},
+    {160, NoticeBoxY + 26, TextAlign::Centre, glyphs(36), ShadowRightDown, TextGround::Dark},
+    {160, NoticeBoxY + 42, TextAlign::Centre, glyphs(36), ShadowRightDown, TextGround::Dark}};

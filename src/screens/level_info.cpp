@@ -10,6 +10,7 @@
 #include "screens/dialogs.h"
 #include "screens/layout.h"
 #include "screens/name_text.h"
+#include "screens/notices.h"
 #include "screens/save_screens.h"
 #include "screens/texts.h"
 #include "storage/level_file.h"
@@ -99,7 +100,10 @@ void showLevelInfo() {
                 loadGame();
                 acted = true;
             } else if (InfoClearZone.contains(PointerX, PointerY)) {
-                if (confirm(Question::ClearTable)) resetHighScores();
+                if (confirm(Question::ClearTable) && !resetHighScores()) {
+                    tellNotKept(KeptFile::HighScores, levelFileName(Game.CurrentLevel).text,
+                                WriteCause::ByThePlayer);
+                }
                 acted = true;
             }
         }

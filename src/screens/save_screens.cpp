@@ -10,6 +10,7 @@
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
 #include "screens/layout.h"
+#include "screens/notices.h"
 #include "screens/texts.h"
 #include "storage/save_file.h"
 #include "text/font.h"
@@ -88,10 +89,10 @@ void saveGame() {
             chosen = levelFile.text;
     }
 
-    if (confirm(Question::SaveGame, chosen)) {
-        // A file that cannot be written is skipped without a message; the
-        // write replaces the file whole or not at all.
-        (void)writeSaveFile(chosen);
+    // The write replaces the file whole or not at all; the player hears
+    // when it was not made.
+    if (confirm(Question::SaveGame, chosen) && !writeSaveFile(chosen)) {
+        tellNotKept(KeptFile::SavedGame, chosen, WriteCause::ByThePlayer);
     }
     closeScreen();
 }

@@ -31,6 +31,13 @@ struct Surround {
     const char* after;
 };
 
+// The files whose failed write the player is told about, in the order of
+// GameTexts::notKept.
+enum class KeptFile : uint8_t { SavedGame, HighScores, Progress, Settings };
+constexpr int KeptFileCount = 4;
+// The reasons a write fails, in the order of WriteProblem from DiskFull on.
+constexpr int WriteProblemCount = 5;
+
 // The two lines of a confirmation dialog's question.
 struct QuestionLines {
     const char* first;
@@ -68,6 +75,15 @@ struct GameTexts {
     Surround nextPlayer;
     // Printed on the text screen when the program ends.
     const char* closingLine;
+    // The notices: the headline for each file that could not be written (in
+    // the order of KeptFile) and the reasons why (in the order of
+    // WriteProblem from DiskFull on); the headline of a level that cannot be
+    // played and the line around its file's name; the way on.
+    const char* notKept[KeptFileCount];
+    const char* writeProblems[WriteProblemCount];
+    const char* levelUnplayable;
+    Surround damagedFile;
+    const char* noticeWayOn;
 };
 
 extern const GameTexts GermanTexts;
@@ -81,8 +97,9 @@ const GameTexts& gameTexts();
 // What the program draws between a text and the rest of its line.
 enum class Insertion : uint8_t {
     Nothing,
-    Name,   // a player's name: at most LongestName characters
-    Level,  // a level number: at most three digits
+    Name,      // a player's name: at most LongestName characters
+    Level,     // a level number: at most three digits
+    FileName,  // a level file's name: at most "STO200.LEV"
 };
 
 // A text of a table in its field: `text`, then the insertion at its longest,
@@ -97,6 +114,7 @@ struct FieldText {
 constexpr int insertionCharacters(Insertion insertion) {
     if (insertion == Insertion::Name) return LongestName;
     if (insertion == Insertion::Level) return 3;
+    if (insertion == Insertion::FileName) return 10;
     return 0;
 }
 
@@ -155,6 +173,12 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
     visit(FieldText{BothScoresDoneMark, texts.doneMark});
     visit(FieldText{TurnNextPlayer, texts.nextPlayer.before, Insertion::Name,
                     texts.nextPlayer.after});
+    for (const char* headline : texts.notKept) visit(FieldText{NoticeLines[0], headline});
+    for (const char* reason : texts.writeProblems) visit(FieldText{NoticeLines[1], reason});
+    visit(FieldText{NoticeLines[0], texts.levelUnplayable});
+    visit(FieldText{NoticeLines[1], texts.damagedFile.before, Insertion::FileName,
+                    texts.damagedFile.after});
+    visit(FieldText{NoticeLines[2], texts.noticeWayOn});
 }
 
 // True when every text of the table fits its field.

@@ -55,13 +55,17 @@ static bool readLevelRecord(const char* name) {
 
 bool loadLevelRecord(uint8_t level) {
     const FileName name = levelFileName(level);
-    if (readLevelRecord(name.text)) return true;
     // A damaged copy of the player's own would make the level unplayable for
     // good: it is set aside, and the game's pristine copy read instead.
-    return platformSetAsideDamaged(name.text) && readLevelRecord(name.text);
+    const bool read = readLevelRecord(name.text) ||
+                      (platformSetAsideDamaged(name.text) && readLevelRecord(name.text));
+    if (read) CurrentRecordLevel = level;
+    return read;
 }
 
 bool saveLevelRecord(uint8_t level) {
+    // Another level's deal under this level's name would stay there for good.
+    if (level != CurrentRecordLevel) return false;
     uint8_t bytes[LevelRecordBytes];
     encodeLevelRecord(CurrentRecord, bytes);
     return platformWriteFile(levelFileName(level).text, bytes, sizeof bytes);
@@ -75,7 +79,7 @@ static void copyName(char* destination, const char* source) {
     destination[i] = 0;
 }
 
-void enterHighScore() {
+bool enterHighScore() {
     const uint8_t p = Game.CurrentPlayer;
     CurrentRecord.stonesLaid[IntakeSlot] = static_cast<int16_t>(PouchSize - Game.StonesLeft[p]);
     CurrentRecord.score[IntakeSlot] = Game.PlayerScore[p];
@@ -83,12 +87,11 @@ void enterHighScore() {
     Game.LastEnteredScore = Game.PlayerScore[p];
 
     Game.HighScoreChanged = orderHighScores(CurrentRecord) ? 1 : 0;
-    // A table that cannot be written stays in memory for this run; the game
-    // goes on without a word, as it does for every file.
-    if (Game.HighScoreChanged == 1) (void)saveLevelRecord(Game.CurrentLevel);
+    // A table that cannot be written stays in memory for this run.
+    return Game.HighScoreChanged == 0 || saveLevelRecord(Game.CurrentLevel);
 }
 
-void resetHighScores() {
+bool resetHighScores() {
     for (int k = 0; k < HighScoreEntryCount; ++k) setDefaultEntry(CurrentRecord, k);
-    (void)saveLevelRecord(Game.CurrentLevel);  // silent on failure, as above
+    return saveLevelRecord(Game.CurrentLevel);
 }

@@ -31,20 +31,26 @@ FileName levelFileName(uint8_t level);
 void encodeLevelRecord(const LevelRecord& record, uint8_t* bytes);
 void decodeLevelRecord(const uint8_t* bytes, LevelRecord& record);
 
-// Reads the level's file into CurrentRecord. A file that cannot be read, is
-// shorter than 261 bytes or deals a StoneId outside 1..36 is refused whole:
-// CurrentRecord keeps its content and the answer is false.
+// Reads the level's file into CurrentRecord, which then belongs to that
+// level (CurrentRecordLevel). A file that cannot be read, is shorter than
+// 261 bytes or deals a StoneId outside 1..36 is refused whole: CurrentRecord
+// and CurrentRecordLevel keep what they held and the answer is false. A
+// refused copy of the player's own is set aside and the data directory's
+// copy read in its place.
 [[nodiscard]] bool loadLevelRecord(uint8_t level);
 
 // Writes CurrentRecord as the level's file (an atomic replace); false when
-// the write failed, leaving the old file whole.
+// the write failed, leaving the old file whole. A record that does not
+// belong to `level` is never written under its name (false, nothing written).
 [[nodiscard]] bool saveLevelRecord(uint8_t level);
 
 // Enters the current player's result into the table: into the intake slot,
 // then bubbled up while it beats the entry above (strictly). Sets
 // LastEnteredScore and HighScoreChanged; writes the level file of
-// CurrentLevel when the table changed.
-void enterHighScore();
+// CurrentLevel when the table changed. False when that write failed (the
+// table stays in memory for this run).
+[[nodiscard]] bool enterHighScore();
 
-// All seven entries to the default entry; writes the level file of CurrentLevel.
-void resetHighScores();
+// All seven entries to the default entry; writes the level file of
+// CurrentLevel. False when that write failed.
+[[nodiscard]] bool resetHighScores();

@@ -152,6 +152,7 @@ bool readSaveFile(const char* name) {
 
     Game = loaded;
     CurrentRecord = record;
+    CurrentRecordLevel = Game.CurrentLevel;  // the saved game brings its level's record
     Game.GameLoadedFlag = 1;
     return true;
 }

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "datagen/datagen.h"
+#include "game/data_check.h"
 #include "generated_data.h"
 #include "gfx/packing.h"
 #include "gfx/palette.h"
 #include "platform/common/files.h"
+#include "platform/headless/headless.h"
 #include "rules/stones.h"
 #include "storage/level_file.h"
 #include "support/temp_dir.h"
@@ -263,5 +265,34 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
     }
     for (const std::string& name : names) {
         EXPECT_EQ(readBytes(again.file(name)), fileBytes(name)) << name;
+    }
+}
+
+// The game's check before the start knows every picture the generator
+// draws, with its format and whether it has a copy in every language, and
+// finds the generated data whole in both languages.
+TEST(DataCheck, KnowsEveryGeneratedPictureAndFindsTheDataWhole) {
+    std::set<std::string> checked;
+    for (const DataFileEntry& file : gameDataFiles()) checked.insert(file.name);
+    for (const PictureDesign& design : pictureDesigns()) {
+        SCOPED_TRACE(design.name);
+        const auto entry = std::find_if(
+            gameDataFiles().begin(), gameDataFiles().end(),
+            [&](const DataFileEntry& file) { return design.name == std::string(file.name); });
+        ASSERT_NE(entry, gameDataFiles().end());
+        EXPECT_EQ(entry->lettered, design.lettered);
+        const DataKind kind = design.format == PictureFormat::Raw   ? DataKind::Raw
+                              : design.format == PictureFormat::Pcx ? DataKind::Pcx
+                                                                    : DataKind::Pcc;
+        EXPECT_EQ(entry->kind, kind);
+        checked.erase(design.name);
+    }
+    EXPECT_EQ(checked, (std::set<std::string>{"KLVPAL1.PAL", "Z88.FNT"}));
+    for (const Language language : {Language::German, Language::English}) {
+        HeadlessConfig config;
+        config.dataDir = generatedDir();
+        config.language = language;
+        startHeadless(config);
+        EXPECT_EQ(damagedGameData(), std::vector<std::string>{});
     }
 }

@@ -4,12 +4,14 @@
 # at start-up.
 #
 # Without a display: --help and --version, bad options (exit 2 with the
-# reason), no game data (exit 1 naming the directories searched), no
+# reason), no game data (exit 1 naming the directories searched), a
+# --data-dir without data, damaged data (exit 1 naming each file), no
 # display (exit 1). With one (Xvfb, xdotool): the window's size, mode and
 # scaling and a chosen language survive a restart, the locale decides the
 # language otherwise, F12 saves into the pictures directory at the chosen
-# scale, a damaged settings file starts with the defaults, and full-screen
-# fills the screen without a window manager.
+# scale, a damaged settings file starts with the defaults, full-screen
+# fills the screen without a window manager, and a file-size limit makes
+# the last writes fail, not the game.
 #
 # Usage: desktop_program.sh path/to/steine
 # Exit status 77 (skipped) when the display part cannot run and nothing
@@ -75,11 +77,36 @@ EOF
 # No game data anywhere: status 1 and every directory searched.
 mkdir -p "$Work/alone"
 cp "$Game" "$Work/alone/steine"
-runWithoutDisplay env XDG_DATA_DIRS="$Work/nowhere" "$Work/alone/steine" --data-dir "$Work/missing"
-for dir in "$Work/missing" "$Work/alone/data" "$Work/share/steine" "$Work/nowhere/steine"; do
+runWithoutDisplay env XDG_DATA_DIRS="$Work/nowhere" "$Work/alone/steine"
+for dir in "$Work/alone/data" "$Work/share/steine" "$Work/nowhere/steine"; do
     [[ "$Err" == *"  $dir"* ]] || fail "no data: '$dir' is not named in: $Err"
 done
 [[ "$Status" -eq 1 ]] || fail "no data: status $Status, expected 1"
+
+# A directory named with --data-dir that holds no data is an error naming
+# it, even where other data could be found.
+runWithoutDisplay "$Game" --data-dir "$Work/missing"
+[[ "$Status" -eq 1 && "$Err" == *"  $Work/missing"* && "$Err" == *"--data-dir"* ]] ||
+    fail "--data-dir without data: status $Status, stderr: $Err"
+[[ "$Err" != *"$(dirname "$Game")/data"* ]] ||
+    fail "--data-dir without data: other data was searched: $Err"
+
+# Data that is not whole: each bad file named, status 1, no window. A
+# picture missing, the font empty, a level file cut short; in English, an
+# empty folder of English pictures.
+cp -r "$(dirname "$Game")/data" "$Work/damaged"
+rm "$Work/damaged/TAV1.PCX"
+: >"$Work/damaged/Z88.FNT"
+head -c 100 "$(dirname "$Game")/data/STO7.LEV" >"$Work/damaged/STO7.LEV"
+runWithoutDisplay "$Game" --data-dir "$Work/damaged"
+[[ "$Status" -eq 1 && "$Err" == *"TAV1.PCX: missing"* && "$Err" == *"Z88.FNT: empty"* &&
+    "$Err" == *"STO7.LEV: too short (100 bytes)"* ]] ||
+    fail "damaged data: status $Status, stderr: $Err"
+cp -r "$(dirname "$Game")/data" "$Work/unlettered"
+rm -rf "$Work/unlettered/en" && mkdir "$Work/unlettered/en"
+runWithoutDisplay "$Game" --data-dir "$Work/unlettered" --language en
+[[ "$Status" -eq 1 && "$Err" == *"en/TAV7.PCX: missing"* ]] ||
+    fail "no English pictures: status $Status, stderr: $Err"
 
 # No display, and SDL would fall back to drawing nowhere: said, status 1.
 runWithoutDisplay env -u SDL_VIDEODRIVER "$Game"
@@ -101,7 +128,7 @@ fi
 # Starts the game with the arguments, waits for its window and leaves the
 # window's size in Size ("WIDTHxHEIGHT").
 startGame() {
-    "$Game" "$@" >"$Work/out" 2>"$Work/err" &
+    "${Launcher:-$Game}" "$@" >"$Work/out" 2>"$Work/err" &
     GamePid=$!
     Window="$(timeout 20 xdotool search --sync --all --pid "$GamePid" --name '^Steine$' |
         head -n 1)" || true
@@ -213,6 +240,20 @@ notes="$(grep -c 'steine.cfg, line' "$Work/err" || true)"
 [[ "$notes" -eq 3 ]] || fail "damaged settings: $notes notes instead of 3: $(cat "$Work/err")"
 head -c 300 /dev/urandom >"$Settings"
 expectRun "" 960x720 no 960 720 sharp
+
+# A file-size limit (ulimit -f) makes the writes at the end fail instead of
+# killing the game: it ends with 0 and says what it could not keep.
+rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+Launcher="$Work/limited"
+# (stderr goes through a pipe, which the limit does not reach)
+printf '#!/usr/bin/env bash\nexec 2> >(cat >&2)\nulimit -f 0\nexec "%s" "$@"\n' "$Game" >"$Launcher"
+chmod +x "$Launcher"
+if startGame; then
+    endGame
+    grep -q "was not saved: the file-size limit is reached" "$Work/err" ||
+        fail "a file-size limit: no note of what was not kept: $(cat "$Work/err")"
+fi
+Launcher=""
 
 if ((Failures > 0)); then
     echo "$Failures failure(s)"

@@ -92,11 +92,14 @@ logStep() {
 # progress file before the start (empty: no file); $3 the level expected in
 # it at the end; $4 the window size to use after the start, as "WIDTHxHEIGHT"
 # (empty: the size the game opens with); $5 the language option's value
-# (empty: none, German).
+# (empty: none, German); $6, when "blocked", puts a directory where the
+# progress file goes, so that its write at the end fails and the game tells
+# the player in a notice that waits for a click.
 runVariant() {
     Variant="$1"
     VariantStart="$(secondsNow)"
     local storedLevel="$2" expectedLevel="$3" windowSize="$4" language="${5:-}" status=0
+    local progress="${6:-}"
     local screenshot stored closingLine="$ClosingLine"
     local -a options=()
     if [[ -n "$language" ]]; then
@@ -113,6 +116,7 @@ runVariant() {
     if [[ -n "$storedLevel" ]]; then
         printf '%b' "\\0$(printf '%03o' "$storedLevel")" >"$UserDir/STINFO.DAT"
     fi
+    [[ "$progress" != blocked ]] || mkdir "$UserDir/STINFO.DAT"
 
     # From a directory of its own: the game must find its data by itself.
     (cd "$dir/run" && exec "$Game" "${options[@]}") >"$dir/stdout" 2>"$dir/stderr" &
@@ -158,6 +162,15 @@ runVariant() {
     fi
     logStep "the quit question: yes"
     clickAt "${YesArea[@]}"
+    if [[ "$progress" == blocked ]]; then
+        sleep 1.5
+        if ! kill -0 "$GamePid" 2>/dev/null; then
+            fail "the game ended without telling that the progress was not saved"
+        else
+            logStep "the notice that the progress was not saved: a click"
+            clickAt 160 96
+        fi
+    fi
 
     if ! waitForExit; then
         abortVariant "the game did not end within $ExitLimitSeconds s after the quit was confirmed"
@@ -172,7 +185,10 @@ runVariant() {
         fail "stdout is not the closing line; it holds:"
         cat "$dir/stdout"
     fi
-    if [[ ! -f "$UserDir/STINFO.DAT" ]]; then
+    if [[ "$progress" == blocked ]]; then
+        grep -q "the level reached (STINFO.DAT) was not saved" "$dir/stderr" ||
+            fail "stderr does not say that the progress was not saved"
+    elif [[ ! -f "$UserDir/STINFO.DAT" ]]; then
         fail "no progress file STINFO.DAT in $UserDir"
     else
         stored="$(od -An -tu1 "$UserDir/STINFO.DAT" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')"
@@ -198,6 +214,7 @@ runVariant() {
 runVariant "first-start" "" 1 ""
 runVariant "stored-level-17" 17 17 "1100x600"
 runVariant "english" "" 1 "" en
+runVariant "progress-not-kept" "" 1 "" "" blocked
 
 if ((Failures > 0)); then
     echo "$Failures failure(s)"

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
 #include "rules/level_record.h"
 #include "rules/level_start.h"
+#include "storage/level_file.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -71,13 +73,48 @@ TEST_F(LevelStartTest, SetUpLaysTheOpeningStonesOnEveryBoard) {
     EXPECT_EQ(CurrentRecord.deal[6], 11);
 }
 
-TEST_F(LevelStartTest, SetUpWithoutALevelFilePlaysThePreviousDeal) {
-    writeBytes(user.file("STO1.LEV"), levelFileBytes(20));
+// A level whose file cannot be read never plays, or is written under its
+// number with, the level before's deal: it is laid out empty, cannot be
+// started, and no table write reaches its file.
+TEST_F(LevelStartTest, ALevelWhoseFileCannotBeReadIsNeitherPlayedNorWrittenWithAnotherDeal) {
+    std::vector<unsigned char> shortFile = levelFileBytes(5);
+    shortFile.resize(200);
+    std::vector<unsigned char> badStone = levelFileBytes(5);
+    badStone[38 + 40] = 37;
+    const struct {
+        const char* what;
+        std::vector<unsigned char> bytes;  // empty: no file at all
+    } cases[] = {{"missing", {}}, {"cut short", shortFile}, {"a stone outside 1..36", badStone}};
+    for (const auto& level2 : cases) {
+        SCOPED_TRACE(level2.what);
+        HeadlessTest::SetUp();
+        writeBytes(user.file("STO1.LEV"), levelFileBytes(20));
+        Game.CurrentLevel = 1;
+        prepareLevel();
+        ASSERT_TRUE(levelPlayable());
+
+        // A damaged copy of the player's is set aside; there is no other.
+        if (!level2.bytes.empty()) writeBytes(user.file("STO2.LEV"), level2.bytes);
+        Game.CurrentLevel = 2;
+        prepareLevel();
+        EXPECT_FALSE(levelPlayable());
+        EXPECT_EQ(Game.Board, Board{});
+        EXPECT_EQ(CurrentRecord.deal[0], 0);
+        EXPECT_FALSE(resetHighScores());
+        EXPECT_FALSE(fileExists(user.file("STO2.LEV")));
+    }
+}
+
+// A level's own record stays when its file turns unreadable while it is
+// played (the restart, the menu's set-up after play).
+TEST_F(LevelStartTest, ALevelKeepsItsOwnRecordWhenItsFileIsGoneMeanwhile) {
+    writeBytes(user.file("STO3.LEV"), levelFileBytes(11));
+    Game.CurrentLevel = 3;
     prepareLevel();
-    Game.CurrentLevel = 2;  // no file
+    std::remove(user.file("STO3.LEV").c_str());
     prepareLevel();
-    expectOpeningBoard(Game.Board, 20);
-    EXPECT_EQ(Game.CurrentLevel, 2);
+    EXPECT_TRUE(levelPlayable());
+    expectOpeningBoard(Game.Board, 11);
 }
 
 TEST_F(LevelStartTest, StartPlayResetsThePlayersFigures) {

@@ -106,12 +106,14 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFile) {
         startHeadless(config);
         const unsigned char bytes[] = {1};
         EXPECT_FALSE(platformWriteFile("STINFO.DAT", bytes, 1));
+        EXPECT_EQ(platformLastWriteProblem(), WriteProblem::NoDirectory);
         return;
     }
     writeBytes(user.file("STINFO.DAT"), {5});
     chmod(user.path.c_str(), 0555);
     const unsigned char bytes[] = {6};
     EXPECT_FALSE(platformWriteFile("STINFO.DAT", bytes, 1));
+    EXPECT_EQ(platformLastWriteProblem(), WriteProblem::NotAllowed);
     chmod(user.path.c_str(), 0755);
     EXPECT_EQ(readBytes(user.file("STINFO.DAT")), std::vector<unsigned char>{5});
 }
@@ -136,6 +138,46 @@ TEST_F(FilesTest, DamagedUserCopiesAreSetAsideAndKept) {
     EXPECT_TRUE(platformWriteFile("STO1.LEV", &fresh, 1));
     EXPECT_EQ(readBytes(user.file("STO1.LEV.damaged")), std::vector<unsigned char>{7});
     EXPECT_FALSE(platformSetAsideDamaged("../STO1.LEV"));
+}
+
+// Whatever is planted under a write's temporary name (a link to a file
+// elsewhere, a dangling link, a file) is neither followed nor truncated nor
+// renamed over the target: the write takes another temporary name.
+TEST_F(FilesTest, AWriteNeverFollowsWhatIsPlantedAtItsTemporaryName) {
+    namespace fs = std::filesystem;
+    TempDir elsewhere;
+    const std::string temporary = user.file("STINFO.DAT.tmp-" + std::to_string(::getpid()));
+    const struct {
+        const char* what;
+        void (*plant)(const std::string& at, const std::string& elsewhere);
+    } plants[] = {
+        {"a link to a file",
+         [](const std::string& at, const std::string& dir) {
+             writeBytes(dir + "/victim", {1, 2, 3, 4});
+             fs::create_symlink(dir + "/victim", at);
+         }},
+        {"a dangling link",
+         [](const std::string& at, const std::string& dir) {
+             fs::create_symlink(dir + "/created", at);
+         }},
+        {"a file",
+         [](const std::string& at, const std::string&) {
+             writeBytes(at, {7, 7});
+         }},
+    };
+    for (const auto& planted : plants) {
+        SCOPED_TRACE(planted.what);
+        fs::remove(temporary);
+        fs::remove(user.file("STINFO.DAT"));
+        planted.plant(temporary, elsewhere.path);
+        const unsigned char level = 17;
+        ASSERT_TRUE(platformWriteFile("STINFO.DAT", &level, 1));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(user.file("STINFO.DAT"))));
+        EXPECT_EQ(readBytes(user.file("STINFO.DAT")), std::vector<unsigned char>{17});
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary))) << "left as it was";
+    }
+    EXPECT_EQ(readBytes(elsewhere.file("victim")), (std::vector<unsigned char>{1, 2, 3, 4}));
+    EXPECT_FALSE(fs::exists(elsewhere.file("created")));
 }
 
 TEST_F(FilesTest, NamesWithPathsAreRefused) {

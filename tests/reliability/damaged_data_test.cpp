@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "game/level_setup.h"
 #include "gfx/pages.h"
 #include "platform/headless/headless.h"
 #include "reliability/reliability_support.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
+#include "screens/layout.h"
 #include "storage/level_file.h"
 #include "storage/progress_file.h"
 #include "storage/save_file.h"
@@ -427,6 +429,47 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData, ::testing::ValuesIn(Files),
                              }
                              return name;
                          });
+
+// A level whose file in the game's data is damaged, with no copy of the
+// player's: it is never played with the deal of the level before (which
+// stays in memory when the file is refused), so START answers with the
+// notice naming the file, and nothing is written under its name. The level
+// before still plays.
+TEST(DamagedLevelData, TheLevelCannotBeStartedAndNoOtherDealIsWrittenUnderItsName) {
+    for (const Damage damage : Damages) {
+        SCOPED_TRACE(damageName(damage));
+        DataWithout data("STO2.LEV");
+        const Bytes original = readBytes(gameData() + "/STO2.LEV");
+        if (damage != Damage::Missing) {
+            writeBytes(data.dir.file("STO2.LEV"), damaged(original, damage, "STO2.LEV"));
+        }
+        TempDir user;
+        bool noticeShown = false;
+        Script script;
+        script.toMainMenu("EVA");
+        script.click(MenuLevel).click(LevelUp).click(LevelOk);  // level 1 -> 2
+        script.click(MenuStart);
+        script.check([&noticeShown] {
+            // The box is on the screen, as unpacked into the box page.
+            const int x = NoticeBoxX + 2;
+            const int y = NoticeBoxY + NoticeBoxH / 2;
+            noticeShown = surfaceOf(ScreenPage)[y * 320 + x] == surfaceOf(BoxPage)[2 + 320 * 30];
+            EXPECT_EQ(Game.CurrentLevel, 2);
+            EXPECT_FALSE(levelPlayable());
+            EXPECT_EQ(Game.Board, Board{});
+        });
+        script.click(NoticeSpot);
+        script.click(MenuLevel).click(LevelDown).click(LevelOk);  // back to level 1
+        script.click(MenuStart);
+        script.check([] { EXPECT_TRUE(levelPlayable()); });
+        script.rightClick(InGameMenuOpen).click(MenuLeave).click(DialogYes);
+        script.quit();
+        EXPECT_EQ(runGame({data.dir.path, user.path}, script), RunEnd::ProgramExited);
+        EXPECT_EQ(headlessPendingActions(), 0);
+        EXPECT_TRUE(noticeShown);
+        EXPECT_FALSE(fileExists(user.file("STO2.LEV")));
+    }
+}
 
 // The same tour over the undamaged data: the session that valgrind watches
 // (tests/reliability/valgrind.sh).

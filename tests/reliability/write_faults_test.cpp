@@ -48,6 +48,7 @@ constexpr int CannotSetUp = 77;
 void setVersion(uint32_t k) {
     resetGameState();
     CurrentRecord = LevelRecord{};
+    CurrentRecordLevel = 1;  // the level file these tests write
     seedRandom(k);
     dealStones(CurrentRecord.deal, CurrentRecord.stoneCount);
     for (int e = 0; e < HighScoreEntryCount; ++e) {
@@ -177,22 +178,29 @@ TEST_F(WriteFaults, ReadOnlyUserDirectoryKeepsEveryFileAndThePlayGoesOn) {
         // Each write is refused and says so.
         if (writeVersion(2)) return 1;
         if (saveLevelRecord(1) || saveProgress() || writeSaveFile("STG1.DAT")) return 2;
+        if (platformLastWriteProblem() != WriteProblem::NotAllowed) return 5;
         // The game plays on: the level table cleared (the write fails),
         // the game saved (refused), play left, the program quit.
         Script script;
         script.toMainMenu();
         script.click(MenuStart);
         script.openLevelInfo();
+        // Each failed write is told in a notice, answered by a click: the
+        // table and the saved game the player asked for, the progress at
+        // the end.
         script.click(InfoClear);
         script.click(DialogYes);
+        script.click(NoticeSpot);
         script.click(InfoSave);
         script.click(WorkingFileSpot);
         script.click(DialogYes);
+        script.click(NoticeSpot);
         script.rightClick();
         script.rightClick({150, 60});
         script.click(MenuLeave);
         script.click(DialogYes);
         script.quit();
+        script.click(NoticeSpot);
         if (runGame({testDataDir(), dir}, script) != RunEnd::ProgramExited) return 3;
         if (headlessTextOutput() != ClosingLineUtf8) return 4;
         return 0;
@@ -202,6 +210,33 @@ TEST_F(WriteFaults, ReadOnlyUserDirectoryKeepsEveryFileAndThePlayGoesOn) {
     EXPECT_EQ(code, 0);
     expectVersionOne();
     EXPECT_EQ(runInChild([dir] { return playSession(dir) == RunEnd::ProgramExited ? 0 : 1; }), 0);
+}
+
+// A damaged level file of the player's in a read-only user directory cannot
+// be moved aside; the level is read from the data directory's copy anyway,
+// at every start, instead of playing an empty deal.
+TEST_F(WriteFaults, ADamagedCopyInAReadOnlyDirectoryGivesWayToTheDataCopy) {
+    const std::string dir = user.path;
+    writeBytes(user.file("STO1.LEV"), Bytes(261, 0xEE));
+    const int code = runInChild([dir] {
+        if (!makeReadOnly(dir)) return CannotSetUp;
+        HeadlessConfig config;
+        config.dataDir = testDataDir();
+        config.userDir = dir;
+        startHeadless(config);
+        LevelRecord expected{};
+        if (!readLevelRecordFrom(testDataDir(), "", 1, expected)) return 1;
+        for (int start = 0; start < 2; ++start) {
+            resetGameState();
+            if (!loadLevelRecord(1)) return 2;
+            if (std::memcmp(CurrentRecord.deal, expected.deal, sizeof expected.deal) != 0) return 3;
+            startHeadless(config);
+        }
+        return 0;
+    });
+    if (code == CannotSetUp) GTEST_SKIP() << "cannot make a directory read-only here";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readBytes(user.file("STO1.LEV")), Bytes(261, 0xEE)) << "kept where it was";
 }
 
 // A disk that takes no more than 200 more bytes per file: the progress file
@@ -216,6 +251,7 @@ TEST_F(WriteFaults, FileSizeLimitRefusesTheLargerFilesWhole) {
         startStorage(dir);
         setVersion(2);
         if (saveLevelRecord(1)) return 1;
+        if (platformLastWriteProblem() != WriteProblem::TooLarge) return 4;
         if (!saveProgress()) return 2;
         if (writeSaveFile(WorkingSaveFileName)) return 3;
         return 0;
@@ -254,6 +290,7 @@ TEST_F(WriteFaults, FullDiskRefusesEveryWriteAndLeavesTheOldFiles) {
         startStorage(dir);
         setVersion(2);
         if (saveLevelRecord(1) || saveProgress() || writeSaveFile(WorkingSaveFileName)) return 1;
+        if (platformLastWriteProblem() != WriteProblem::DiskFull) return 8;
         if (readBytes(dir + "/STO1.LEV") != levelBytes(1)) return 2;
         if (readBytes(dir + "/" + ProgressFileName) != progressBytes(1)) return 3;
         if (readBytes(dir + "/" + WorkingSaveFileName) != saveBytes(1)) return 4;

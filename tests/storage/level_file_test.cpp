@@ -33,6 +33,7 @@ TEST_F(LevelFileTest, SavedBytesLieAtTheirOffsets) {
         CurrentRecord.score[k] = 0x11223340u + k;
         std::snprintf(CurrentRecord.name[k], 15, "Name%d", k);
     }
+    CurrentRecordLevel = 4;
     ASSERT_TRUE(saveLevelRecord(4));
     Bytes b = fileBytes("STO4.LEV");
     ASSERT_EQ(b.size(), 261u);
@@ -152,7 +153,8 @@ TEST_F(LevelFileTest, ResetWritesTheDefaultEntryAndKeepsTheRestOfTheNameField) {
         CurrentRecord.score[k] = 5;
         CurrentRecord.stonesLaid[k] = 40;
     }
-    resetHighScores();
+    CurrentRecordLevel = 9;
+    ASSERT_TRUE(resetHighScores());
     Bytes b = fileBytes("STO9.LEV");
     ASSERT_EQ(b.size(), 261u);
     for (int k = 0; k < 7; ++k) {
@@ -169,6 +171,7 @@ struct HighScoreTest : HeadlessTest {
     void SetUp() override {
         HeadlessTest::SetUp();
         Game.CurrentLevel = 3;
+        CurrentRecordLevel = 3;
         for (int k = 0; k < 7; ++k) setDefaultEntry(CurrentRecord, k);
         std::strcpy(Game.PlayerName[1], "Anna");
         std::strcpy(Game.PlayerName[2], "Bert");
@@ -177,7 +180,7 @@ struct HighScoreTest : HeadlessTest {
         Game.CurrentPlayer = player;
         Game.PlayerScore[player] = score;
         Game.StonesLeft[player] = stonesLeft;
-        enterHighScore();
+        EXPECT_TRUE(enterHighScore());
     }
     void setTable(const uint32_t (&scores)[7]) {
         for (int k = 0; k < 7; ++k) {

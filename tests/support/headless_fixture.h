@@ -21,6 +21,7 @@ struct HeadlessTest : ::testing::Test {
         startHeadless(config);
         resetGameState();
         CurrentRecord = LevelRecord{};
+        CurrentRecordLevel = 0;
     }
     std::vector<unsigned char> fileBytes(const char* name) const {
         return readBytes(user.file(name));

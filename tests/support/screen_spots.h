@@ -20,6 +20,8 @@ constexpr Spot BackgroundSpots[] = {{170, 80}, {170, 128}, {170, 150}};
 // Confirmation dialog.
 constexpr Spot DialogYes{39, 175};
 constexpr Spot DialogNo{160, 175};
+// Any click answers a notice; this one lands inside its box.
+constexpr Spot NoticeSpot{160, 96};
 // Level number dialog.
 constexpr Spot LevelDown{104, 119};
 constexpr Spot LevelUp{237, 119};

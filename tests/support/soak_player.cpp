@@ -374,6 +374,7 @@ struct Soak {
             CurrentRecord = LevelRecord{};
             dealStones(CurrentRecord.deal, CurrentRecord.stoneCount);
             for (int k = 0; k < HighScoreEntryCount; ++k) setDefaultEntry(CurrentRecord, k);
+            CurrentRecordLevel = static_cast<uint8_t>(level);
             if (!saveLevelRecord(static_cast<uint8_t>(level))) std::abort();
         }
     }

@@ -44,3 +44,4 @@ Canvas drawBothScoresBox(Language language);  // BOX3.PIC
 Canvas drawLevelDialog(Language language);    // BO1.PCC
 Canvas drawBlockedBox(Language language);     // BO2.PCC
 Canvas drawConfirmBox(Language language);     // BO3.PCC
+Canvas drawNoticeBox(Language language);      // BO4.PCC

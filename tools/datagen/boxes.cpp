@@ -195,3 +195,15 @@ Canvas drawConfirmBox(Language language) {
                    1, 1);
     return canvas;
 }
+
+Canvas drawNoticeBox(Language /*language*/) {
+    // Shown at (NoticeBoxX, NoticeBoxY); the program draws all three lines,
+    // centred, so the box carries no words: a headline above a gold rule,
+    // the reason or the file's name, and the way on.
+    Canvas canvas = makeCanvas(NoticeBoxW, NoticeBoxH, 0);
+    drawCutoutFrame(canvas);
+    drawGem(canvas, 11, 16, 3);
+    drawGem(canvas, NoticeBoxW - 12, 16, 3);
+    drawGoldRule(canvas, 24, 23, NoticeBoxW - 48);
+    return canvas;
+}

@@ -61,6 +61,7 @@ const std::vector<PictureDesign>& pictureDesigns() {
         {"BO1.PCC", PictureFormat::Pcc, drawLevelDialog, 0, Lettered},
         {"BO2.PCC", PictureFormat::Pcc, drawBlockedBox, 0, Lettered},
         {"BO3.PCC", PictureFormat::Pcc, drawConfirmBox, 0, Lettered},
+        {"BO4.PCC", PictureFormat::Pcc, drawNoticeBox, 0, Plain},
         // The stone sheets carry the score panel and the in-game menu.
         {"TAV1.PCX", PictureFormat::Pcx, drawStoneSheet1, 0, Lettered},
         {"TAV2.PCX", PictureFormat::Pcx, drawStoneSheet2, 0, Lettered},

@@ -58,7 +58,8 @@ struct CutoutPlace {
     int16_t y;
 };
 constexpr CutoutPlace CutoutPlaces[] = {{"BO1.PCC", LevelDialogX, LevelDialogY},
-                                        {"BO3.PCC", ConfirmBoxX, ConfirmBoxY}};
+                                        {"BO3.PCC", ConfirmBoxX, ConfirmBoxY},
+                                        {"BO4.PCC", NoticeBoxX, NoticeBoxY}};
 
 // The screen's picture filled in with its longest texts in page 3: a cut-out
 // over the main menu, a raw picture over black.

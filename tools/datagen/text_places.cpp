@@ -201,6 +201,23 @@ public:
             add("BOTH SCORES", "BOX3.PIC", BothScoresDoneMark.atRow(y), texts.doneMark, 9);
         }
     }
+
+    // The notice box with the longest headline and the longest line under it.
+    void notices() {
+        std::string headline = texts.levelUnplayable;
+        for (const char* text : texts.notKept) {
+            if (std::string(text).size() > headline.size()) headline = text;
+        }
+        std::string line =
+            texts.damagedFile.before + std::string("STO200.LEV") + texts.damagedFile.after;
+        for (const char* text : texts.writeProblems) {
+            if (std::string(text).size() > line.size()) line = text;
+        }
+        const char* s = "NOTICE";
+        add(s, "BO4.PCC", NoticeLines[0], headline, 14, NoticeBoxX, NoticeBoxY);
+        add(s, "BO4.PCC", NoticeLines[1], line, 31, NoticeBoxX, NoticeBoxY);
+        add(s, "BO4.PCC", NoticeLines[2], texts.noticeWayOn, 7, NoticeBoxX, NoticeBoxY);
+    }
 };
 
 }  // namespace
@@ -217,6 +234,7 @@ const std::vector<PlacedText>& placedTexts(Language language) {
         places.dialogs();
         places.files();
         places.twoPlayers();
+        places.notices();
         return places.list;
     };
     static const std::vector<PlacedText> german = place(GermanTexts);

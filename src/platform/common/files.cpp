@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "platform/platform.h"
@@ -29,6 +30,19 @@ std::string& dataDirStorage() {
 std::string& userDirStorage() {
     static std::string dir;
     return dir;
+}
+
+// The user's copies found damaged that could not be moved aside (a
+// read-only user directory): reads pass over them to the data directory's
+// copy for the rest of the run, until the game writes the file anew.
+std::set<std::string>& passedOverStorage() {
+    static std::set<std::string> names;
+    return names;
+}
+
+WriteProblem& lastProblemStorage() {
+    static WriteProblem problem = WriteProblem::Nothing;
+    return problem;
 }
 
 Language& languageStorage() {
@@ -52,7 +66,7 @@ bool isRegularFile(const std::string& path) {
 std::string findForReading(const char* name) {
     if (!isPlainFileName(name)) return {};
     std::string user = joinPath(userDirStorage(), name);
-    if (isRegularFile(user)) return user;
+    if (isRegularFile(user) && passedOverStorage().count(name) == 0) return user;
     const char* folder = languageFolder(languageStorage());
     if (folder[0] != '\0' && !dataDirStorage().empty()) {
         std::string own = joinPath(joinPath(dataDirStorage(), folder), name);
@@ -76,24 +90,53 @@ bool writeAll(int fd, const uint8_t* bytes, size_t size) {
     return true;
 }
 
+// The temporary files of writes of `name` that were killed before their
+// rename: "NAME.tmp-PID", or "NAME.tmp-PID.N" where the first name was taken.
+// Answers the PID, or 0 when `entryName` is no such file.
+long temporaryOwner(const char* entryName, const std::string& prefix) {
+    if (std::strncmp(entryName, prefix.c_str(), prefix.size()) != 0) return 0;
+    const char* digits = entryName + prefix.size();
+    char* end = nullptr;
+    const long pid = std::strtol(digits, &end, 10);
+    if (end == digits || pid <= 0) return 0;
+    if (*end == '.') {
+        const char* count = end + 1;
+        std::strtol(count, &end, 10);
+        if (end == count) return 0;
+    }
+    return *end == '\0' ? pid : 0;
+}
+
 // Removes the temporary files that writes of `name` killed before their
-// rename left behind ("NAME.tmp-PID" of a process that no longer runs), so
-// that they do not pile up in the user directory.
+// rename left behind (those of a process that no longer runs), so that they
+// do not pile up in the user directory.
 void removeStaleTemporaries(const std::string& dir, const char* name) {
     DIR* listing = ::opendir(dir.c_str());
     if (listing == nullptr) return;
     const std::string prefix = std::string(name) + ".tmp-";
     while (const dirent* entry = ::readdir(listing)) {
-        const char* entryName = entry->d_name;
-        if (std::strncmp(entryName, prefix.c_str(), prefix.size()) != 0) continue;
-        const char* digits = entryName + prefix.size();
-        char* end = nullptr;
-        const long pid = std::strtol(digits, &end, 10);
-        if (end == digits || *end != '\0' || pid <= 0 || pid == ::getpid()) continue;
+        const long pid = temporaryOwner(entry->d_name, prefix);
+        if (pid == 0 || pid == ::getpid()) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        ::unlink(joinPath(dir, entryName).c_str());
+        ::unlink(joinPath(dir, entry->d_name).c_str());
     }
     ::closedir(listing);
+}
+
+// Creates a new temporary file beside `target`, never opening anything that
+// is already there: a file or link planted under the temporary name is left
+// alone and the next name tried. Answers the descriptor (-1 with errno set)
+// and the name taken.
+int createTemporary(const std::string& target, std::string& temp) {
+    const std::string base = target + ".tmp-" + std::to_string(::getpid());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = attempt == 0 ? base : base + "." + std::to_string(attempt);
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -101,6 +144,7 @@ void removeStaleTemporaries(const std::string& dir, const char* name) {
 void setFileDirectories(const std::string& dataDir, const std::string& userDir) {
     dataDirStorage() = dataDir;
     userDirStorage() = userDir;
+    passedOverStorage().clear();
 }
 
 void setFileLanguage(Language language) {
@@ -177,30 +221,90 @@ bool platformSetAsideDamaged(const char* name) {
         aside = path + ".damaged." + std::to_string(n);
     }
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-        std::fprintf(stderr, "steine: %s is damaged and cannot be moved aside: %s\n", path.c_str(),
-                     std::strerror(errno));
-        return false;
+        std::fprintf(stderr,
+                     "steine: %s is damaged and cannot be moved aside (%s); it is not read "
+                     "again in this run\n",
+                     path.c_str(), std::strerror(errno));
+        passedOverStorage().insert(name);
+        return true;
     }
     std::fprintf(stderr, "steine: %s was damaged and is not read; it is kept as %s\n", path.c_str(),
                  aside.c_str());
     return true;
 }
 
+WriteProblem writeProblemOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return WriteProblem::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return WriteProblem::NotAllowed;
+        case EFBIG:
+            return WriteProblem::TooLarge;
+        case ENOENT:
+        case ENOTDIR:
+            return WriteProblem::NoDirectory;
+        default:
+            return WriteProblem::Other;
+    }
+}
+
+void noteWriteProblem(int error) {
+    lastProblemStorage() = writeProblemOf(error);
+}
+
+WriteProblem platformLastWriteProblem() {
+    return lastProblemStorage();
+}
+
+long platformDataFileLength(const char* name, bool ownLanguage) {
+    if (!isPlainFileName(name) || dataDirStorage().empty()) return -1;
+    std::string dir = dataDirStorage();
+    if (ownLanguage) dir = joinPath(dir, languageFolder(languageStorage()));
+    struct stat info {};
+    const std::string path = joinPath(dir, name);
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<long>(info.st_size);
+}
+
+void platformReportProblem(const char* text) {
+    std::fprintf(stderr, "steine: %s\n", text);
+}
+
 bool platformWriteFile(const char* name, const void* data, size_t size) {
-    return writeFileAtomically(userDirStorage(), name, data, size);
+    if (userDirStorage().empty()) {
+        noteWriteProblem(ENOENT);
+        return false;
+    }
+    if (!writeFileAtomically(userDirStorage(), name, data, size)) {
+        noteWriteProblem(errno);
+        return false;
+    }
+    passedOverStorage().erase(name);  // the user's copy is whole again
+    return true;
 }
 
 bool writeFileAtomically(const std::string& dir, const char* name, const void* data, size_t size) {
-    if (!isPlainFileName(name) || dir.empty()) return false;
+    if (!isPlainFileName(name) || dir.empty()) {
+        errno = EINVAL;
+        return false;
+    }
     std::string target = joinPath(dir, name);
     removeStaleTemporaries(dir, name);
     // Write a temporary file beside the target, flush it to disk, then rename
     // it over the target: a crash or a full disk leaves the old file whole.
-    std::string temp = target + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp;
+    const int fd = createTemporary(target, temp);
     if (fd < 0) return false;
     bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    int cause = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        cause = errno;
+    }
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
         // Make the rename itself durable.
         int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -210,6 +314,8 @@ bool writeFileAtomically(const std::string& dir, const char* name, const void* d
         }
         return true;
     }
+    if (ok) cause = errno;
     ::unlink(temp.c_str());
+    errno = cause;  // the caller tells the player why
     return false;
 }

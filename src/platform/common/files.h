@@ -23,6 +23,9 @@ const char* languageFolder(Language language);
 const std::string& dataDirectory();
 const std::string& userDirectory();
 
+// Records why a write failed (an errno value), for platformLastWriteProblem.
+void noteWriteProblem(int error);
+
 // The user's home directory: $HOME, else the one the password database
 // gives; empty when there is none.
 std::string homeDirectory();

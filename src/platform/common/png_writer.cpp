@@ -1,13 +1,25 @@
 #include "platform/common/png_writer.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
 
+static FILE* openForWriting(const std::string& path, bool newFileOnly) {
+    if (!newFileOnly) return std::fopen(path.c_str(), "wb");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) ::close(fd);
+    return file;
+}
+
 bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,
-              const uint8_t* palette6bit) {
-    FILE* file = std::fopen(path.c_str(), "wb");
+              const uint8_t* palette6bit, bool newFileOnly) {
+    // volatile: read again after a longjmp out of libpng
+    FILE* volatile const file = openForWriting(path, newFileOnly);
     if (file == nullptr) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -45,7 +57,8 @@ bool writePng(const std::string& path, const uint8_t* pixels, int width, int hei
     return std::fclose(file) == 0;
 }
 
-bool writePngRgb(const std::string& path, const uint32_t* pixels, int width, int height) {
+bool writePngRgb(const std::string& path, const uint32_t* pixels, int width, int height,
+                 bool newFileOnly) {
     std::vector<png_byte> rgb(static_cast<size_t>(width) * height * 3);
     for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
         rgb[3 * i] = static_cast<png_byte>(pixels[i] >> 16);
@@ -57,8 +70,10 @@ bool writePngRgb(const std::string& path, const uint32_t* pixels, int width, int
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
+    FILE* file = openForWriting(path, newFileOnly);
+    if (file == nullptr) return false;
     const bool written =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
+        png_image_write_to_stdio(&image, file, 0, rgb.data(), width * 3, nullptr) != 0;
     png_image_free(&image);
-    return written;
+    return std::fclose(file) == 0 && written;
 }

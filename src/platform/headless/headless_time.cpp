@@ -26,3 +26,7 @@ void platformExit() {
 void platformSetQuitHandler(void (*handler)()) {
     Machine.QuitHandler = handler;
 }
+
+bool platformKeepSettings() {
+    return true;  // the headless backend keeps no settings of its own
+}

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,16 +25,21 @@ bool displayNamed() {
     return false;
 }
 
-void reportMissingData(const std::vector<std::string>& searched) {
-    std::string text =
-        "Steine cannot find its game data (the palette KLVPAL1.PAL and the font Z88.FNT).\n"
-        "It looked in:\n";
-    for (const std::string& dir : searched) text += "  " + dir + "\n";
-    text += "Name the directory that holds them with --data-dir DIR.\n";
+void reportStartFailure(const std::string& text) {
     std::fprintf(stderr, "steine: %s", text.c_str());
     if (displayNamed()) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Steine", text.c_str(), nullptr);
     }
+}
+
+void reportMissingData(const std::vector<std::string>& searched, bool given) {
+    std::string text =
+        "Steine cannot find its game data (the palette KLVPAL1.PAL and the font Z88.FNT).\n"
+        "It looked in:\n";
+    for (const std::string& dir : searched) text += "  " + dir + "\n";
+    text += given ? "That is the directory given with --data-dir; name one that holds them.\n"
+                  : "Name the directory that holds them with --data-dir DIR.\n";
+    reportStartFailure(text);
 }
 
 }  // namespace
@@ -53,10 +60,18 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
         return 0;
     }
 
+    // A write past the file-size limit (ulimit -f) fails and is reported
+    // like a full disk, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // A directory named on the command line is meant: it holds the data, or
+    // the player hears that it does not, never other data in its place.
     const std::vector<std::string> searched = dataSearchPath(line.dataDir, facts.installedDataDir);
-    const std::string data = findGameData(searched);
+    const std::string data =
+        line.dataDir.empty() ? findGameData(searched) : findGameData({searched.front()});
     if (data.empty()) {
-        reportMissingData(searched);
+        const bool given = !line.dataDir.empty();
+        reportMissingData(given ? std::vector{searched.front()} : searched, given);
         return 1;
     }
     chooseFileDirectories(data);
@@ -74,6 +89,21 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     sdlUseWindowSettings(settings);
     return -1;
+}
+
+void reportDamagedData(const std::vector<std::string>& files) {
+    std::string text = "Steine's game data in " + dataDirectory() + " is not whole:\n";
+    for (const std::string& file : files) text += "  " + file + "\n";
+    text +=
+        "Generate or install the game data again (or name another directory with "
+        "--data-dir DIR).\n";
+    reportStartFailure(text);
+}
+
+bool platformKeepSettings() {
+    if (saveSettings(sdlWindowSettings())) return true;
+    noteWriteProblem(errno);
+    return false;
 }
 
 void finishDesktopProgram() {

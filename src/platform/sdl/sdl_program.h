@@ -3,6 +3,9 @@
 // and remembering the window when the game has ended.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Fixed when the program is built.
 struct ProgramFacts {
     const char* version;           // the project's version, for --version
@@ -15,6 +18,10 @@ struct ProgramFacts {
 // (the reason on stderr), 1 when no directory holds the game data (the
 // directories searched on stderr, and in a message box on a display).
 int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts);
+
+// Names the game data files found damaged or missing (each "NAME: why") on
+// stderr, and in a message box on a display; the program then ends with 1.
+void reportDamagedData(const std::vector<std::string>& files);
 
 // Remembers the window as the game left it.
 void finishDesktopProgram();

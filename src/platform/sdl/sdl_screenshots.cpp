@@ -131,7 +131,7 @@ void screenshotSize(int scale, int windowWidth, int windowHeight, int* width, in
 bool writeScreenshot(const std::string& path, const uint8_t* screen, const uint8_t* palette6bit,
                      int width, int height, Scaling scaling) {
     if (width == ScreenWidth && height == ScreenHeight) {
-        return writePng(path, screen, width, height, palette6bit);
+        return writePng(path, screen, width, height, palette6bit, true);
     }
     // Entry 255 shows black, as on the display.
     uint32_t colours[256];
@@ -147,5 +147,5 @@ bool writeScreenshot(const std::string& path, const uint8_t* screen, const uint8
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
     fillBars(map, 0xFF000000u, pixels.data(), width);
     scaleRect(screen, colours, map, WholeScreen, pixels.data(), width);
-    return writePngRgb(path, pixels.data(), width, height);
+    return writePngRgb(path, pixels.data(), width, height, true);
 }

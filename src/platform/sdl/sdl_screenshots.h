@@ -33,8 +33,10 @@ std::string screenshotDirectory();
 // ScreenshotAtWindowScale (none yet: the screen's own size).
 void screenshotSize(int scale, int windowWidth, int windowHeight, int* width, int* height);
 
-// Writes the screen through the palette (6-bit components) as a PNG file of
-// `width` x `height` pixels: indexed at the screen's own size, else scaled
-// with `scaling` into that size (bars where the scaling leaves them).
+// Writes the screen through the palette (6-bit components) as a new PNG
+// file of `width` x `height` pixels: indexed at the screen's own size, else
+// scaled with `scaling` into that size (bars where the scaling leaves
+// them). False, writing nothing, when anything (a file, a link) is at
+// `path` already.
 bool writeScreenshot(const std::string& path, const uint8_t* screen, const uint8_t* palette6bit,
                      int width, int height, Scaling scaling);

@@ -333,9 +333,10 @@ bool present() {
     return true;
 }
 
+// Anything at the path, a dangling link too, takes the name.
 bool fileExistsAt(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -408,6 +409,7 @@ bool sdlSaveScreenshot() {
     int width = 0;
     int height = 0;
     screenshotSize(Settings.screenshotScale, Map.pictureWidth, Map.pictureHeight, &width, &height);
+    // Created new: a link planted under the name is never followed.
     const bool written =
         writeScreenshot(path, Screen, DisplayPalette, width, height, Settings.scaling);
     std::fprintf(stderr,

@@ -1,0 +1,26 @@
+// The check of the game's data before the game starts: every picture, the
+// palette, the font and the level files present in the data directory and of
+// a size their loader takes, and in English every lettered picture present
+// in the English folder, so that nothing shows up invisible, unlettered or in
+// the other language without a word.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class DataKind : unsigned char { Raw, Pcx, Pcc, Palette, Font };
+
+// A file of the game's data, and whether it carries words (and so has a copy
+// of its own in every language's folder).
+struct DataFileEntry {
+    const char* name;
+    DataKind kind;
+    bool lettered;
+};
+
+// The data files the game reads besides the level files.
+const std::vector<DataFileEntry>& gameDataFiles();
+
+// The files that are missing or too short, each as "NAME: why" (the English
+// folder's as "en/NAME: why"); empty when the data is whole.
+std::vector<std::string> damagedGameData();

@@ -1,0 +1,92 @@
+#include "screens/notices.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/pages.h"
+#include "gfx/palette.h"
+#include "gfx/pictures.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+#include "screens/layout.h"
+#include "text/font.h"
+
+namespace {
+
+bool Told[KeptFileCount] = {};
+
+constexpr uint8_t HeadlineColour = 14;
+constexpr uint8_t LineColour = 31;
+constexpr uint8_t WayOnColour = 7;
+
+// The box over the screen, until a click; whatever the game shows next
+// draws over it, as after a confirmation dialog. The palette is applied
+// first, so that the box reads even over a screen faded to black.
+void showNotice(const char* headline, const char* line) {
+    hidePointer();
+    fillPage(0, BoxPage);
+    loadPccPicture(ComposePage, "BO4.PCC");
+    decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
+    blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, ScreenPage, NoticeBoxX, NoticeBoxY);
+    const char* lines[3] = {headline, line, gameTexts().noticeWayOn};
+    constexpr uint8_t Colours[3] = {HeadlineColour, LineColour, WayOnColour};
+    for (int k = 0; k < 3; ++k) {
+        drawShadowedText(ScreenPage, lines[k], Centred, NoticeLines[k].y, Colours[k],
+                         NoticeLines[k].shadow);
+    }
+    applyPalette();
+    showPointer();
+    waitForClick();
+    hidePointer();
+}
+
+const char* reasonText(WriteProblem problem) {
+    const int index = static_cast<int>(problem) - static_cast<int>(WriteProblem::DiskFull);
+    if (index < 0 || index >= WriteProblemCount) return gameTexts().writeProblems[4];
+    return gameTexts().writeProblems[index];
+}
+
+const char* reasonForTerminal(WriteProblem problem) {
+    switch (problem) {
+        case WriteProblem::DiskFull:
+            return "the disk is full";
+        case WriteProblem::NotAllowed:
+            return "no permission to write";
+        case WriteProblem::TooLarge:
+            return "the file-size limit is reached";
+        case WriteProblem::NoDirectory:
+            return "there is no user directory";
+        case WriteProblem::Nothing:
+        case WriteProblem::Other:
+            break;
+    }
+    return "the write failed";
+}
+
+constexpr const char* KeptFileWords[KeptFileCount] = {"the saved game", "the high-score table",
+                                                      "the level reached", "the settings"};
+
+}  // namespace
+
+void tellNotKept(KeptFile file, const char* fileName, WriteCause cause, bool boxAllowed) {
+    const int kind = static_cast<int>(file);
+    if (cause == WriteCause::ByTheGame && Told[kind]) return;
+    Told[kind] = true;
+    const WriteProblem problem = platformLastWriteProblem();
+    char note[160];
+    std::snprintf(note, sizeof note, "%s (%s) was not saved: %s", KeptFileWords[kind], fileName,
+                  reasonForTerminal(problem));
+    platformReportProblem(note);
+    if (boxAllowed) showNotice(gameTexts().notKept[kind], reasonText(problem));
+}
+
+void tellLevelUnplayable(const char* fileName) {
+    const Surround& around = gameTexts().damagedFile;
+    char line[64];
+    std::snprintf(line, sizeof line, "%s%s%s", around.before, fileName, around.after);
+    showNotice(gameTexts().levelUnplayable, line);
+}
+
+void resetNotices() {
+    std::memset(Told, 0, sizeof Told);
+}

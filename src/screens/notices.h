@@ -1,0 +1,26 @@
+// The notices that tell the player what the game could not do: a file that
+// could not be written, a level whose file cannot be read. Each is a box over
+// the screen that waits for a click; what the game shows next draws over it.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/texts.h"
+
+// Who wanted a write: the game by itself (a result, the progress and the
+// settings at the end), or the player (saving, clearing a table).
+enum class WriteCause : uint8_t { ByTheGame, ByThePlayer };
+
+// The player is told that `file` (named `fileName`) could not be written,
+// and why: a line on stderr, and the box. A write the game made by itself
+// is told once per kind in a run; one the player asked for every time. With
+// `boxAllowed` false (the window is closing) only stderr is told.
+void tellNotKept(KeptFile file, const char* fileName, WriteCause cause = WriteCause::ByTheGame,
+                 bool boxAllowed = true);
+
+// The player is told that the level's file is missing or damaged, so that
+// the level cannot be played.
+void tellLevelUnplayable(const char* fileName);
+
+// Forgets which notices this run has shown (at program start).
+void resetNotices();
