@@ -158,6 +158,17 @@ TEST_F(ScreenshotPicture, AtTheScreensSizeTheIndexedPictureAsDrawn) {
     EXPECT_EQ(picture.at(319, 0), 0x00FF00u);
     EXPECT_EQ(picture.at(0, 199), 0x0000FFu);
     EXPECT_EQ(picture.at(319, 199), 0xFFFFFFu);
+
+    // Never over a file or through a link already there, at any size.
+    std::filesystem::create_symlink(dir.file("elsewhere.png"), dir.file("planted.png"));
+    for (const std::string& taken : {path, dir.file("planted.png")}) {
+        EXPECT_FALSE(writeScreenshot(taken, screen, palette, 640, 480, Scaling::Sharp)) << taken;
+        EXPECT_FALSE(
+            writeScreenshot(taken, screen, palette, ScreenWidth, ScreenHeight, Scaling::Sharp))
+            << taken;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.png")));
+    EXPECT_EQ(readPicture(path).width, ScreenWidth);
 }
 
 TEST_F(ScreenshotPicture, ScaledInTheWindowsShapeAndScaling) {
@@ -172,7 +183,8 @@ TEST_F(ScreenshotPicture, ScaledInTheWindowsShapeAndScaling) {
                           {Scaling::Nearest, 960, 720, 0},
                           {Scaling::Integer, 640, 480, 40}};
     for (const Case& c : cases) {
-        const std::string path = dir.file("scaled.png");
+        const std::string path =
+            dir.file("scaled-" + std::to_string(c.width) + "-" + scalingName(c.scaling) + ".png");
         ASSERT_TRUE(writeScreenshot(path, screen, palette, c.width, c.height, c.scaling));
         const ReadPicture picture = readPicture(path);
         ASSERT_EQ(picture.width, c.width);
