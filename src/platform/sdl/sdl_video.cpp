@@ -200,8 +200,8 @@ void openWindow() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     // The size is in the desktop's coordinates; on a scaled desktop (high
-    // DPI) the window surface has more pixels, and the picture is drawn at
-    // their full resolution.
+    // DPI) the window has more pixels than that, and the picture is drawn
+    // at their full resolution.
     int width = 0;
     int height = 0;
     initialWindowSize(&width, &height);
