@@ -3,9 +3,15 @@
 // chosen language is written to the settings file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "desktop/environment.h"
 #include "platform/sdl/sdl_language.h"
+#include "platform/sdl/sdl_screenshots.h"
 #include "platform/sdl/sdl_settings.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -65,29 +71,36 @@ TEST(LocaleLanguage, TheFirstSetOfLcAllLcMessagesAndLang) {
     }
 }
 
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 TEST(LanguageSetting, WrittenOnlyOnceChosenAndReadBack) {
+    TempDir dir;
+    ScopedEnvironment environment;
+    environment.set("XDG_CONFIG_HOME", dir.path.c_str());
+    const std::string path = dir.file("steine/steine.cfg");
+
     WindowSettings settings;
-    EXPECT_EQ(settingsText(settings).find("\nlanguage"), std::string::npos)
+    ASSERT_TRUE(saveSettings(settings));
+    EXPECT_EQ(fileText(path).find("\nlanguage"), std::string::npos)
         << "an unchosen language must leave the locale to decide at the next start";
+    EXPECT_FALSE(loadSettings().language);
 
-    parseSettings("width = 640\n", "test", settings);
-    EXPECT_FALSE(settings.language);
-
-    parseSettings("language = en\n", "test", settings);
-    ASSERT_TRUE(settings.language);
-    EXPECT_EQ(*settings.language, Language::English);
-    const std::string text = settingsText(settings);
-    EXPECT_NE(text.find("language = en\n"), std::string::npos) << text;
-
-    WindowSettings again;
-    parseSettings(text, "test", again);
+    settings.language = Language::English;
+    settings.screenshotScale = ScreenshotAtWindowScale;
+    ASSERT_TRUE(saveSettings(settings));
+    EXPECT_NE(fileText(path).find("\nlanguage = en\n"), std::string::npos) << fileText(path);
+    const WindowSettings again = loadSettings();
     EXPECT_EQ(again.language, settings.language);
-    EXPECT_EQ(again.width, 640);
+    EXPECT_EQ(again.screenshotScale, ScreenshotAtWindowScale);
 
     // A language the game does not speak is no choice.
-    WindowSettings unknown;
-    parseSettings("language = tlh\n", "test", unknown);
-    EXPECT_FALSE(unknown.language);
+    std::ofstream(path) << "language = tlh\n";
+    EXPECT_FALSE(loadSettings().language);
 }
 
 }  // namespace

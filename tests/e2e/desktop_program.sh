@@ -9,9 +9,9 @@
 # display (exit 1). With one (Xvfb, xdotool): the window's size, mode and
 # scaling and a chosen language survive a restart, the locale decides the
 # language otherwise, F12 saves into the pictures directory at the chosen
-# scale, a damaged settings file starts with the defaults, full-screen
-# fills the screen without a window manager, and a file-size limit makes
-# the last writes fail, not the game.
+# scale, a damaged settings file starts with the defaults and keeps the
+# player's lines, full-screen fills the screen without a window manager,
+# and a file-size limit makes the last writes fail, not the game.
 #
 # Usage: desktop_program.sh path/to/steine
 # Exit status 77 (skipped) when the display part cannot run and nothing
@@ -238,6 +238,7 @@ printf 'garbage\nwidth = 12\nheight = 600\nlanguage = tlh\nscaling = sharp\n' >"
 expectRun "" 960x600 no 960 600 sharp
 notes="$(grep -c 'steine.cfg, line' "$Work/err" || true)"
 [[ "$notes" -eq 3 ]] || fail "damaged settings: $notes notes instead of 3: $(cat "$Work/err")"
+grep -qx garbage "$Settings" || fail "the player's line 'garbage' was not kept"
 head -c 300 /dev/urandom >"$Settings"
 expectRun "" 960x720 no 960 720 sharp
 
