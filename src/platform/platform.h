@@ -70,6 +70,12 @@ enum class Language : uint8_t { German, English };
 // The language the player chose for this run.
 Language platformLanguage();
 
+// ---- aids to play ------------------------------------------------------------
+
+// True when the player wants the cell the stone in hand would be laid in
+// framed during play (the default).
+bool platformTargetFrameShown();
+
 // ---- files -----------------------------------------------------------------
 //
 // The game uses plain fixed names ("STO12.LEV"). Reads and existence tests

@@ -46,18 +46,19 @@ TEST(SharedPalette, KeepsTheStandardColoursTheGameDrawsTextWith) {
     auto rgb = [&](int k) {
         return std::array<int, 3>{file[3 * k], file[3 * k + 1], file[3 * k + 2]};
     };
-    // The text colours of the display mode, the top of its grey ramp, and
-    // its bright hue ramp from red through yellow and green to cyan.
+    // The text colours of the display mode (5, 6 and 9 lighter, to stand out
+    // on dark ground), the top of its grey ramp, and its bright hue ramp from
+    // red through yellow and green to cyan.
     const std::array<std::array<int, 3>, 16> text = {{{0, 0, 0},
                                                       {0, 0, 42},
                                                       {0, 42, 0},
                                                       {0, 42, 42},
                                                       {42, 0, 0},
-                                                      {42, 0, 42},
-                                                      {42, 21, 0},
+                                                      {60, 28, 60},
+                                                      {63, 40, 8},
                                                       {42, 42, 42},
                                                       {21, 21, 21},
-                                                      {21, 21, 63},
+                                                      {36, 36, 63},
                                                       {21, 63, 21},
                                                       {21, 63, 63},
                                                       {63, 21, 21},

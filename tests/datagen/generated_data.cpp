@@ -1,6 +1,7 @@
 #include "generated_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -96,6 +97,22 @@ double lightnessOf(uint8_t colour) {
     return (0.299 * p.rgb[3 * colour] + 0.587 * p.rgb[3 * colour + 1] +
             0.114 * p.rgb[3 * colour + 2]) /
            63.0;
+}
+
+double luminanceOf(uint8_t colour) {
+    const Palette& p = sharedPalette();
+    auto linear = [](uint8_t component) {
+        const double c = component / 63.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p.rgb[3 * colour]) + 0.7152 * linear(p.rgb[3 * colour + 1]) +
+           0.0722 * linear(p.rgb[3 * colour + 2]);
+}
+
+double contrastOf(uint8_t a, uint8_t b) {
+    const double la = luminanceOf(a);
+    const double lb = luminanceOf(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 namespace {

@@ -50,6 +50,11 @@ const Palette& sharedPalette();
 // Perceived lightness 0..1 of a palette entry of the shared palette.
 double lightnessOf(uint8_t colour);
 
+// WCAG relative luminance 0..1 of a palette entry of the shared palette, and
+// the contrast ratio (1..21) of two entries.
+double luminanceOf(uint8_t colour);
+double contrastOf(uint8_t a, uint8_t b);
+
 struct Area {
     int x, y, w, h;
 };

@@ -71,6 +71,7 @@ done <<'EOF'
 --language fr|--language wants de or en, not 'fr'
 --screenshot-scale 0|--screenshot-scale wants a whole number from 1 to 16 or window, not '0'
 --screenshot-scale big|not 'big'
+--target-frame maybe|--target-frame wants yes or no, not 'maybe'
 extra|unexpected argument 'extra'
 EOF
 
@@ -181,16 +182,26 @@ expectRun "-f --scaling nearest" "$screen" yes 640 480 nearest
 expectRun "" "$screen" yes 640 480 nearest
 expectRun "--window" 640x480 no 640 480 nearest
 
+# Each run "arguments|value": after it, the settings file holds the value
+# for the key $1.
+expectRemembered() {
+    local key="$1" run arguments
+    local -a words=()
+    shift
+    for run in "$@"; do
+        arguments="${run%|*}"
+        read -r -a words <<<"$arguments"
+        startGame "${words[@]}" || continue
+        endGame
+        [[ "$(setting "$key")" == "${run#*|}" ]] ||
+            fail "'$arguments': remembered $key '$(setting "$key")', expected '${run#*|}'"
+    done
+}
+
 # The language is remembered like the window: chosen once, kept for the next
-# runs until chosen again.
-for run in "--language en|en" "|en" "--language de|de"; do
-    arguments="${run%|*}"
-    read -r -a words <<<"$arguments"
-    startGame "${words[@]}" || continue
-    endGame
-    [[ "$(setting language)" == "${run#*|}" ]] ||
-        fail "'$arguments': remembered language '$(setting language)', expected '${run#*|}'"
-done
+# runs until chosen again. So is the target frame, on by default.
+expectRemembered language "--language en|en" "|en" "--language de|de"
+expectRemembered target-frame "|yes" "--target-frame no|no" "|no" "--target-frame yes|yes"
 
 # Without a choice the locale decides, and nothing is remembered: the game
 # ends with its English closing line under an English locale, its German

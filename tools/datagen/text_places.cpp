@@ -153,10 +153,10 @@ public:
         add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[1], quit.second, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[0], load.first, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[1], load.second, 31);
-        add("CONFIRM: LOAD", "BO3.PCC", ConfirmLoadFileName, levelSaveFileName(200).text, 8);
+        add("CONFIRM: LOAD", "BO3.PCC", ConfirmLoadFileName, levelSaveFileName(200).text, 7);
         add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveLines[0], save.first, 31);
         add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveLines[1], save.second, 31);
-        add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveFileName, WorkingSaveFileName, 8);
+        add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveFileName, WorkingSaveFileName, 7);
     }
 
     void files() {

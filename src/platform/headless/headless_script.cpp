@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/common/files.h"
+#include "platform/common/play_aids.h"
 #include "platform/common/png_writer.h"
 #include "platform/headless/headless_state.h"
 
@@ -161,6 +162,7 @@ void startHeadless(const HeadlessConfig& config) {
     Machine.Config = config;
     setFileDirectories(config.dataDir, config.userDir);
     setFileLanguage(config.language);
+    setTargetFrameShown(config.targetFrame);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/sdl/sdl_language.h"
 #include "platform/sdl/sdl_screenshots.h"
@@ -28,6 +29,10 @@ std::vector<std::string> languageWords() {
     std::vector<std::string> words;
     for (const LanguageCode& known : languageCodes()) words.emplace_back(known.code);
     return words;
+}
+
+std::vector<std::string> yesNoWords() {
+    return {"yes", "no"};
 }
 
 std::vector<std::string> screenshotScaleWords() {
@@ -61,6 +66,10 @@ const OptionRow Options[] = {
      "shows it (2 to 16), or at the window's size\n"
      "(window)",
      screenshotScaleWords},
+    {"target-frame", 0, "yes|no", ValueKind::Words,
+     "frame the cell the stone in hand would be laid\n"
+     "in (yes, the default) or not",
+     yesNoWords},
 };
 
 constexpr int RowCount = static_cast<int>(std::size(Options));
@@ -87,11 +96,12 @@ constexpr const char* HelpHead =
 
 constexpr const char* HelpTail =
     "\n"
-    "The window's mode, size and scaling, the screenshots' scale and a chosen\n"
-    "language are remembered in $XDG_CONFIG_HOME/steine/steine.cfg\n"
-    "(~/.config/steine/steine.cfg); an option given here holds for this run\n"
-    "and is remembered. Alt+Enter or F11 switch full-screen, F12 saves a\n"
-    "screenshot into $XDG_PICTURES_DIR/Steine.\n";
+    "The window's mode, size and scaling, the screenshots' scale, the target\n"
+    "frame and a chosen language are remembered in\n"
+    "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
+    "option given here holds for this run and is remembered.\n"
+    "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
+    "$XDG_PICTURES_DIR/Steine.\n";
 
 bool parseWhole(const char* text, int smallest, int largest, int* number) {
     char* end = nullptr;
@@ -137,6 +147,11 @@ bool takeValue(const char* name, const char* value, CommandLine& line, std::stri
                           " or window");
         }
         line.screenshotScale = scale;
+    } else if (option == "target-frame") {
+        if (std::strcmp(value, "yes") != 0 && std::strcmp(value, "no") != 0) {
+            return refuse("yes or no");
+        }
+        line.targetFrame = std::strcmp(value, "yes") == 0;
     }
     return true;
 }

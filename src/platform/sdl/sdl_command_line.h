@@ -21,6 +21,7 @@ struct CommandLine {
     std::string dataDir;  // --data-dir: searched first for the game data
     std::optional<Language> language;
     std::optional<int> screenshotScale;  // --screenshot-scale (see sdl_screenshots.h)
+    std::optional<bool> targetFrame;     // --target-frame yes|no
 };
 
 constexpr int LargestScale = 16;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_scaling.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -439,17 +440,31 @@ bool scalingNamed(const char* name, Scaling* scaling) {
 TargetRect pictureArea(int targetWidth, int targetHeight, Scaling scaling) {
     const int width = std::max(targetWidth, 0);
     const int height = std::max(targetHeight, 0);
-    if (scaling == Scaling::Integer) {
-        // k across, round(1.2 k) down, for the largest k that fits.
-        for (int k = std::min(width / ScreenWidth, height / ScreenHeight); k >= 1; --k) {
-            const int down = (12 * k + 5) / 10;
-            if (down * ScreenHeight > height) continue;
-            const int w = k * ScreenWidth;
-            const int h = down * ScreenHeight;
-            return TargetRect{(width - w) / 2, (height - h) / 2, w, h};
+    const int mostAcross = width / ScreenWidth;
+    const int mostDown = height / ScreenHeight;
+    if (scaling == Scaling::Integer && mostAcross >= 1 && mostDown >= 1) {
+        // 4:3 wants 1.2 times as many rows per pixel as columns. The largest
+        // whole factor across that fits, round(1.2 k) down when that fits too;
+        // otherwise as many down as fit and, of the two whole factors across
+        // around rows / 1.2, the one whose ratio lies closer to 1.2 (the
+        // larger one on a tie).
+        int across = mostAcross;
+        int down = (12 * across + 5) / 10;
+        if (down > mostDown) {
+            down = mostDown;
+            const int fewer = std::clamp(down * 10 / 12, 1, mostAcross);
+            const int more = std::min(fewer + 1, mostAcross);
+            // |down / k - 1.2| is |10 down - 12 k| / 10 k: compared crosswise.
+            const int offMore = std::abs(10 * down - 12 * more) * fewer;
+            const int offFewer = std::abs(10 * down - 12 * fewer) * more;
+            across = offMore <= offFewer ? more : fewer;
         }
-        // Smaller than the screen itself: as large as 4:3 allows.
+        const int w = across * ScreenWidth;
+        const int h = down * ScreenHeight;
+        return TargetRect{(width - w) / 2, (height - h) / 2, w, h};
     }
+    // Smaller than the screen itself, or not whole factors: as large as 4:3
+    // allows.
     TargetRect rect{0, 0, width, height};
     if (int64_t{rect.width} * 3 > int64_t{rect.height} * 4) {
         rect.width = static_cast<int>(int64_t{rect.height} * 4 / 3);

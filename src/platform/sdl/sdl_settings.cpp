@@ -83,6 +83,9 @@ constexpr SettingKey Keys[] = {
          return screenshotScaleNamed(value.c_str(), &s.screenshotScale);
      },
      [](const WindowSettings& s) { return screenshotScaleName(s.screenshotScale); }},
+    {"target-frame",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.targetFrame); },
+     [](const WindowSettings& s) { return std::string(s.targetFrame ? "yes" : "no"); }},
 };
 
 // Takes the value of one key into `settings`: empty when taken, else why

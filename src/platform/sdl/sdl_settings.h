@@ -20,6 +20,7 @@ struct WindowSettings {
     // game follows the system's locale.
     std::optional<Language> language;
     int screenshotScale = 1;  // the screen's own size (see sdl_screenshots.h)
+    bool targetFrame = true;  // the cell the stone in hand would be laid in is framed
 };
 
 // The sizes a window may be remembered with.
