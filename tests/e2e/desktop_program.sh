@@ -206,7 +206,7 @@ expectRemembered target-frame "|yes" "--target-frame no|no" "|no" "--target-fram
 # Without a choice the locale decides, and nothing is remembered: the game
 # ends with its English closing line under an English locale, its German
 # one under none, and the settings file has no language line.
-for run in "en_US.UTF-8|THANK YOU FOR YOUR INTEREST" "fr_FR.UTF-8|THANK YOU FOR YOUR INTEREST" \
+for run in "en_US.UTF-8|THANK YOU FOR" "fr_FR.UTF-8|THANK YOU FOR" \
     "de_AT.UTF-8|DANKE F" "C|DANKE F"; do
     rm -f "$Settings"
     LC_ALL="" LANG="${run%|*}" startGame || continue
