@@ -73,9 +73,9 @@ template <typename Visit>
 void forEachDrawnPicture(Visit&& visit) {
     for (const Language language : AllLanguages) {
         for (const PictureDesign& design : pictureDesigns()) {
-            if (language == Language::English && !design.lettered) continue;
+            if (language != Languages[0].language && !design.lettered) continue;
             LabelLog log;
-            design.draw(language);
+            design.draw(pictureWordsOf(language));
             visit(std::string(languageName(language)) + " " + design.name + ": \"", log);
         }
     }

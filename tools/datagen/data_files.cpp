@@ -13,11 +13,9 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 
-namespace {
-
-std::vector<uint8_t> encodePicture(const PictureDesign& design, Language language,
+std::vector<uint8_t> encodePicture(const PictureDesign& design, const PictureWords& words,
                                    const PaletteBytes6& palette) {
-    const Canvas canvas = design.draw(language);
+    const Canvas canvas = design.draw(words);
     switch (design.format) {
         case PictureFormat::Raw: {
             const auto bytes = static_cast<std::ptrdiff_t>(design.rawRows) * canvas.width;
@@ -30,6 +28,8 @@ std::vector<uint8_t> encodePicture(const PictureDesign& design, Language languag
     }
     return {};
 }
+
+namespace {
 
 // Writes the files into `dir` (created if missing) through the platform's
 // atomic writes.
@@ -51,14 +51,15 @@ bool writeFilesInto(const std::string& dir, const std::vector<DataFile>& files) 
 std::vector<DataFile> buildPictureFiles(Language language) {
     std::vector<DataFile> files;
     const PaletteBytes6 palette = designPalette();
-    if (language == Language::German) {
+    const PictureWords& words = pictureWordsOf(language);
+    if (language == Languages[0].language) {
         files.push_back({"KLVPAL1.PAL", std::vector<uint8_t>(palette.begin(), palette.end())});
         const FontBytes2048& font = designedFont();
         files.push_back({"Z88.FNT", std::vector<uint8_t>(font.begin(), font.end())});
     }
     for (const PictureDesign& design : pictureDesigns()) {
-        if (language == Language::German || design.lettered) {
-            files.push_back({design.name, encodePicture(design, language, palette)});
+        if (language == Languages[0].language || design.lettered) {
+            files.push_back({design.name, encodePicture(design, words, palette)});
         }
     }
     return files;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "datagen/canvas.h"
+#include "datagen/palette_design.h"
+#include "datagen/picture_words.h"
 #include "platform/platform.h"
 
 // How a picture is stored.
@@ -20,12 +22,12 @@ enum class PictureFormat {
 struct PictureDesign {
     const char* name;
     PictureFormat format;
-    Canvas (*draw)(Language language);
+    Canvas (*draw)(const PictureWords& words);
     // For raw pictures: how many rows the file holds (shorter files cover
     // only the top of the screen).
     int rawRows;
-    // Carries words: drawn in English too. A picture without words exists
-    // once, and the game reads it in every language.
+    // Carries words: drawn in every language. A picture without words
+    // exists once, and the game reads it in every language.
     bool lettered;
 };
 
@@ -37,9 +39,14 @@ struct DataFile {
     std::vector<uint8_t> bytes;
 };
 
-// In German: the palette file, the font file and every picture file,
-// encoded. In English: every lettered picture.
+// For the first language of the list: the palette file, the font file and
+// every picture file, encoded. For each other language: every lettered
+// picture.
 std::vector<DataFile> buildPictureFiles(Language language);
+
+// One picture drawn with the words and encoded in its file format.
+std::vector<uint8_t> encodePicture(const PictureDesign& design, const PictureWords& words,
+                                   const PaletteBytes6& palette);
 
 // The fixed seed of the level deals.
 constexpr uint32_t LevelSeed = 19950417u;

@@ -5,29 +5,29 @@
 #include "datagen/datagen.h"
 #include "datagen/stone_sets.h"
 
-Canvas drawStoneSheet1(Language language) {
-    return drawStoneSheet(1, language);
+Canvas drawStoneSheet1(const PictureWords& words) {
+    return drawStoneSheet(1, words);
 }
-Canvas drawStoneSheet2(Language language) {
-    return drawStoneSheet(2, language);
+Canvas drawStoneSheet2(const PictureWords& words) {
+    return drawStoneSheet(2, words);
 }
-Canvas drawStoneSheet3(Language language) {
-    return drawStoneSheet(3, language);
+Canvas drawStoneSheet3(const PictureWords& words) {
+    return drawStoneSheet(3, words);
 }
-Canvas drawStoneSheet4(Language language) {
-    return drawStoneSheet(4, language);
+Canvas drawStoneSheet4(const PictureWords& words) {
+    return drawStoneSheet(4, words);
 }
 
 namespace {
 
 // The boards carry no words.
-Canvas woodBoard(Language /*language*/) {
+Canvas woodBoard(const PictureWords& /*words*/) {
     return drawWoodBoard();
 }
-Canvas marbleBoard(Language /*language*/) {
+Canvas marbleBoard(const PictureWords& /*words*/) {
     return drawMarbleBoard();
 }
-Canvas feltBoard(Language /*language*/) {
+Canvas feltBoard(const PictureWords& /*words*/) {
     return drawFeltBoard();
 }
 

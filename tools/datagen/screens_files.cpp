@@ -1,10 +1,10 @@
 // The level information screen and the screens for saving and loading.
 #include "datagen/art.h"
 #include "datagen/palette_design.h"
+#include "datagen/picture_words.h"
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
-#include "datagen/words.h"
 #include "screens/layout.h"
 
 namespace {
@@ -35,7 +35,7 @@ void drawDisk(Canvas& canvas, int x, int y, int size) {
 // and 81 anywhere across, and draws "ABBRUCH RECHTE MAUSTASTE" at (30, 170)
 // in dark grey. Both choices are wide buttons over their bands, each with a
 // sunken field for its line that keeps two clean pixels round it.
-void drawFileScreen(Canvas& canvas, Language language, const char* heading, bool saving) {
+void drawFileScreen(Canvas& canvas, const PictureWords& words, const char* heading, bool saving) {
     drawBackdrop(canvas, saving ? 1500 : 1600);
     drawPanel(canvas, 4, 4, 312, 32);
     drawGoldHeading(canvas, heading, 160, 12, 2);
@@ -56,18 +56,12 @@ void drawFileScreen(Canvas& canvas, Language language, const char* heading, bool
     // one that holds whether or not a game is offered when loading.
     drawPanel(canvas, 10, 91, 300, 36);
     if (!saving) {
-        drawShadowLabel(canvas,
-                        words(language, "EIN GELADENES SPIEL ERSETZT DAS LAUFENDE.",
-                              "LOADING REPLACES THE GAME IN PLAY."),
-                        20, 105, rampEntry(CreamRamp, 7), Black);
+        drawShadowLabel(canvas, words.loadReplaces, 20, 105, rampEntry(CreamRamp, 7), Black);
     }
 
     // What a saved game holds, with a stone of each colour.
     drawPanel(canvas, 10, 132, 300, 26);
-    drawShadowLabel(
-        canvas,
-        words(language, "SPIELSTAND: BRETT, BEUTEL, PUNKTE", "A SAVE HOLDS BOARD, POUCH, SCORE"),
-        20, 141, rampEntry(GoldRamp, 10), Black);
+    drawShadowLabel(canvas, words.saveHolds, 20, 141, rampEntry(GoldRamp, 10), Black);
     for (int c = 1; c <= 6; ++c) {
         drawStone(canvas, 1, c, c, 206 + (c - 1) * 16, 137, 14);
     }
@@ -81,21 +75,21 @@ void drawFileScreen(Canvas& canvas, Language language, const char* heading, bool
 
 }  // namespace
 
-Canvas drawLevelInfo(Language language) {
+Canvas drawLevelInfo(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 1400);
     // The three fields at the top, y 11..24: clear the table (x 13..71),
     // save (x 75..132), load (x 137..194).
-    drawZoneButton(canvas, InfoClearZone, 0, 0, words(language, "L\x99SCHEN", "CLEAR"), 1, 1);
-    drawZoneButton(canvas, InfoSaveZone, 0, 0, words(language, "SICHERN", "SAVE"), 1, 2);
-    drawZoneButton(canvas, InfoLoadZone, 0, 0, words(language, "LADEN", "LOAD"), 1, 2);
+    drawZoneButton(canvas, InfoClearZone, 0, 0, words.clear, 1, 1);
+    drawZoneButton(canvas, InfoSaveZone, 0, 0, words.save, 1, 2);
+    drawZoneButton(canvas, InfoLoadZone, 0, 0, words.load, 1, 2);
 
     // The table: "LEVEL n  SCORES" at (15, 35), rows from y 50 to 115, name
     // at x 15, score ending at x 140, stones laid ending at x 180.
     // The title names the scores; the heading of the stones laid stands on
     // the title's row, over its column.
     drawDarkField(canvas, 9, 31, 181, 97);
-    labelEndingAt(canvas, words(language, "STEINE", "LAID"), 185, 35, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words.stonesLaid, 185, 35, rampEntry(GoldRamp, 9));
     drawGoldRule(canvas, 13, 46, 173);
 
     // The next three stones at (200, 15), (230, 25), (260, 35).
@@ -106,39 +100,24 @@ Canvas drawLevelInfo(Language language) {
             if (hashPoint(i, j, 1401) % 5 == 0) setPixel(canvas, i, j, rampEntry(FeltRamp, 4));
         }
     }
-    drawShadowLabel(canvas,
-                    words(language,
-                          "N\x8e"
-                          "CHSTE STEINE",
-                          "NEXT STONES"),
-                    203, 62, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.nextStones, 203, 62, rampEntry(CreamRamp, 7), Black);
 
     // Notes at the right.
     drawPanel(canvas, 200, 86, 112, 64);
-    drawShadowLabel(canvas, words(language, "SPEICHERN UND", "SAVE AND LOAD"), 206, 92,
-                    rampEntry(CreamRamp, 7), Black);
-    drawShadowLabel(canvas, words(language, "LADEN NUR IM", "ONLY WHEN YOU"), 206, 102,
-                    rampEntry(CreamRamp, 7), Black);
-    drawShadowLabel(canvas, words(language, "EINZELSPIEL.", "PLAY ALONE."), 206, 112,
-                    rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.saveAndLoad, 206, 92, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.onlyWhenYou, 206, 102, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.playAlone, 206, 112, rampEntry(CreamRamp, 7), Black);
     drawGoldRule(canvas, 206, 124, 100);
     drawMouseIcon(canvas, 206, 130, 1);
-    drawShadowLabel(canvas,
-                    words(language,
-                          "ZUR\x9a"
-                          "CK",
-                          "BACK"),
-                    220, 134, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, words.back, 220, 134, rampEntry(GoldRamp, 9), Black);
 
     // The player's figures: score ending at x 176 and stones ending at x 112,
     // on rows 150 (now) and 160 (best); "AM ZUG IST ..." at (26, 174).
     drawPanel(canvas, 6, 134, 186, 62);
-    labelEndingAt(canvas, words(language, "STEINE", "LEFT"), 113, 139, rampEntry(GoldRamp, 9));
-    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 177, 139, rampEntry(GoldRamp, 9));
-    drawShadowLabel(canvas, words(language, "AKTUELL", "NOW"), 14, 150, rampEntry(CreamRamp, 7),
-                    Black);
-    drawShadowLabel(canvas, words(language, "BESTWERT", "BEST"), 14, 160, rampEntry(CreamRamp, 7),
-                    Black);
+    labelEndingAt(canvas, words.stonesLeft, 113, 139, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words.score, 177, 139, rampEntry(GoldRamp, 9));
+    drawShadowLabel(canvas, words.now, 14, 150, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.bestValue, 14, 160, rampEntry(CreamRamp, 7), Black);
     drawDarkField(canvas, 96, 146, 84, 25);
     drawDarkField(canvas, 20, 171, 164, 14);
     drawStone(canvas, 1, 1, 4, 270, 172, 21);
@@ -147,41 +126,29 @@ Canvas drawLevelInfo(Language language) {
     return canvas;
 }
 
-Canvas drawSaveScreen(Language language) {
+Canvas drawSaveScreen(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawFileScreen(canvas, language, words(language, "SPIEL SPEICHERN", "SAVE GAME"), true);
+    drawFileScreen(canvas, words, words.saveGame, true);
     return canvas;
 }
 
-Canvas drawLoadScreen(Language language) {
+Canvas drawLoadScreen(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawFileScreen(canvas, language, words(language, "SPIEL LADEN", "LOAD GAME"), false);
+    drawFileScreen(canvas, words, words.loadGame, false);
     return canvas;
 }
 
-Canvas drawTwoPlayerRefusal(Language language) {
+Canvas drawTwoPlayerRefusal(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 1700);
     drawPanel(canvas, 30, 40, 260, 120);
-    drawGoldHeading(canvas, words(language, "HINWEIS", "PLEASE NOTE"), 160, 52, 2);
+    drawGoldHeading(canvas, words.pleaseNote, 160, 52, 2);
     drawGoldRule(canvas, 50, 72, 220);
-    drawCentredLabel(
-        canvas, words(language, "SPEICHERN UND LADEN GEHT NUR", "SAVING AND LOADING ONLY WORK"),
-        160, 84, rampEntry(CreamRamp, 7), Black);
-    drawCentredLabel(canvas,
-                     words(language, "IM SPIEL MIT EINEM SPIELER.", "IN A ONE-PLAYER GAME."), 160,
-                     96, rampEntry(CreamRamp, 7), Black);
-    drawCentredLabel(canvas,
-                     words(language, "ZU ZWEIT BLEIBT DAS BRETT, WIE ES IST.",
-                           "WITH TWO PLAYERS THE BOARD STAYS AS IT IS."),
-                     160, 112, rampEntry(GoldRamp, 8), Black);
+    drawCentredLabel(canvas, words.savingAndLoadingOnly, 160, 84, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.refusalOnlyAlone, 160, 96, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.withTwoPlayersThe, 160, 112, rampEntry(GoldRamp, 8), Black);
     drawMouseIcon(canvas, 84, 134, 0);
-    drawShadowLabel(canvas,
-                    words(language,
-                          "BITTE MAUSTASTE DR\x9a"
-                          "CKEN",
-                          "CLICK TO CONTINUE"),
-                    100, 137, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.refusalGoOn, 100, 137, rampEntry(CreamRamp, 7), Black);
     drawDisk(canvas, 14, 150, 36);
     drawStone(canvas, 1, 4, 2, 270, 10, 25);
     drawStone(canvas, 1, 1, 2, 244, 10, 25);

@@ -5,10 +5,10 @@
 #include "datagen/art.h"
 #include "datagen/boards.h"
 #include "datagen/palette_design.h"
+#include "datagen/picture_words.h"
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
-#include "datagen/words.h"
 
 namespace {
 
@@ -72,14 +72,15 @@ void drawSparkleFrame(Canvas& canvas, int x, int y, int frame) {
 
 // The maker's name in gold mosaic letters with its line of text, centred on
 // cx with the letters' top at y.
-void drawMakerLogo(Canvas& canvas, Language language, int cx, int y, int tile, int subtitleScale) {
+void drawMakerLogo(Canvas& canvas, const PictureWords& words, int cx, int y, int tile,
+                   int subtitleScale) {
     const char* name = "KELVARION";
     const int width = mosaicTextWidth(name, tile);
     drawMosaicText(canvas, name, cx - width / 2, y, tile, GoldLetters, 1, rampEntry(GoldRamp, 0));
     const int ruleY = y + 7 * tile + tile + 2;
     drawGoldRule(canvas, cx - width / 2, ruleY, width);
-    drawHeading(canvas, words(language, "PR\x8eSENTIERT", "PRESENTS"), cx, ruleY + 6, subtitleScale,
-                GreyRamp, 15, 9, rampEntry(NavyRamp, 0), Black, true);
+    drawHeading(canvas, words.presents, cx, ruleY + 6, subtitleScale, GreyRamp, 15, 9,
+                rampEntry(NavyRamp, 0), Black, true);
 }
 
 // The title in stone mosaic, each letter in another stone colour.
@@ -132,12 +133,12 @@ void drawTitleGround(Canvas& canvas) {
 
 }  // namespace
 
-Canvas drawIntroKit(Language language) {
+Canvas drawIntroKit(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, Black);
     // The band: the maker's name, shown at y 40 of a black screen.
     Canvas band = makeCanvas(320, BandHeight, Black);
     drawNightGlow(band, 0, 1, 320, BandHeight - 2, 160, 38, 2400);
-    drawMakerLogo(band, language, 160, 10, 4, 2);
+    drawMakerLogo(band, words, 160, 10, 4, 2);
     blitCanvas(canvas, band, 0, 0, 320, BandHeight, 0, BandTop);
     // The twelve sparkle frames on colour 0.
     for (int k = 0; k < 12; ++k) {
@@ -146,51 +147,42 @@ Canvas drawIntroKit(Language language) {
     return canvas;
 }
 
-Canvas drawMakerPicture(Language language) {
+Canvas drawMakerPicture(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, Black);
     drawNightGlow(canvas, 0, 0, 320, 200, 160, 96, 3600);
-    drawMakerLogo(canvas, language, 160, 62, 5, 2);
+    drawMakerLogo(canvas, words, 160, 62, 5, 2);
     // Gems at the ends of the rule.
     drawGem(canvas, 18, 108, 4);
     drawGem(canvas, 301, 108, 4);
     // Outlined in black, so that no star of the sky comes close to a letter.
-    const char* maker = words(language, "EIN SPIEL AUS DEM HAUSE KELVARION", "A GAME BY KELVARION");
+    const char* maker = words.maker;
     drawOutlinedLabel(canvas, maker, 160 - textWidth(maker) / 2, 164, rampEntry(GreyRamp, 14),
                       Black);
     return canvas;
 }
 
 // The game's name is the same in every language.
-Canvas drawTitlePicture(Language /*language*/) {
+Canvas drawTitlePicture(const PictureWords& /*words*/) {
     Canvas canvas = makeCanvas(320, 200, Black);
     drawTitleGround(canvas);
     drawGameTitle(canvas, 160, 18, 7);
     return canvas;
 }
 
-Canvas drawTitleSubtitle(Language language) {
-    Canvas canvas = drawTitlePicture(language);
-    drawCentredLabel(
-        canvas,
-        words(language, "DAS LEGESPIEL MIT 36 STEINEN", "THE TILE-LAYING GAME WITH 36 STONES"), 160,
-        80, rampEntry(GoldRamp, 10), Black);
-    const char* players = words(language, "F\x9aR EINEN ODER ZWEI SPIELER  -  200 LEVEL",
-                                "FOR ONE OR TWO PLAYERS  -  200 LEVELS");
+Canvas drawTitleSubtitle(const PictureWords& words) {
+    Canvas canvas = drawTitlePicture(words);
+    drawCentredLabel(canvas, words.theTileLayingGame, 160, 80, rampEntry(GoldRamp, 10), Black);
+    const char* players = words.playersAndLevels;
     drawOutlinedLabel(canvas, players, 160 - textWidth(players) / 2, 94, rampEntry(CreamRamp, 7),
                       Black);
     return canvas;
 }
 
-Canvas drawTitlePrompt(Language language) {
-    Canvas canvas = drawTitleSubtitle(language);
+Canvas drawTitlePrompt(const PictureWords& words) {
+    Canvas canvas = drawTitleSubtitle(words);
     // The request for a click, on a gold-framed plate over the board.
     drawPanel(canvas, 62, 144, 196, 26);
     drawMouseIcon(canvas, 72, 150, 0);
-    drawShadowLabel(canvas,
-                    words(language,
-                          "BITTE MAUSTASTE DR\x9a"
-                          "CKEN",
-                          "CLICK TO BEGIN"),
-                    92, 153, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.titlePrompt, 92, 153, rampEntry(CreamRamp, 7), Black);
     return canvas;
 }

@@ -5,10 +5,10 @@
 #include "datagen/art.h"
 #include "datagen/boards.h"
 #include "datagen/palette_design.h"
+#include "datagen/picture_words.h"
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
-#include "datagen/words.h"
 #include "screens/layout.h"
 
 namespace {
@@ -60,15 +60,14 @@ void drawBoardChoice(Canvas& canvas, const Canvas& board, int x, int y, int w, i
 
 }  // namespace
 
-Canvas drawMainMenu(Language language) {
+Canvas drawMainMenu(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 700);
 
     // ---- stone sets: four columns under their click zones; the program
     // marks the chosen one with "<" right of its number.
     drawPanel(canvas, 1, 1, 119, 165);
-    drawCentredLabel(canvas, words(language, "STEINSATZ", "STONE SET"), 59, 4,
-                     rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas, words.stoneSet, 59, 4, rampEntry(GoldRamp, 10), Black);
     const char* numbers[4] = {"1", "2", "3", "4"};
     for (int set = 1; set <= 4; ++set) {
         const Zone& column = MenuStoneSetZones[set - 1];
@@ -97,21 +96,17 @@ Canvas drawMainMenu(Language language) {
     drawPanel(canvas, 121, 1, 113, 44);
     drawColourHeading(canvas, "STEINE", 177, 8, 2);
     drawGoldRule(canvas, 127, 27, 100);
-    drawCentredLabel(canvas, words(language, "HAUPTMEN\x9a", "MAIN MENU"), 177, 32,
-                     rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.mainMenu, 177, 32, rampEntry(CreamRamp, 7), Black);
 
     // ---- board backgrounds: the program marks the chosen one with ">" left
     // of it. Each thumbnail lies beside its marker, the marker's point well
     // inside it and none of the marker beside another thumbnail, and within
     // its click zone (the zones leave it a row or two at the ends).
     drawPanel(canvas, 121, 48, 91, 118);
-    drawCentredLabel(canvas, words(language, "SPIELBRETT", "BOARD"), 171, 51,
-                     rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas, words.board, 171, 51, rampEntry(GoldRamp, 10), Black);
     drawDarkField(canvas, 125, 58, 12, 107);
     const Canvas boards[3] = {drawWoodBoard(), drawMarbleBoard(), drawFeltBoard()};
-    const char* boardNames[3] = {words(language, "HOLZ", "WOOD"),
-                                 words(language, "MARMOR", "MARBLE"),
-                                 words(language, "FILZ", "FELT")};
+    const char* boardNames[3] = {words.wood, words.marble, words.felt};
     // First and last row of each thumbnail, its inner frame included (the
     // outer frame lies one row outside).
     const int thumbTop[3] = {62, 114, 141};
@@ -144,9 +139,9 @@ Canvas drawMainMenu(Language language) {
         shadedDisc(canvas, 256 + (c - 1) * 9, 33, 3.2, stoneRamp(c), 2, 10);
     }
     drawZoneButton(canvas, MenuStartZone, 0, 0, "START", 2, 3);
-    drawZoneButton(canvas, MenuRulesZone, 0, 0, words(language, "REGELN", "RULES"), 2, 0);
+    drawZoneButton(canvas, MenuRulesZone, 0, 0, words.rules, 2, 0);
     drawZoneButton(canvas, MenuLevelZone, 0, 0, "LEVEL", 2, 0);
-    drawZoneButton(canvas, MenuQuitZone, 0, 0, words(language, "ENDE", "QUIT"), 2, 1);
+    drawZoneButton(canvas, MenuQuitZone, 0, 0, words.quit, 2, 1);
 
     // ---- best result of the level: name at (40, 178), score ending at
     // x 180, stones ending at x 280, drawn in light green.
@@ -154,16 +149,13 @@ Canvas drawMainMenu(Language language) {
     // A flat dark band: two clean rows round the figures, under the headings.
     fillRect(canvas, 34, 176, 276, 20, rampEntry(NavyRamp, 1));
     drawTrophy(canvas, 12, 177);
-    drawShadowLabel(canvas, words(language, "REKORD", "BEST"), 40, 169, rampEntry(GoldRamp, 9),
-                    Black);
-    drawShadowLabel(canvas, words(language, "PUNKTE", "SCORE"), 145, 169, rampEntry(GoldRamp, 9),
-                    Black);
-    drawShadowLabel(canvas, words(language, "STEINE", "LAID"), 245, 169, rampEntry(GoldRamp, 9),
-                    Black);
+    drawShadowLabel(canvas, words.record, 40, 169, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, words.score, 145, 169, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, words.stonesLaid, 245, 169, rampEntry(GoldRamp, 9), Black);
     return canvas;
 }
 
-Canvas drawPlayerSetup(Language language) {
+Canvas drawPlayerSetup(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 900);
     // Where "SPIELER 2" (10, 22) and "ABBRUCH MIT RETURN !" (10, 33) are
@@ -174,17 +166,11 @@ Canvas drawPlayerSetup(Language language) {
 
     // The prompt.
     drawPanel(canvas, 30, 62, 260, 90);
-    drawGoldHeading(canvas, words(language, "WIE HEISST DU ?", "WHAT'S YOUR NAME?"), 160, 72, 2);
+    drawGoldHeading(canvas, words.whatsYourName, 160, 72, 2);
     drawGoldRule(canvas, 50, 94, 220);
-    drawCentredLabel(canvas,
-                     words(language, "BITTE DEINEN NAMEN EINTIPPEN", "PLEASE TYPE YOUR NAME"), 160,
-                     103, rampEntry(CreamRamp, 7), Black);
-    drawCentredLabel(canvas, words(language, "UND MIT RETURN BEST\x8eTIGEN.", "AND PRESS RETURN."),
-                     160, 115, rampEntry(CreamRamp, 7), Black);
-    drawCentredLabel(canvas,
-                     words(language, "(2 BIS 10 ZEICHEN: BUCHSTABEN UND ZIFFERN)",
-                           "(2 TO 10 CHARACTERS: LETTERS AND DIGITS)"),
-                     160, 131, rampEntry(GoldRamp, 8), Black);
+    drawCentredLabel(canvas, words.pleaseTypeYourName, 160, 103, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.andPressReturn, 160, 115, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.nameCharacters, 160, 131, rampEntry(GoldRamp, 8), Black);
     // Stones as ornaments at the sides of the prompt.
     drawStone(canvas, 1, 1, 5, 4, 80, 21);
     drawStone(canvas, 1, 4, 5, 4, 104, 21);
@@ -200,7 +186,7 @@ Canvas drawPlayerSetup(Language language) {
     return canvas;
 }
 
-Canvas drawRuleScreen(Language language) {
+Canvas drawRuleScreen(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, 800);
     // The example cross: middle (75, 50), left (50, 50), up (75, 25),
@@ -212,31 +198,10 @@ Canvas drawRuleScreen(Language language) {
     frameRect(canvas, 74, 49, 27, 27, rampEntry(GoldRamp, 10));
 
     // Heading and the rule in short, right of the example.
-    drawGoldHeading(canvas, words(language, "SPIELREGELN", "THE RULES"), 226, 14, 2);
+    drawGoldHeading(canvas, words.theRules, 226, 14, 2);
     drawGoldRule(canvas, 150, 33, 152);
-    const char* const german[] = {"JEDER STEIN WIRD AN EINEN",
-                                  "LIEGENDEN STEIN GELEGT.",
-                                  "",
-                                  "NACHBARN MIT GLEICHER FARBE",
-                                  "ODER GLEICHEM MUSTER BRINGEN",
-                                  "PUNKTE - DER ZWILLING DARF",
-                                  "NIE DANEBEN LIEGEN.",
-                                  "",
-                                  "BONI ERH\x99HEN DEN MULTI."};
-    const char* const english[] = {"EVERY STONE IS LAID NEXT",
-                                   "TO A STONE ON THE BOARD.",
-                                   "",
-                                   "NEIGHBOURS OF THE SAME",
-                                   "COLOUR OR PATTERN SCORE",
-                                   "POINTS - A STONE'S TWIN",
-                                   "MAY NEVER LIE BESIDE IT.",
-                                   "",
-                                   "BONUSES RAISE THE MULTI."};
-    static_assert(std::size(german) == std::size(english));
-    const char* const* rule = language == Language::English ? english : german;
     int y = 40;
-    for (size_t k = 0; k < std::size(german); ++k) {
-        const char* line = rule[k];
+    for (const char* line : words.ruleSummary) {
         if (line[0] != '\0') {
             drawShadowLabel(canvas, line, 146, y, rampEntry(CreamRamp, 7), Black);
         }

@@ -4,10 +4,10 @@
 
 #include "datagen/art.h"
 #include "datagen/palette_design.h"
+#include "datagen/picture_words.h"
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
-#include "datagen/words.h"
 #include "screens/layout.h"
 
 namespace {
@@ -20,7 +20,8 @@ void labelEndingAt(Canvas& canvas, const char* text, int rightX, int y, uint8_t 
 // (ResultCaption), six table rows (ResultRowY: name, score, stones laid) and
 // the player's line (name, score, stones left) just above the bottom edge:
 // its tray runs off the screen, so that no frame crosses the line.
-void drawResultLayout(Canvas& canvas, Language language, const char* heading, const char* line) {
+void drawResultLayout(Canvas& canvas, const PictureWords& words, const char* heading,
+                      const char* line) {
     drawBackdrop(canvas, 1000);
     drawPanel(canvas, 4, 4, 312, 44);
     drawDarkField(canvas, 17, 13, 72, 20);
@@ -28,11 +29,10 @@ void drawResultLayout(Canvas& canvas, Language language, const char* heading, co
     drawCentredLabel(canvas, line, 205, 33, rampEntry(CreamRamp, 7), Black);
 
     drawPanel(canvas, 26, 54, 268, 107);
-    drawCentredLabel(canvas, words(language, "BESTENLISTE", "HIGH SCORES"), 160, 58,
-                     rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas, words.highScores, 160, 58, rampEntry(GoldRamp, 10), Black);
     drawShadowLabel(canvas, "NAME", 40, 67, rampEntry(GoldRamp, 8), Black);
-    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 201, 67, rampEntry(GoldRamp, 8));
-    labelEndingAt(canvas, words(language, "STEINE", "LAID"), 281, 67, rampEntry(GoldRamp, 8));
+    labelEndingAt(canvas, words.score, 201, 67, rampEntry(GoldRamp, 8));
+    labelEndingAt(canvas, words.stonesLaid, 281, 67, rampEntry(GoldRamp, 8));
     drawDarkField(canvas, 32, 76, 256, 81);
     // Place numbers of the six rows.
     const int rows[6] = {80, 91, 103, 116, 130, 145};
@@ -43,10 +43,9 @@ void drawResultLayout(Canvas& canvas, Language language, const char* heading, co
     }
 
     drawPanel(canvas, 26, 165, 268, 40);
-    drawShadowLabel(canvas, words(language, "DEIN ERGEBNIS", "YOUR RESULT"), 40, 171,
-                    rampEntry(GoldRamp, 8), Black);
-    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 201, 171, rampEntry(GoldRamp, 8));
-    labelEndingAt(canvas, words(language, "REST", "LEFT"), 281, 171, rampEntry(GoldRamp, 8));
+    drawShadowLabel(canvas, words.yourResult, 40, 171, rampEntry(GoldRamp, 8), Black);
+    labelEndingAt(canvas, words.score, 201, 171, rampEntry(GoldRamp, 8));
+    labelEndingAt(canvas, words.restLeft, 281, 171, rampEntry(GoldRamp, 8));
     const int playerTop = fieldZone(ResultPlayerName).top;
     drawDarkField(canvas, 32, playerTop - 4, 256, 200 - (playerTop - 4) + 1);
 }
@@ -58,13 +57,14 @@ void drawResultLayout(Canvas& canvas, Language language, const char* heading, co
 // (TurnNames); on the turn change also "FERTIG oder RAUS" (TurnDoneMarks) in
 // dark grey, and the line naming the next player (TurnNextPlayer). Every
 // field keeps two clean pixels round its longest content.
-void drawTwoPlayerLayout(Canvas& canvas, Language language, const char* heading, bool turnChange) {
+void drawTwoPlayerLayout(Canvas& canvas, const PictureWords& words, const char* heading,
+                         bool turnChange) {
     drawBackdrop(canvas, 1100);
     // The heading, and at its right end the way on: a label pointing at the
     // gold button over the continue spot, the mouse's left button under it.
     drawPanel(canvas, 4, 4, 288, 30);
     drawGoldHeading(canvas, heading, 122, 11, 2);
-    const char* goOn = words(language, "WEITER", "CONTINUE");
+    const char* goOn = words.resultGoOn;
     drawShadowLabel(canvas, goOn, 279 - textWidth(goOn), 15, rampEntry(CreamRamp, 7), Black);
     drawArrow(canvas, 285, 18, 3, 1, rampEntry(GoldRamp, 10), rampEntry(GoldRamp, 1));
     drawZoneButton(canvas, TurnLeaveZone, 0, 0, "", 1, 3);
@@ -78,14 +78,9 @@ void drawTwoPlayerLayout(Canvas& canvas, Language language, const char* heading,
     drawPanel(canvas, 8, 38, 304, 104);
     drawShadowLabel(canvas, "LEVEL", 20, TurnLevel.y, rampEntry(GoldRamp, 10), Black);
     drawDarkField(canvas, level.left - 5, level.top - 5, level.width() + 8, level.height() + 8);
-    const char* question =
-        turnChange ? words(language, "WER IST DRAN?", "WHOSE TURN?")
-                   : words(language, "ZWEI SPIELER - EIN LEVEL", "TWO PLAYERS - ONE LEVEL");
+    const char* question = turnChange ? words.whoseTurn : words.twoPlayersOneLevel;
     drawShadowLabel(canvas, question, next.left, 45, rampEntry(GoldRamp, 10), Black);
-    drawShadowLabel(
-        canvas,
-        words(language, "WEITER MIT DEM PFEIL OBEN RECHTS.", "CLICK THE ARROW TO CONTINUE."),
-        next.left, 57, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.arrowGoOn, next.left, 57, rampEntry(CreamRamp, 7), Black);
     if (turnChange) {
         drawDarkField(canvas, next.left - 5, next.top - 5, 308 - (next.left - 5),
                       next.height() + 8);
@@ -112,16 +107,13 @@ void drawTwoPlayerLayout(Canvas& canvas, Language language, const char* heading,
             fillCircle(canvas, mark.left - 3 + tagW - 6.5, mark.top + 4.5, 2,
                        rampEntry(NavyRamp, 2));
         } else {
-            drawShadowLabel(canvas, words(language, "SPIELER", "PLAYER"), 48, stamp.y,
-                            rampEntry(GoldRamp, 8), Black);
+            drawShadowLabel(canvas, words.player, 48, stamp.y, rampEntry(GoldRamp, 8), Black);
         }
         drawShadowLabel(canvas, "NAME", 41, name.y, rampEntry(GoldRamp, 8), Black);
         const Zone nameZone = fieldZone(name);
         drawDarkField(canvas, nameZone.left - 4, nameZone.top - 3, nameZone.width() + 7,
                       nameZone.height() + 6);
-        const char* labels[3] = {words(language, "GELEGT", "LAID"),
-                                 words(language, "IM BEUTEL", "IN POUCH"),
-                                 words(language, "PUNKTE", "SCORE")};
+        const char* labels[3] = {words.laid, words.inPouch, words.score};
         const Zone figure = fieldZone(TurnFigure.atRow(figures[0]));
         drawDarkField(canvas, figure.left - 3, figures[0] - 3, 309 - (figure.left - 3),
                       figures[2] - figures[0] + GlyphHeight + 5);
@@ -189,40 +181,37 @@ void drawLandscape(Canvas& canvas) {
 
 }  // namespace
 
-Canvas drawResultCleared(Language language) {
+Canvas drawResultCleared(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawResultLayout(canvas, language, words(language, "GESCHAFFT !", "CLEARED!"),
-                     words(language, "BEUTEL LEER - 1000 PUNKTE EXTRA", "ALL STONES LAID: +1000"));
+    drawResultLayout(canvas, words, words.cleared, words.pouchEmptyBonus);
     return canvas;
 }
 
-Canvas drawResultHighScore(Language language) {
+Canvas drawResultHighScore(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
     // Follows every attempt that ended without clearing the level, whether
     // or not it entered the table.
-    drawResultLayout(canvas, language, words(language, "LEVEL BEENDET", "LEVEL OVER"),
-                     words(language, "SO STEHT DIE BESTENLISTE", "CURRENT HIGH SCORES"));
+    drawResultLayout(canvas, words, words.levelOver, words.currentHighScores);
     return canvas;
 }
 
-Canvas drawPictureScreen(Language language) {
+Canvas drawPictureScreen(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawLandscape(canvas);
-    const char* title = words(language, "STEINE AM SEE", "STONES BY THE LAKE");
+    const char* title = words.stonesByTheLake;
     drawHeading(canvas, title, 314 - textWidth(title, 1), 188, 1, GoldRamp, 11, 6,
                 rampEntry(NavyRamp, 0), Black, false);
     return canvas;
 }
 
-Canvas drawTurnChange(Language language) {
+Canvas drawTurnChange(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawTwoPlayerLayout(canvas, language, words(language, "SPIELERWECHSEL", "CHANGE OF PLAYER"),
-                        true);
+    drawTwoPlayerLayout(canvas, words, words.changeOfPlayer, true);
     return canvas;
 }
 
-Canvas drawTwoPlayerSummary(Language language) {
+Canvas drawTwoPlayerSummary(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawTwoPlayerLayout(canvas, language, words(language, "SPIELSTAND", "STANDINGS"), false);
+    drawTwoPlayerLayout(canvas, words, words.standings, false);
     return canvas;
 }

@@ -1,10 +1,10 @@
 #include "datagen/sheet_panels.h"
 
 #include "datagen/palette_design.h"
+#include "datagen/picture_words.h"
 #include "datagen/stone_sets.h"
 #include "datagen/style.h"
 #include "datagen/text_art.h"
-#include "datagen/words.h"
 
 namespace {
 
@@ -58,28 +58,24 @@ void drawHintMark(Canvas& canvas, int x, int y) {
     fillRect(canvas, x, y, HintMarkSize, HintMarkSize, HintGold);
 }
 
-void drawScorePanel(Canvas& canvas, Language language, int x, int y) {
+void drawScorePanel(Canvas& canvas, const PictureWords& words, int x, int y) {
     const int w = ScorePanelW;
     const int h = ScorePanelH;
     drawFlatPanel(canvas, x, y, w, h);
     // Panel coordinates of the figures: the screen ones less (10, 10).
     // Column headings over the figures.
-    labelEndingAt(canvas, words(language, "STEINE", "LEFT"), x + 92, y + 2, rampEntry(GoldRamp, 9));
-    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), x + 168, y + 2,
-                  rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words.stonesLeft, x + 92, y + 2, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words.score, x + 168, y + 2, rampEntry(GoldRamp, 9));
     // Row names.
-    drawShadowLabel(canvas, words(language, "AKTUELL", "NOW"), x + 6, y + 12,
-                    rampEntry(CreamRamp, 7), Black);
-    drawShadowLabel(canvas, words(language, "BESTWERT", "BEST"), x + 6, y + 25,
-                    rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.now, x + 6, y + 12, rampEntry(CreamRamp, 7), Black);
+    drawShadowLabel(canvas, words.bestValue, x + 6, y + 25, rampEntry(CreamRamp, 7), Black);
     // Dark fields under the four figures.
     drawDarkField(canvas, x + 64, y + 10, 30, 12);
     drawDarkField(canvas, x + 64, y + 23, 30, 12);
     drawDarkField(canvas, x + 100, y + 10, 70, 12);
     drawDarkField(canvas, x + 100, y + 23, 70, 12);
     // Footer: the name of the panel and the six stone colours.
-    drawShadowLabel(canvas, words(language, "SPIELSTAND", "STANDINGS"), x + 6, y + 36,
-                    rampEntry(GoldRamp, 8), Black);
+    drawShadowLabel(canvas, words.standings, x + 6, y + 36, rampEntry(GoldRamp, 8), Black);
     for (int c = 1; c <= 6; ++c) {
         const int gx = x + 102 + (c - 1) * 11;
         shadedDisc(canvas, gx + 4, y + 40, 3.2, stoneRamp(c), 2, 10);
@@ -119,16 +115,15 @@ void drawBonusPanel(Canvas& canvas, int x, int y) {
     blitCanvas(canvas, field, 0, 0, w, BonusStripH, x, y + BonusPanelH);
 }
 
-void drawMenuBox(Canvas& canvas, Language language, int x, int y) {
+void drawMenuBox(Canvas& canvas, const PictureWords& words, int x, int y) {
     drawFlatPanel(canvas, x, y, MenuBoxW, MenuBoxH);
     // Items in box coordinates; the box is shown at (100, 100), and each
     // button covers its click zone less a one-pixel joint.
-    drawButton(canvas, x + 2, y + 2, 53, 11, words(language, "VON VORN", "RESTART"), 1, 1);
-    drawButton(canvas, x + 57, y + 2, 57, 11, words(language, "BEENDEN", "END GAME"), 1, 1);
-    drawButton(canvas, x + 2, y + 14, 53, 12, words(language, "TIPPS", "HINTS"), 1, 0);
+    drawButton(canvas, x + 2, y + 2, 53, 11, words.menuRestart, 1, 1);
+    drawButton(canvas, x + 57, y + 2, 57, 11, words.endGame, 1, 1);
+    drawButton(canvas, x + 2, y + 14, 53, 12, words.hints, 1, 0);
     drawButton(canvas, x + 57, y + 14, 57, 12, "INFO", 1, 0);
-    drawButton(canvas, x + 2, y + 28, 53, 13, words(language, "WEITER", "PLAY ON"), 1, 2);
-    drawButton(canvas, x + 57, y + 28, 57, 13, words(language, "BILD", "PICTURE"), 1, 0);
-    drawButton(canvas, x + 2, y + 44, 112, 11, words(language, "SPIELERWECHSEL", "CHANGE PLAYER"),
-               1, 3);
+    drawButton(canvas, x + 2, y + 28, 53, 13, words.playOn, 1, 2);
+    drawButton(canvas, x + 57, y + 28, 57, 13, words.picture, 1, 0);
+    drawButton(canvas, x + 2, y + 44, 112, 11, words.changePlayer, 1, 3);
 }

@@ -362,7 +362,7 @@ void drawStone(Canvas& canvas, int set, int colour, int pattern, int x, int y, i
     }
 }
 
-Canvas drawStoneSheet(int set, Language language) {
+Canvas drawStoneSheet(int set, const PictureWords& words) {
     Canvas sheet = makeCanvas(320, 200, 0);
     for (int pattern = 1; pattern <= 6; ++pattern) {
         for (int colour = 1; colour <= 6; ++colour) {
@@ -370,8 +370,8 @@ Canvas drawStoneSheet(int set, Language language) {
                       StoneSize * (pattern - 1), StoneSize);
         }
     }
-    drawScorePanel(sheet, language, ScorePanelX, ScorePanelY);
+    drawScorePanel(sheet, words, ScorePanelX, ScorePanelY);
     drawBonusPanel(sheet, BonusPanelX, BonusPanelY);
-    drawMenuBox(sheet, language, MenuBoxX, MenuBoxY);
+    drawMenuBox(sheet, words, MenuBoxX, MenuBoxY);
     return sheet;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "datagen/canvas.h"
+#include "datagen/picture_words.h"
 #include "platform/platform.h"
 #include "screens/layout.h"
 
@@ -22,8 +23,8 @@ void drawStone(Canvas& canvas, int set, int colour, int pattern, int x, int y, i
 // The full 320 x 200 stone sheet of the set: the 36 stones at
 // (25 (colour - 1), 25 (pattern - 1)) with colour 0 around their corners,
 // the score panel, the bonus panel with its clean number strip, the in-game
-// menu box and the hint mark, the panels lettered in the language.
-Canvas drawStoneSheet(int set, Language language);
+// menu box and the hint mark, the panels lettered with the words.
+Canvas drawStoneSheet(int set, const PictureWords& words);
 
 // The stone sheet regions (ScorePanelX, BonusPanelX, MenuBoxX, HintMarkX, ...)
 // are the game's own, from screens/layout.h.

@@ -1,0 +1,117 @@
+// The words the pictures are lettered with: one table for each language,
+// in the order of Languages. A language draws its pictures from its own
+// table alone; the program's own texts are in screens/texts.h.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/platform.h"
+
+// The lines of the rule in short beside the example on the rule screen; an
+// empty line leaves a smaller gap.
+constexpr size_t RuleSummaryLines = 9;
+
+struct PictureWords {
+    // The boxes and dialogs.
+    const char* starterGoOn;
+    const char* twoPlayers;
+    const char* bothPlayTheSame;
+    const char* eachOnABoard;
+    const char* firstToPlay;
+    const char* changeOfPlayer;
+    const char* playersCanOnlyTake;
+    const char* whenTwoArePlaying;
+    const char* restartHeading;
+    const char* theLevelCanOnly;
+    const char* restartOnlyAlone;
+    const char* scores;
+    const char* theOtherPlayerIs;
+    const char* youPlayOnAlone;
+    const char* player;
+    const char* score;
+    const char* chooseALevel;
+    const char* leftClick1Level;
+    const char* rightClick5Levels;
+    const char* clickAnArrow;
+    const char* noMoveLeft;
+    const char* thisStoneFits;
+    const char* nowhere;
+    const char* blockedGoOn;
+    const char* please;
+    const char* confirm;
+    const char* yes;
+    const char* no;
+    // The intro and the title.
+    const char* presents;
+    const char* maker;
+    const char* theTileLayingGame;
+    const char* playersAndLevels;
+    const char* titlePrompt;
+    // The main menu, the player set-up and the rules.
+    const char* stoneSet;
+    const char* mainMenu;
+    const char* board;
+    const char* wood;
+    const char* marble;
+    const char* felt;
+    const char* rules;
+    const char* quit;
+    const char* record;
+    const char* stonesLaid;
+    const char* whatsYourName;
+    const char* pleaseTypeYourName;
+    const char* andPressReturn;
+    const char* nameCharacters;
+    const char* theRules;
+    // The results, the picture and the two-player screens.
+    const char* highScores;
+    const char* yourResult;
+    const char* restLeft;
+    const char* resultGoOn;
+    const char* whoseTurn;
+    const char* twoPlayersOneLevel;
+    const char* arrowGoOn;
+    const char* laid;
+    const char* inPouch;
+    const char* cleared;
+    const char* pouchEmptyBonus;
+    const char* levelOver;
+    const char* currentHighScores;
+    const char* stonesByTheLake;
+    const char* standings;
+    // The level information, saving and loading.
+    const char* loadReplaces;
+    const char* saveHolds;
+    const char* clear;
+    const char* save;
+    const char* load;
+    const char* nextStones;
+    const char* saveAndLoad;
+    const char* onlyWhenYou;
+    const char* playAlone;
+    const char* back;
+    const char* stonesLeft;
+    const char* now;
+    const char* bestValue;
+    const char* saveGame;
+    const char* loadGame;
+    const char* pleaseNote;
+    const char* savingAndLoadingOnly;
+    const char* refusalOnlyAlone;
+    const char* withTwoPlayersThe;
+    const char* refusalGoOn;
+    // The score panel and the in-game menu on the stone sheets.
+    const char* menuRestart;
+    const char* endGame;
+    const char* hints;
+    const char* playOn;
+    const char* picture;
+    const char* changePlayer;
+    const char* ruleSummary[RuleSummaryLines];
+};
+
+extern const PictureWords GermanPictureWords;
+extern const PictureWords EnglishPictureWords;
+
+// The table of a language of the list.
+const PictureWords& pictureWordsOf(Language language);
