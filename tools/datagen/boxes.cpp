@@ -68,8 +68,8 @@ Canvas drawStarterBox(const PictureWords& words) {
     drawPanel(canvas, 36, 10, 248, 128);
     drawGoldHeading(canvas, words.twoPlayers, 160, 20, 2);
     drawGoldRule(canvas, 56, 40, 208);
-    drawCentredLabel(canvas, words.bothPlayTheSame, 160, 50, rampEntry(CreamRamp, 7), Black);
-    drawCentredLabel(canvas, words.eachOnABoard, 160, 61, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.starterSameStones, 160, 50, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.starterOwnBoards, 160, 61, rampEntry(CreamRamp, 7), Black);
     for (int k = 0; k < 6; ++k) {
         drawStone(canvas, 1, k + 1, k + 1, 71 + k * 30, 76, 18);
     }
@@ -81,14 +81,13 @@ Canvas drawStarterBox(const PictureWords& words) {
 
 Canvas drawTurnNotice(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 80, 0);
-    drawNotice(canvas, words, words.changeOfPlayer, words.playersCanOnlyTake,
-               words.whenTwoArePlaying);
+    drawNotice(canvas, words, words.changeOfPlayer, words.turnOnlyWhen, words.turnOnlyWithTwo);
     return canvas;
 }
 
 Canvas drawRestartNotice(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 80, 0);
-    drawNotice(canvas, words, words.restartHeading, words.theLevelCanOnly, words.restartOnlyAlone);
+    drawNotice(canvas, words, words.restartHeading, words.restartOnlyWhen, words.restartOnlyAlone);
     return canvas;
 }
 
@@ -99,7 +98,7 @@ Canvas drawBothScoresBox(const PictureWords& words) {
     drawTopBanner(canvas, 132);
     drawPanel(canvas, 6, 6, 308, 118);
     drawGoldHeading(canvas, words.scores, 160, 14, 2);
-    drawCentredLabel(canvas, words.theOtherPlayerIs, 160, 38, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.otherPlayerDone, 160, 38, rampEntry(CreamRamp, 7), Black);
     drawCentredLabel(canvas, words.youPlayOnAlone, 160, 49, rampEntry(CreamRamp, 7), Black);
     drawShadowLabel(canvas, words.player, 20, 76, rampEntry(GoldRamp, 9), Black);
     const char* score = words.score;

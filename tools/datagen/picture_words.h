@@ -15,17 +15,17 @@ struct PictureWords {
     // The boxes and dialogs.
     const char* starterGoOn;
     const char* twoPlayers;
-    const char* bothPlayTheSame;
-    const char* eachOnABoard;
+    const char* starterSameStones;
+    const char* starterOwnBoards;
     const char* firstToPlay;
     const char* changeOfPlayer;
-    const char* playersCanOnlyTake;
-    const char* whenTwoArePlaying;
+    const char* turnOnlyWhen;
+    const char* turnOnlyWithTwo;
     const char* restartHeading;
-    const char* theLevelCanOnly;
+    const char* restartOnlyWhen;
     const char* restartOnlyAlone;
     const char* scores;
-    const char* theOtherPlayerIs;
+    const char* otherPlayerDone;
     const char* youPlayOnAlone;
     const char* player;
     const char* score;
@@ -44,7 +44,7 @@ struct PictureWords {
     // The intro and the title.
     const char* presents;
     const char* maker;
-    const char* theTileLayingGame;
+    const char* gameKind;
     const char* playersAndLevels;
     const char* titlePrompt;
     // The main menu, the player set-up and the rules.
@@ -77,7 +77,7 @@ struct PictureWords {
     const char* pouchEmptyBonus;
     const char* levelOver;
     const char* currentHighScores;
-    const char* stonesByTheLake;
+    const char* pictureTitle;
     const char* standings;
     // The level information, saving and loading.
     const char* loadReplaces;
@@ -96,9 +96,9 @@ struct PictureWords {
     const char* saveGame;
     const char* loadGame;
     const char* pleaseNote;
-    const char* savingAndLoadingOnly;
+    const char* refusalOnlyWhen;
     const char* refusalOnlyAlone;
-    const char* withTwoPlayersThe;
+    const char* refusalBoardStays;
     const char* refusalGoOn;
     // The score panel and the in-game menu on the stone sheets.
     const char* menuRestart;

@@ -5,17 +5,17 @@ const PictureWords GermanPictureWords = {
     // The boxes and dialogs.
     .starterGoOn = "KLICK: WEITER",
     .twoPlayers = "ZWEI SPIELER",
-    .bothPlayTheSame = "BEIDE SPIELEN DIE GLEICHEN STEINE",
-    .eachOnABoard = "AUF EINEM BRETT F\x9aR SICH.",
+    .starterSameStones = "BEIDE SPIELEN DIE GLEICHEN STEINE",
+    .starterOwnBoards = "AUF EINEM BRETT F\x9aR SICH.",
     .firstToPlay = "ES BEGINNT:",
     .changeOfPlayer = "SPIELERWECHSEL",
-    .playersCanOnlyTake = "EIN WECHSEL IST NUR M\x99GLICH,",
-    .whenTwoArePlaying = "WENN ZWEI SPIELER MITSPIELEN.",
+    .turnOnlyWhen = "EIN WECHSEL IST NUR M\x99GLICH,",
+    .turnOnlyWithTwo = "WENN ZWEI SPIELER MITSPIELEN.",
     .restartHeading = "NEUSTART",
-    .theLevelCanOnly = "DEN LEVEL NEU STARTEN KANN MAN",
+    .restartOnlyWhen = "DEN LEVEL NEU STARTEN KANN MAN",
     .restartOnlyAlone = "NUR IM SPIEL MIT EINEM SPIELER.",
     .scores = "PUNKTESTAND",
-    .theOtherPlayerIs = "DER ANDERE SPIELER IST SCHON FERTIG -",
+    .otherPlayerDone = "DER ANDERE SPIELER IST SCHON FERTIG -",
     .youPlayOnAlone = "DU SPIELST ALLEIN WEITER.",
     .player = "SPIELER",
     .score = "PUNKTE",
@@ -36,7 +36,7 @@ const PictureWords GermanPictureWords = {
     // The intro and the title.
     .presents = "PR\x8eSENTIERT",
     .maker = "EIN SPIEL AUS DEM HAUSE KELVARION",
-    .theTileLayingGame = "DAS LEGESPIEL MIT 36 STEINEN",
+    .gameKind = "DAS LEGESPIEL MIT 36 STEINEN",
     .playersAndLevels = "F\x9aR EINEN ODER ZWEI SPIELER  -  200 LEVEL",
     .titlePrompt =
         "BITTE MAUSTASTE DR\x9a"
@@ -71,7 +71,7 @@ const PictureWords GermanPictureWords = {
     .pouchEmptyBonus = "BEUTEL LEER - 1000 PUNKTE EXTRA",
     .levelOver = "LEVEL BEENDET",
     .currentHighScores = "SO STEHT DIE BESTENLISTE",
-    .stonesByTheLake = "STEINE AM SEE",
+    .pictureTitle = "STEINE AM SEE",
     .standings = "SPIELSTAND",
     // The level information, saving and loading.
     .loadReplaces = "EIN GELADENES SPIEL ERSETZT DAS LAUFENDE.",
@@ -94,9 +94,9 @@ const PictureWords GermanPictureWords = {
     .saveGame = "SPIEL SPEICHERN",
     .loadGame = "SPIEL LADEN",
     .pleaseNote = "HINWEIS",
-    .savingAndLoadingOnly = "SPEICHERN UND LADEN GEHT NUR",
+    .refusalOnlyWhen = "SPEICHERN UND LADEN GEHT NUR",
     .refusalOnlyAlone = "IM SPIEL MIT EINEM SPIELER.",
-    .withTwoPlayersThe = "ZU ZWEIT BLEIBT DAS BRETT, WIE ES IST.",
+    .refusalBoardStays = "ZU ZWEIT BLEIBT DAS BRETT, WIE ES IST.",
     .refusalGoOn =
         "BITTE MAUSTASTE DR\x9a"
         "CKEN",

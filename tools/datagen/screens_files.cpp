@@ -144,9 +144,9 @@ Canvas drawTwoPlayerRefusal(const PictureWords& words) {
     drawPanel(canvas, 30, 40, 260, 120);
     drawGoldHeading(canvas, words.pleaseNote, 160, 52, 2);
     drawGoldRule(canvas, 50, 72, 220);
-    drawCentredLabel(canvas, words.savingAndLoadingOnly, 160, 84, rampEntry(CreamRamp, 7), Black);
+    drawCentredLabel(canvas, words.refusalOnlyWhen, 160, 84, rampEntry(CreamRamp, 7), Black);
     drawCentredLabel(canvas, words.refusalOnlyAlone, 160, 96, rampEntry(CreamRamp, 7), Black);
-    drawCentredLabel(canvas, words.withTwoPlayersThe, 160, 112, rampEntry(GoldRamp, 8), Black);
+    drawCentredLabel(canvas, words.refusalBoardStays, 160, 112, rampEntry(GoldRamp, 8), Black);
     drawMouseIcon(canvas, 84, 134, 0);
     drawShadowLabel(canvas, words.refusalGoOn, 100, 137, rampEntry(CreamRamp, 7), Black);
     drawDisk(canvas, 14, 150, 36);

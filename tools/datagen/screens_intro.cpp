@@ -171,7 +171,7 @@ Canvas drawTitlePicture(const PictureWords& /*words*/) {
 
 Canvas drawTitleSubtitle(const PictureWords& words) {
     Canvas canvas = drawTitlePicture(words);
-    drawCentredLabel(canvas, words.theTileLayingGame, 160, 80, rampEntry(GoldRamp, 10), Black);
+    drawCentredLabel(canvas, words.gameKind, 160, 80, rampEntry(GoldRamp, 10), Black);
     const char* players = words.playersAndLevels;
     drawOutlinedLabel(canvas, players, 160 - textWidth(players) / 2, 94, rampEntry(CreamRamp, 7),
                       Black);

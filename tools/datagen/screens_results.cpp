@@ -198,7 +198,7 @@ Canvas drawResultHighScore(const PictureWords& words) {
 Canvas drawPictureScreen(const PictureWords& words) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawLandscape(canvas);
-    const char* title = words.stonesByTheLake;
+    const char* title = words.pictureTitle;
     drawHeading(canvas, title, 314 - textWidth(title, 1), 188, 1, GoldRamp, 11, 6,
                 rampEntry(NavyRamp, 0), Black, false);
     return canvas;
