@@ -222,25 +222,27 @@ public:
 
 }  // namespace
 
+std::vector<PlacedText> placeTexts(const GameTexts& texts) {
+    Places places(texts);
+    places.mainMenu();
+    places.play();
+    places.setUp();
+    places.rules();
+    places.results();
+    places.levelInfo();
+    places.dialogs();
+    places.files();
+    places.twoPlayers();
+    places.notices();
+    return places.list;
+}
+
 const std::vector<PlacedText>& placedTexts(Language language) {
-    auto place = [](const GameTexts& table) {
-        Places places(table);
-        places.mainMenu();
-        places.play();
-        places.setUp();
-        places.rules();
-        places.results();
-        places.levelInfo();
-        places.dialogs();
-        places.files();
-        places.twoPlayers();
-        places.notices();
-        return places.list;
-    };
     // Placed once for each language of the list.
-    static const std::vector<std::vector<PlacedText>> placed = [&place] {
+    static const std::vector<std::vector<PlacedText>> placed = [] {
         std::vector<std::vector<PlacedText>> all;
-        for (const LanguageFacts& facts : Languages) all.push_back(place(textsOf(facts.language)));
+        for (const LanguageFacts& facts : Languages)
+            all.push_back(placeTexts(textsOf(facts.language)));
         return all;
     }();
     return placed[static_cast<size_t>(language)];

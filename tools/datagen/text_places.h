@@ -12,6 +12,8 @@
 #include "platform/platform.h"
 #include "screens/layout.h"
 
+struct GameTexts;
+
 struct PlacedText {
     const char* screen;   // the composed preview it belongs to
     const char* picture;  // the file the field lies on
@@ -23,8 +25,9 @@ struct PlacedText {
     uint8_t colour;
 };
 
-// Every placed text in the language, grouped by screen in the order the
-// previews show them.
+// Every placed text with the texts of the table, grouped by screen in the
+// order the previews show them; and the same for a language of the list.
+std::vector<PlacedText> placeTexts(const GameTexts& texts);
 const std::vector<PlacedText>& placedTexts(Language language);
 
 // Where the sample's first glyph goes, in picture coordinates.
