@@ -10,6 +10,7 @@
 #include "datagen/datagen.h"
 #include "datagen/text_art.h"
 #include "generated_data.h"
+#include "pseudo_language.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ struct UmlautCapital {
 };
 constexpr UmlautCapital UmlautCapitals[] = {{"\x8e", "A"}, {"\x99", "O"}, {"\x9a", "U"}};
 
-// Every picture in each language it is drawn in, with the labels and
-// buttons noted while it was drawn, and its name for the messages.
+// Every picture in each language it is drawn in, and every lettered one
+// with the pseudo language's words, with the labels and buttons noted while
+// it was drawn, and its name for the messages.
 template <typename Visit>
 void forEachDrawnPicture(Visit&& visit) {
     for (const Language language : AllLanguages) {
@@ -78,6 +80,12 @@ void forEachDrawnPicture(Visit&& visit) {
             design.draw(pictureWordsOf(language));
             visit(std::string(languageName(language)) + " " + design.name + ": \"", log);
         }
+    }
+    for (const PictureDesign& design : pictureDesigns()) {
+        if (!design.lettered) continue;
+        LabelLog log;
+        design.draw(pseudoLanguage().words);
+        visit(std::string("pseudo ") + design.name + ": \"", log);
     }
 }
 

@@ -1,17 +1,21 @@
 // Every text the program draws onto a generated picture lands in a clean
 // field: the area its longest content covers, shadow included, holds only
 // ground of the kind the text needs (dark under light texts, light under
-// dark ones) and no frame, edge, ornament or label. In both languages, on
-// the pictures each language shows.
+// dark ones) and no frame, edge, ornament or label. In every language, on
+// the pictures each language shows, and in the pseudo language on the
+// pictures drawn with its words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "datagen/datagen.h"
 #include "datagen/font_design.h"
 #include "datagen/text_places.h"
 #include "generated_data.h"
+#include "pseudo_language.h"
 
 namespace {
 
@@ -22,29 +26,64 @@ constexpr double DarkGroundMost = 0.3;
 constexpr double LightGroundLeast = 0.55;
 constexpr double CalmSpread = 0.16;
 
-std::string describe(Language language, const PlacedText& text, const Zone& zone) {
-    return std::string(languageName(language)) + " " + text.picture + " (" + text.screen +
-           ") field for \"" + text.sample + "\" at x " + std::to_string(zone.left) + ".." +
-           std::to_string(zone.right) + ", y " + std::to_string(zone.top) + ".." +
-           std::to_string(zone.bottom);
+// The pictures of a language with the texts placed on them: each language
+// of the list as generated and read back through the game's loaders, the
+// pseudo language as the generator draws it.
+struct LetteredSet {
+    std::string name;
+    std::vector<PlacedText> texts;
+    std::function<ShownPicture(const std::string&)> show;
+};
+
+ShownPicture drawnWithPseudoWords(const std::string& name) {
+    for (const PictureDesign& design : pictureDesigns()) {
+        if (name != design.name) continue;
+        const Canvas canvas = design.draw(pseudoLanguage().words);
+        const int rows = design.format == PictureFormat::Raw ? design.rawRows : canvas.height;
+        return {canvas.width, rows,
+                std::vector<uint8_t>(canvas.pixels.begin(),
+                                     canvas.pixels.begin() + rows * canvas.width)};
+    }
+    ADD_FAILURE() << "no picture " << name;
+    return {};
 }
 
-std::string describe(Language language, const PlacedText& text) {
-    return describe(language, text, pictureZone(text));
+const std::vector<LetteredSet>& letteredSets() {
+    static const std::vector<LetteredSet> sets = [] {
+        std::vector<LetteredSet> all;
+        for (const Language language : AllLanguages) {
+            all.push_back(
+                {languageName(language), placedTexts(language),
+                 [language](const std::string& name) { return showPicture(name, language); }});
+        }
+        all.push_back({"pseudo", placeTexts(pseudoLanguage().texts), drawnWithPseudoWords});
+        return all;
+    }();
+    return sets;
 }
 
-const ShownPicture& pictureNamed(Language language, const std::string& name) {
-    static std::map<std::pair<Language, std::string>, ShownPicture> pictures;
-    const auto key = std::make_pair(language, name);
+std::string describe(const LetteredSet& set, const PlacedText& text, const Zone& zone) {
+    return set.name + " " + text.picture + " (" + text.screen + ") field for \"" + text.sample +
+           "\" at x " + std::to_string(zone.left) + ".." + std::to_string(zone.right) + ", y " +
+           std::to_string(zone.top) + ".." + std::to_string(zone.bottom);
+}
+
+std::string describe(const LetteredSet& set, const PlacedText& text) {
+    return describe(set, text, pictureZone(text));
+}
+
+const ShownPicture& pictureNamed(const LetteredSet& set, const std::string& name) {
+    static std::map<std::pair<std::string, std::string>, ShownPicture> pictures;
+    const auto key = std::make_pair(set.name, name);
     auto found = pictures.find(key);
-    if (found == pictures.end()) found = pictures.emplace(key, showPicture(name, language)).first;
+    if (found == pictures.end()) found = pictures.emplace(key, set.show(name)).first;
     return found->second;
 }
 
 // The area on the picture (by default the field's) is ground of the text's
 // kind, calm.
-void expectCleanGround(Language language, const PlacedText& text, const Zone& zone) {
-    const ShownPicture& picture = pictureNamed(language, text.picture);
+void expectCleanGround(const LetteredSet& set, const PlacedText& text, const Zone& zone) {
+    const ShownPicture& picture = pictureNamed(set, text.picture);
     const Area area{zone.left, zone.top, zone.width(), zone.height()};
     double darkest = 1;
     double lightest = 0;
@@ -57,13 +96,13 @@ void expectCleanGround(Language language, const PlacedText& text, const Zone& zo
     }
     if (text.field.ground == TextGround::Dark) {
         EXPECT_LE(lightest, DarkGroundMost)
-            << describe(language, text, zone) << " is not all dark ground";
+            << describe(set, text, zone) << " is not all dark ground";
     } else {
         EXPECT_GE(darkest, LightGroundLeast)
-            << describe(language, text, zone) << " is not all light ground";
+            << describe(set, text, zone) << " is not all light ground";
     }
     EXPECT_LE(lightnessSpread(picture, area), CalmSpread)
-        << describe(language, text, zone) << " is crossed by an edge, a frame or an ornament";
+        << describe(set, text, zone) << " is crossed by an edge, a frame or an ornament";
 }
 
 // Every text keeps this much clean ground of its kind around its glyphs,
@@ -107,29 +146,29 @@ bool runsOffTheRightEdge(const PlacedText& text) {
 }  // namespace
 
 TEST(TextFields, EveryTextKeepsCleanGroundAroundItOffTheEdge) {
-    for (const Language language : AllLanguages) {
-        for (const PlacedText& text : placedTexts(language)) {
+    for (const LetteredSet& set : letteredSets()) {
+        for (const PlacedText& text : set.texts) {
             if (text.sample.empty()) continue;
-            const ShownPicture& picture = pictureNamed(language, text.picture);
+            const ShownPicture& picture = pictureNamed(set, text.picture);
             Zone zone = inkZone(text);
             if (runsOffTheRightEdge(text)) {
                 zone.right = static_cast<int16_t>(std::min<int>(zone.right, picture.width - 1));
             }
             const bool inside = zone.left >= 0 && zone.top >= 0 && zone.right < picture.width &&
                                 zone.bottom < picture.height;
-            EXPECT_TRUE(inside) << describe(language, text, zone) << ": its glyphs lie within "
+            EXPECT_TRUE(inside) << describe(set, text, zone) << ": its glyphs lie within "
                                 << InkMargin << " px of the edge";
             if (!inside) continue;
-            expectCleanGround(language, text, zone);
+            expectCleanGround(set, text, zone);
         }
     }
 }
 
 TEST(TextFields, EveryTextStandsOutFromItsGround) {
-    for (const Language language : AllLanguages) {
-        for (const PlacedText& text : placedTexts(language)) {
+    for (const LetteredSet& set : letteredSets()) {
+        for (const PlacedText& text : set.texts) {
             if (text.sample.empty()) continue;
-            const ShownPicture& picture = pictureNamed(language, text.picture);
+            const ShownPicture& picture = pictureNamed(set, text.picture);
             const Zone zone = inkZone(text);
             double least = 21;
             for (int y = std::max<int>(zone.top, 0);
@@ -140,29 +179,29 @@ TEST(TextFields, EveryTextStandsOutFromItsGround) {
                 }
             }
             EXPECT_GE(least, LeastContrast)
-                << describe(language, text, zone) << " in colour " << int{text.colour};
+                << describe(set, text, zone) << " in colour " << int{text.colour};
         }
     }
 }
 
 TEST(TextFields, EveryFieldLiesOnItsPicture) {
-    for (const Language language : AllLanguages) {
-        for (const PlacedText& text : placedTexts(language)) {
-            const ShownPicture& picture = pictureNamed(language, text.picture);
+    for (const LetteredSet& set : letteredSets()) {
+        for (const PlacedText& text : set.texts) {
+            const ShownPicture& picture = pictureNamed(set, text.picture);
             const Zone zone = pictureZone(text);
             EXPECT_TRUE(zone.left >= 0 && zone.top >= 0 && zone.right < picture.width &&
                         zone.bottom < picture.height)
-                << describe(language, text) << " leaves the picture";
+                << describe(set, text) << " leaves the picture";
             EXPECT_TRUE(fitsField(text.field, text.sample.c_str()))
-                << describe(language, text) << ": the sample is longer than the field";
+                << describe(set, text) << ": the sample is longer than the field";
         }
     }
 }
 
 TEST(TextFields, EveryFieldIsCleanGroundOfItsKind) {
-    for (const Language language : AllLanguages) {
-        for (const PlacedText& text : placedTexts(language)) {
-            expectCleanGround(language, text, pictureZone(text));
+    for (const LetteredSet& set : letteredSets()) {
+        for (const PlacedText& text : set.texts) {
+            expectCleanGround(set, text, pictureZone(text));
         }
     }
 }
