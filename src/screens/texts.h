@@ -172,7 +172,8 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
     }
     visit(FieldText{FileWayOut, texts.fileWayOut});
     visit(FieldText{NoSavedGame, texts.nothingSaved});
-    visit(FieldText{BothScoresDoneMark, texts.doneMark});
+    for (const int16_t y : BothScoresRowY)
+        visit(FieldText{BothScoresDoneMark.atRow(y), texts.doneMark});
     visit(FieldText{TurnNextPlayer, texts.nextPlayer.before, Insertion::Name,
                     texts.nextPlayer.after});
     for (const char* headline : texts.notKept) visit(FieldText{NoticeLines[0], headline});
