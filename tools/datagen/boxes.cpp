@@ -55,7 +55,7 @@ void drawNotice(Canvas& canvas, const PictureWords& words, const char* heading, 
     drawCentredLabel(canvas, line1, 160, 34, rampEntry(CreamRamp, 7), Black);
     drawCentredLabel(canvas, line2, 160, 45, rampEntry(CreamRamp, 7), Black);
     drawMouseIcon(canvas, 110, 54, 0);
-    drawShadowLabel(canvas, words.starterGoOn, 124, 57, rampEntry(GoldRamp, 9), Black);
+    drawShadowLabel(canvas, words.noticeGoOn, 124, 57, rampEntry(GoldRamp, 9), Black);
 }
 
 }  // namespace

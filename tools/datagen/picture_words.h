@@ -13,7 +13,7 @@ constexpr size_t RuleSummaryLines = 9;
 
 struct PictureWords {
     // The boxes and dialogs.
-    const char* starterGoOn;
+    const char* noticeGoOn;
     const char* twoPlayers;
     const char* starterSameStones;
     const char* starterOwnBoards;

@@ -3,7 +3,7 @@
 
 const PictureWords EnglishPictureWords = {
     // The boxes and dialogs.
-    .starterGoOn = "CLICK TO CONTINUE",
+    .noticeGoOn = "CLICK TO CONTINUE",
     .twoPlayers = "TWO PLAYERS",
     .starterSameStones = "BOTH PLAY THE SAME STONES,",
     .starterOwnBoards = "EACH ON A BOARD OF THEIR OWN.",

@@ -3,7 +3,7 @@
 
 const PictureWords GermanPictureWords = {
     // The boxes and dialogs.
-    .starterGoOn = "KLICK: WEITER",
+    .noticeGoOn = "KLICK: WEITER",
     .twoPlayers = "ZWEI SPIELER",
     .starterSameStones = "BEIDE SPIELEN DIE GLEICHEN STEINE",
     .starterOwnBoards = "AUF EINEM BRETT F\x9aR SICH.",
