@@ -13,6 +13,7 @@
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/transitions.h"
+#include "input/waits.h"
 #include "platform/common/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -51,7 +52,7 @@ bool openWindow() {
     setVideoMode(VideoModeGraphics);
     SDL_SetWindowPosition(sdlWindow(), bounds.x, bounds.y);
     SDL_SetWindowSize(sdlWindow(), bounds.w, bounds.h);
-    platformDelay(300);
+    pauseFor(300);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(sdlWindow(), &width, &height);
@@ -78,7 +79,7 @@ void paced(benchmark::State& state, Step step) {
         state.PauseTiming();
         fillPage(0, ScreenPage);
         applyPalette();
-        platformDelay(30);
+        pauseFor(30);
         const uint64_t before = sdlPresentedFrames();
         const double cpuBefore = processSeconds();
         const double wallBefore = wallSeconds();
@@ -109,7 +110,7 @@ void dissolve(benchmark::State& state) {
 }
 void delay(benchmark::State& state) {
     const uint32_t ms = static_cast<uint32_t>(state.range(0));
-    paced(state, [ms] { platformDelay(ms); });
+    paced(state, [ms] { pauseFor(ms); });
 }
 
 BENCHMARK(fade)->Name("fade_63_steps")->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,6 +9,7 @@
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
+#include "input/events.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
@@ -50,7 +51,7 @@ void runProgram() {
     // From here on, closing the window ends the program the orderly way. The
     // progress is read first, so that quitting during the intro keeps the
     // stored level instead of overwriting it with level 1.
-    platformSetQuitHandler(endProgramAsTheWindowCloses);
+    setQuitHandler(endProgramAsTheWindowCloses);
     readProgress();
 
     seedRandom(platformClockSeconds());

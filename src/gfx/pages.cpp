@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "input/waits.h"
 #include "platform/platform.h"
 
 static_assert(SurfaceBytes == ScreenBytes, "pages and screen share one layout");
@@ -125,7 +126,7 @@ void fillPage(uint8_t colour, PageId page) {
 }
 
 void waitVerticalRetrace() {
-    platformWaitRetrace();
+    waitForRetrace();
 }
 
 void setVideoMode(int mode) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "input/waits.h"
 #include "platform/platform.h"
 
 void copyRowToScreen(PageId page, int16_t row) {
@@ -20,7 +21,7 @@ void wipeFromCentre(PageId page) {
     for (int16_t k = 0; k < 100; ++k) {
         copyRowToScreen(page, static_cast<int16_t>(100 + k));
         copyRowToScreen(page, static_cast<int16_t>(99 - k));
-        platformDelay(WipeDelayMs);
+        pauseFor(WipeDelayMs);
     }
 }
 
@@ -28,7 +29,7 @@ void wipeFromEdges(PageId page) {
     for (int16_t k = 0; k < 100; ++k) {
         copyRowToScreen(page, k);
         copyRowToScreen(page, static_cast<int16_t>(199 - k));
-        platformDelay(WipeDelayMs);
+        pauseFor(WipeDelayMs);
     }
 }
 

@@ -1,11 +1,18 @@
 #include "input/keyboard.h"
 
+#include "input/events.h"
 #include "platform/platform.h"
 
 bool keyWaiting() {
-    return platformKeyWaiting();
+    startReading(Device::Keys);
+    if (!takeWaitingEvents() && !keyQueued()) takeNextEvent(nextFrameStartMs(platformNowMs()));
+    return keyQueued();
 }
 
 int readKey() {
-    return platformReadKey();
+    startReading(Device::Keys);
+    while (!keyQueued()) {
+        if (!takeWaitingEvents()) takeNextEvent(NoDeadline);
+    }
+    return takeKey();
 }

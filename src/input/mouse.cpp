@@ -11,14 +11,16 @@ static bool PointerShown = false;
 static bool PointerHidden = false;
 
 void resetMouse() {
-    platformMouseReset();
+    platformShowPointer(false);
+    startReading(Device::Mouse);
+    stopReading();  // the reset forgets the button changes not yet read
     PointerShown = false;
     PointerHidden = true;
 }
 
 void showPointer() {
     if (PointerHidden) {
-        platformMouseShow();
+        platformShowPointer(true);
         PointerHidden = false;
         PointerShown = true;
     }
@@ -26,27 +28,41 @@ void showPointer() {
 
 void hidePointer() {
     if (PointerShown) {
-        platformMouseHide();
+        platformShowPointer(false);
         PointerShown = false;
         PointerHidden = true;
     }
 }
 
+// True when the last reading took new input: the game reads the position
+// and the buttons with two readings, in either order, and draws from both.
+static bool LastReadingTookInput = false;
+
+// Takes what came since the last reading. With nothing new in this reading
+// and the one before, and no button state left to report, waits for the
+// next event until `deadlineMs`.
+static MouseReading readMouseWaiting(uint64_t deadlineMs) {
+    startReading(Device::Mouse);
+    bool input = takeWaitingEvents();
+    if (!input && !LastReadingTookInput && !mouseStatesPending()) {
+        input = takeNextEvent(deadlineMs);
+    }
+    LastReadingTookInput = input;
+    return nextMouseReading();
+}
+
+MouseReading readMouse() {
+    return readMouseWaiting(nextFrameStartMs(platformNowMs()));
+}
+
 void readPointerPosition() {
-    int16_t x = 0;
-    int16_t y = 0;
-    int16_t buttons = 0;
-    platformMouseRead(&x, &y, &buttons);
-    PointerX = static_cast<int16_t>(x / 2);
-    PointerY = y;
+    const MouseReading reading = readMouse();
+    PointerX = reading.x;
+    PointerY = reading.y;
 }
 
 int16_t readMouseButtons() {
-    int16_t x = 0;
-    int16_t y = 0;
-    int16_t buttons = 0;
-    platformMouseRead(&x, &y, &buttons);
-    return buttons;
+    return readMouse().buttons;
 }
 
 void waitForButtonsUp() {
@@ -55,12 +71,16 @@ void waitForButtonsUp() {
 }
 
 int16_t waitForClick() {
+    // Nothing is drawn while the game waits for a click: a reading that
+    // finds nothing new sleeps until the player does something.
     do {
-        MouseButtons = readMouseButtons();
+        MouseButtons = readMouseWaiting(NoDeadline).buttons;
     } while (MouseButtons != 0);
     do {
-        readPointerPosition();
-        MouseButtons = readMouseButtons();
+        const MouseReading position = readMouseWaiting(NoDeadline);
+        PointerX = position.x;
+        PointerY = position.y;
+        MouseButtons = readMouseWaiting(NoDeadline).buttons;
     } while (MouseButtons == 0);
     return MouseButtons;
 }

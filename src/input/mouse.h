@@ -1,13 +1,20 @@
-// The mouse: pointer position in screen pixels, the buttons, and the pointer's
-// visibility.
+// The mouse: pointer position in screen pixels, the buttons, the pointer's
+// visibility, and the waits for a click.
 //
 // Buttons are a bit set: 1 left, 2 right, 4 middle. The pointer state starts
 // as neither shown nor hidden; resetMouse makes it hidden, and from then on
 // showPointer and hidePointer switch it, each doing nothing when the pointer
 // already is in the state asked for.
+//
+// Every reading takes the input that came since the last one (events.h says
+// what counts). A reading that finds nothing new waits for the next event,
+// at most until the next frame, so that a game polling in a loop draws at
+// most once a frame and sleeps in between.
 #pragma once
 
 #include <cstdint>
+
+#include "input/events.h"
 
 constexpr int16_t LeftButton = 1;
 constexpr int16_t RightButton = 2;
@@ -22,8 +29,11 @@ void resetMouse();
 void showPointer();
 void hidePointer();
 
-// Reads the pointer into PointerX (the driver's 640-step position halved) and
-// PointerY; the buttons of this reading are dropped.
+// One reading of the mouse: position and buttons; nothing is stored.
+MouseReading readMouse();
+
+// Reads the pointer into PointerX and PointerY; the buttons of this reading
+// are dropped.
 void readPointerPosition();
 
 // Reads and returns the buttons held now; nothing is stored.

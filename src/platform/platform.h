@@ -23,42 +23,66 @@ constexpr int VideoModeText = 3;         // 80 x 25 text screen
 void platformSetVideoMode(int mode);
 
 // The visible screen: 64000 bytes, pixel (x, y) at y * 320 + x. Every byte
-// written here becomes visible at the latest at the next wait (retrace wait,
-// delay, mouse or keyboard poll).
+// written here becomes visible at the latest at the next wait: a present,
+// or a call of platformNextEvent that waits or finds nothing.
 uint8_t* platformScreen();
 
 // Sets display palette entries 0 .. count-1 from `rgb` (count triples of
 // 6-bit components). Entry 255 is never set by the game and shows black.
 void platformSetPalette(const uint8_t* rgb, int count);
 
-// Returns at the start of the next displayed frame (70 frames a second).
-void platformWaitRetrace();
+// Shows the screen and returns at the start of the next displayed frame (70
+// frames a second): the pace of fades and dissolves. Input that arrives
+// meanwhile waits for platformNextEvent, with the time it arrived.
+void platformPresent();
+
+// Shows or hides the system pointer over the picture.
+void platformShowPointer(bool visible);
 
 // Text mode: prints one line at column 1, row 1 of the text screen. The
 // text is code page 437; the backend shows it converted to UTF-8.
 void platformPrintText(const char* text);
 
-// ---- mouse -----------------------------------------------------------------
+// ---- input events and time -------------------------------------------------
+//
+// The backend only reports what the player did, in order and with the time
+// it happened; what the game listens to, and what it drops, is decided
+// above this layer.
 
-void platformMouseReset();  // pointer hidden afterwards
-void platformMouseShow();
-void platformMouseHide();
-// Horizontal position in 640 steps across the screen (0..639), vertical in
-// pixels (0..199), buttons as a bit set: 1 left, 2 right, 4 middle.
-void platformMouseRead(int16_t* x640, int16_t* y, int16_t* buttons);
+enum class InputKind : uint8_t {
+    PointerMoved,   // x, y
+    ButtonDown,     // button at x, y
+    ButtonUp,       // button at x, y
+    Key,            // a key that gives a key code: `character`, or 0 and `scanCode`
+    Quit,           // the player closed the window or pressed Ctrl+C
+    WindowChanged,  // the window was resized, exposed or switched to full screen
+};
 
-// ---- keyboard --------------------------------------------------------------
+struct InputEvent {
+    InputKind kind = InputKind::WindowChanged;
+    uint64_t timeMs = 0;  // platformNowMs() when it happened
+    int16_t x = 0;        // screen pixels 0..319, clamped at the edges
+    int16_t y = 0;        // screen pixels 0..199
+    int16_t button = 0;   // 1 left, 2 right, 4 middle (a script may press several at once)
+    // Ordinary keys give their character code (code page 437), Backspace 8,
+    // Enter 13, Escape 27; extended keys give character 0 and their scan
+    // code (Delete 83).
+    int16_t character = 0;
+    int16_t scanCode = 0;
+};
 
-// True when a key code is waiting; does not take it.
-bool platformKeyWaiting();
-// Takes the next key code, waiting for one if none is there. Ordinary keys
-// give their character code (code page 437), Backspace 8, Enter 13, Escape
-// 27; extended keys give 0 and then their scan code (Delete 83).
-int platformReadKey();
+// A deadline that never passes: wait until something happens.
+constexpr uint64_t NoDeadline = UINT64_MAX;
 
-// ---- time ------------------------------------------------------------------
+// Takes the next event into `event` and returns true; waits for one until
+// `deadlineMs` (platformNowMs time) and returns false if none came by then.
+// A deadline that has passed only looks. While waiting, the backend shows
+// the screen (at most once per frame) and may hand control to its host.
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs);
 
-void platformDelay(uint32_t milliseconds);
+// Milliseconds on a monotonic clock (virtual in the headless backend).
+uint64_t platformNowMs();
+
 // Calendar time in seconds, for seeding the pseudo-random numbers.
 uint32_t platformClockSeconds();
 
@@ -136,8 +160,3 @@ bool platformKeepSettings();
 struct ProgramExit {};
 
 [[noreturn]] void platformExit();
-
-// Called by the backend when the player closes the window or presses Ctrl+C,
-// from inside whichever wait or poll is running. The game installs its
-// orderly exit here; without a handler the program just ends.
-void platformSetQuitHandler(void (*handler)());

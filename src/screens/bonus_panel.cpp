@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "gfx/pages.h"
+#include "input/waits.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "screens/layout.h"
@@ -28,5 +29,5 @@ void showBonusPanel(const PlacementResult& result) {
     blitRect(SheetPage, BonusPanelX, BonusPanelY, BonusPanelW, BonusPanelH, ScreenPage,
              BonusPanelScreenX, BonusPanelScreenY);
     drawText(ScreenPage, text, BonusCaseText.x, BonusCaseText.y, 31, Transparent);
-    platformDelay(BonusPanelMs);
+    pauseFor(BonusPanelMs);
 }

@@ -9,6 +9,7 @@
 #include "gfx/pictures.h"
 #include "gfx/transitions.h"
 #include "input/mouse.h"
+#include "input/waits.h"
 #include "platform/platform.h"
 
 // The intro kit in page 1: a 320 x 80 band in rows 87..166 and twelve 8 x 10
@@ -49,28 +50,28 @@ void playIntro() {
     composeBand();
     waitVerticalRetrace();
     showPage(ComposePage);
-    platformDelay(1000);
+    pauseFor(1000);
 
     animate(45, 39);
     animate(194, 56);
-    platformDelay(1700);
+    pauseFor(1700);
 
     // Copied while every colour is black, then shown at once in its own colours.
     loadPcxPicture(ComposePage, BoxPage, "TAV11.PCX", 1);
     setBlackPalette();
     showPage(BoxPage);
     applyPalette();
-    platformDelay(2500);
+    pauseFor(2500);
 
     // The next pictures bring their palettes along, but the display keeps
     // the one just applied.
     loadPcxPicture(ComposePage, BoxPage, "TAV12.PCX", 1);
     dissolvePage(BoxPage);
-    platformDelay(3000);
+    pauseFor(3000);
 
     loadPcxPicture(ComposePage, BoxPage, "TAV13.PCX", 1);
     showPage(BoxPage);
-    platformDelay(1000);
+    pauseFor(1000);
 
     // The last picture stays until a click; the pointer stays hidden.
     loadPcxPicture(ComposePage, BoxPage, "TAV14.PCX", 1);

@@ -5,6 +5,7 @@
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/waits.h"
 #include "platform/platform.h"
 #include "rules/stone_sheet.h"
 #include "rules/stones.h"
@@ -61,7 +62,7 @@ static void showExample(const RuleExample& example, bool withLaidStone) {
     }
     if (withLaidStone) drawExampleStone(example.laid, MiddleX, MiddleY);
     showPage(ComposePage);
-    platformDelay(BlinkMs);
+    pauseFor(BlinkMs);
 }
 
 void showRules() {

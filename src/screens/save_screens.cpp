@@ -6,6 +6,7 @@
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/waits.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
@@ -74,7 +75,7 @@ void saveGame() {
     drawShadowedInField(texts.saveNotes[1], SaveNotes[1], 42);
     drawShadowedInField(texts.fileWayOut, FileWayOut, 8);
     showPage(ComposePage);
-    platformDelay(SaveScreenPauseMs);
+    pauseFor(SaveScreenPauseMs);
 
     const char* chosen = nullptr;
     while (chosen == nullptr) {

@@ -5,6 +5,7 @@
 #include "gfx/pages.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "input/waits.h"
 #include "platform/platform.h"
 #include "text/font.h"
 
@@ -60,7 +61,7 @@ void enterText(int16_t rightX, uint8_t y, uint8_t maxLength) {
             cursorColour == LastCursorColour ? 0 : static_cast<uint8_t>(cursorColour + 1);
         drawText(ScreenPage, "<", static_cast<int16_t>(rightX + 2), row, cursorColour, Transparent);
         if (!keyWaiting()) {
-            platformDelay(EntryPollDelayMs);
+            pauseFor(EntryPollDelayMs);
             continue;
         }
         const int key = readKey();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "input/waits.h"
 #include "platform/platform.h"
 
 uint8_t FontTable[FontBytes] = {};
@@ -111,12 +112,12 @@ void typeText(const char* text, int16_t x, int16_t y, uint8_t colour, int16_t ba
     for (const char* p = text; *p != '\0'; ++p) {
         const uint8_t character = static_cast<uint8_t>(*p);
         if (character == ' ') {
-            platformDelay(TypeDelayMs);
+            pauseFor(TypeDelayMs);
             pen += SpaceAdvance;
             continue;
         }
         for (int column = 0; column < GlyphWidth; ++column) {
-            platformDelay(TypeDelayMs);
+            pauseFor(TypeDelayMs);
             drawGlyphColumn(screen, character, column, pen, y, colour, background);
         }
         pen += GlyphAdvance;

@@ -1,89 +1,115 @@
-// The headless backend: virtual time, scripted input and the ends of a run.
+// The headless backend: virtual time, scripted input as timestamped events,
+// and the ends of a run.
 #include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/platform.h"
 
 namespace {
 
-int readButtons() {
-    int16_t x = 0, y = 0, b = 0;
-    platformMouseRead(&x, &y, &b);
-    return b;
+// Every event until the deadline passes (or the run ends), waiting for each.
+void eventsUntil(uint64_t deadlineMs, std::vector<InputEvent>& events) {
+    InputEvent event;
+    while (platformNextEvent(event, deadlineMs)) events.push_back(event);
 }
 
-TEST(Headless, ClickIsPressedThenReleasedAtItsPosition) {
+TEST(Headless, AClickIsAMoveAPressAndAReleaseWithTheirTimes) {
     HeadlessConfig config;
-    config.script = {clickAt(123, 45, 2)};
+    config.holdMs = 10;
+    config.script = {at(100, clickAt(123, 45, 2))};
+    std::vector<InputEvent> events;
+    runHeadless(config, [&events] { eventsUntil(1000, events); });
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, InputKind::PointerMoved);
+    EXPECT_EQ(events[0].timeMs, 100u);
+    EXPECT_EQ(events[1].kind, InputKind::ButtonDown);
+    EXPECT_EQ(events[1].timeMs, 101u);
+    EXPECT_EQ(events[2].kind, InputKind::ButtonUp);
+    EXPECT_EQ(events[2].timeMs, 111u);
+    for (const InputEvent& e : events) {
+        EXPECT_EQ(e.x, 123);
+        EXPECT_EQ(e.y, 45);
+    }
+    EXPECT_EQ(events[1].button, 2);
+    // The wait ended at its deadline, not before.
+    EXPECT_EQ(headlessVirtualMs(), 1000u);
+}
+
+TEST(Headless, WaitsJumpToTheNextEventOrTheDeadlineAndLooksCostAMillisecond) {
+    HeadlessConfig config;
+    config.script = {at(5000, typeKeys({'a', 0, 83}))};
     RunEnd end = runHeadless(config, [] {
-        while (readButtons() == 0) {
-        }
-        int16_t x = 0, y = 0, b = 0;
-        platformMouseRead(&x, &y, &b);
-        EXPECT_EQ(x, 246);  // 640 steps across the screen
-        EXPECT_EQ(y, 45);
-        EXPECT_EQ(b, 2);
-        while (readButtons() != 0) {
-        }
+        InputEvent event;
+        EXPECT_FALSE(platformNextEvent(event, 0));  // a look
+        EXPECT_EQ(platformNowMs(), 1u);
+        EXPECT_FALSE(platformNextEvent(event, 300));  // a pause passes at once
+        EXPECT_EQ(platformNowMs(), 300u);
+        ASSERT_TRUE(platformNextEvent(event, NoDeadline));
+        EXPECT_EQ(event.timeMs, 5000u);
+        EXPECT_EQ(event.character, 'a');
+        ASSERT_TRUE(platformNextEvent(event, NoDeadline));
+        EXPECT_EQ(event.character, 0);  // an extended key: its scan code
+        EXPECT_EQ(event.scanCode, 83);
+        platformNextEvent(event, NoDeadline);
+        ADD_FAILURE() << "the used-up script ends the run";
+    });
+    EXPECT_EQ(end, RunEnd::ScriptDone);
+    EXPECT_EQ(headlessVirtualMs(), 5000u);
+}
+
+TEST(Headless, UntimedActionsComeOnlyToAProgramThatLooksForInput) {
+    HeadlessConfig config;
+    config.idleMs = 40;
+    config.script = {moveTo(7, 8)};
+    InputEvent event;
+    RunEnd end = runHeadless(config, [&event] {
+        EXPECT_FALSE(platformNextEvent(event, 10000));  // pausing is not looking
+        int looks = 0;
+        while (!platformNextEvent(event, 0)) ++looks;
+        EXPECT_EQ(looks, 39);  // the 40th look brings the move
         platformExit();
     });
     EXPECT_EQ(end, RunEnd::ProgramExited);
-}
-
-TEST(Headless, UsedUpScriptEndsTheRunAndTimeIsVirtual) {
-    HeadlessConfig config;
-    config.script = {typeText("AB")};
-    std::string typed;
-    RunEnd end = runHeadless(config, [&] {
-        platformDelay(60000);  // a minute passes at once
-        for (;;) typed += static_cast<char>(platformReadKey());
-    });
-    EXPECT_EQ(end, RunEnd::ScriptDone);
-    EXPECT_EQ(typed, "AB");
-    EXPECT_GE(headlessVirtualMs(), 60000u);
+    EXPECT_EQ(event.kind, InputKind::PointerMoved);
+    EXPECT_EQ(event.timeMs, 10040u);
 }
 
 TEST(Headless, RunsThatNeverWaitForInputTimeOut) {
     HeadlessConfig config;
     config.timeLimitMs = 5000;
     RunEnd end = runHeadless(config, [] {
-        for (;;) platformWaitRetrace();
+        for (;;) platformPresent();
     });
     EXPECT_EQ(end, RunEnd::TimedOut);
-    // 70 retrace waits make one second.
+    // 70 presents make one second.
     EXPECT_NEAR(headlessRetraceWaits(), 350, 2);
 }
 
-void onQuit() {
-    platformSetVideoMode(VideoModeText);
-    platformPrintText("TSCH\x9aSS");
-    platformExit();
-}
-
-TEST(Headless, ClosingTheWindowRunsTheQuitHandler) {
+TEST(Headless, ClosingTheWindowIsAQuitEvent) {
     HeadlessConfig config;
     config.script = {closeWindow()};
-    RunEnd end = runHeadless(config, [] {
-        platformSetQuitHandler(onQuit);
-        platformSetVideoMode(VideoModeGraphics);
-        for (;;) readButtons();
-    });
-    EXPECT_EQ(end, RunEnd::ProgramExited);
-    EXPECT_EQ(headlessTextOutput(), "TSCH\xC3\x9CSS\n");
-    EXPECT_EQ(headlessVideoMode(), VideoModeText);
+    std::vector<InputEvent> events;
+    RunEnd end = runHeadless(config, [&events] { eventsUntil(NoDeadline, events); });
+    EXPECT_EQ(end, RunEnd::ScriptDone);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, InputKind::Quit);
 }
 
-TEST(Headless, PointerFollowsTheDriverCounter) {
+TEST(Headless, TextModePrintsAsUtf8AndThePointerShowsAsAsked) {
     startHeadless({});
-    platformMouseReset();
+    platformSetVideoMode(VideoModeGraphics);
     EXPECT_FALSE(headlessPointerVisible());
-    platformMouseShow();
+    platformShowPointer(true);
     EXPECT_TRUE(headlessPointerVisible());
-    platformMouseHide();
-    platformMouseHide();
-    platformMouseShow();
+    platformShowPointer(false);
     EXPECT_FALSE(headlessPointerVisible());
+    platformSetVideoMode(VideoModeText);
+    platformPrintText("TSCH\x9aSS");
+    EXPECT_EQ(headlessTextOutput(), "TSCH\xC3\x9CSS\n");
+    EXPECT_EQ(headlessVideoMode(), VideoModeText);
 }
 
 }  // namespace

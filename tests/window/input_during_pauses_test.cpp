@@ -45,13 +45,13 @@ struct Later {
 
 TEST_F(RealWindow, AClickDuringAPauseIsNotSeenAfterIt) {
     pushClick(40, 30);
-    platformDelay(300);
+    pauseFor(300);
     EXPECT_EQ(readMouse().buttons, 0);
     EXPECT_EQ(readMouse().buttons, 0);
 
     // A press still held when the pause ends is the state the game reads.
     pushButton(true, 40, 30);
-    platformDelay(300);
+    pauseFor(300);
     EXPECT_EQ(readMouse().buttons, 1);
     EXPECT_EQ(readMouse().buttons, 1);
     pushButton(false, 40, 30);
@@ -59,7 +59,7 @@ TEST_F(RealWindow, AClickDuringAPauseIsNotSeenAfterIt) {
 
     // The same for the retrace waits of a fade.
     pushClick(40, 30);
-    for (int step = 0; step < 20; ++step) platformWaitRetrace();
+    for (int step = 0; step < 20; ++step) waitForRetrace();
     EXPECT_EQ(readMouse().buttons, 0);
     EXPECT_EQ(readMouse().buttons, 0);
 }
@@ -67,7 +67,7 @@ TEST_F(RealWindow, AClickDuringAPauseIsNotSeenAfterIt) {
 TEST_F(RealWindow, TwoClicksDuringAPauseDoNotEndTheNextWaitForAClick) {
     pushClick(40, 30);
     pushClick(41, 31);
-    platformDelay(300);
+    pauseFor(300);
     // Only the click made while the game waits for one ends the wait. (The
     // hand moves there first: the wait keeps the position read before the
     // press.)
@@ -83,7 +83,7 @@ TEST_F(RealWindow, TwoClicksDuringAPauseDoNotEndTheNextWaitForAClick) {
 
 bool keyWaitingAfterPolls() {
     for (int i = 0; i < 3; ++i) {
-        if (platformKeyWaiting()) return true;
+        if (keyWaiting()) return true;
     }
     return false;
 }
@@ -91,7 +91,7 @@ bool keyWaitingAfterPolls() {
 TEST_F(RealWindow, KeysReachOnlyAGameThatReadsTheKeyboard) {
     // Typed during a pause (the intro): gone when the entry looks.
     pushText(" ");
-    platformDelay(300);
+    pauseFor(300);
     EXPECT_FALSE(keyWaitingAfterPolls());
 
     // Typed while the game waits for a click ("press a mouse button").
@@ -102,11 +102,11 @@ TEST_F(RealWindow, KeysReachOnlyAGameThatReadsTheKeyboard) {
     EXPECT_FALSE(keyWaitingAfterPolls());
 
     // Typed during the entry's own short pause between two looks: kept.
-    EXPECT_FALSE(platformKeyWaiting());
+    EXPECT_FALSE(keyWaiting());
     pushText("A");
-    platformDelay(5);
+    pauseFor(5);
     ASSERT_TRUE(keyWaitingAfterPolls());
-    EXPECT_EQ(platformReadKey(), 'A');
+    EXPECT_EQ(readKey(), 'A');
 }
 
 // ---- a real play -------------------------------------------------------------

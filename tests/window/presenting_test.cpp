@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "input/events.h"
+#include "input/mouse.h"
+#include "input/waits.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_scaling.h"
@@ -283,39 +286,60 @@ TEST(Scaling, UpdatingTheChangedPartEqualsDrawingTheWholeScreen) {
     }
 }
 
-// Where the processor has 512-bit lanes, sharp scaling blends and picks
-// with them; the plain loops must give the very same target pixels, for the
-// whole screen and for parts of it, at factors below and above the block
-// size and for a picture narrower than the screen.
-TEST(Scaling, SharpScalingGivesTheSamePixelsWithAndWithoutWideLanes) {
-    const std::vector<uint32_t> colours = testColours();
-    const std::vector<uint8_t> screen = patternScreen(5);
+// Sharp scaling's pixels, pinned: the hash of the target pixels for window
+// sizes at factors below and above 4 and 5, not whole, wider, taller and
+// narrower than the screen, each for the whole screen and for parts of it
+// (the edges, a stone, a band), from a screen and palette of random bytes.
+TEST(Scaling, SharpScalingKeepsItsPixels) {
+    const Size sizes[] = {{320, 240},   {640, 480},   {960, 720},   {1280, 960},
+                          {1280, 1024}, {1920, 1080}, {1279, 1023}, {333, 250},
+                          {2560, 1440}, {256, 192},   {400, 500}};
     const ScreenRect parts[] = {
         WholeScreen, {100, 73, 132, 100}, {0, 0, 1, 1}, {319, 199, 320, 200}, {17, 5, 303, 31}};
-    bool wide = false;
-    for (const Size& size : {Size{960, 720}, Size{1920, 1080}, Size{1279, 1023}, Size{333, 250},
-                             Size{2560, 1440}, Size{256, 192}}) {
-        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    const std::vector<uint8_t> screen = patternScreen(5);
+    std::vector<uint32_t> colours(256);
+    std::mt19937 random(8);
+    for (uint32_t& colour : colours) colour = static_cast<uint32_t>(random());
+    const uint64_t expected[std::size(sizes)][std::size(parts)] = {
+        {0x8293638b75bc041fu, 0xa18eda549d5e64e7u, 0x348b160daaca2395u, 0x8462d79cb2cc47e6u,
+         0x899945b60acffd03u},
+        {0x079d07cc0ab6d821u, 0xec989ec5cdacec6du, 0x0b206bc4aa6535f1u, 0xcc3acd612a1dd955u,
+         0xdbf0d5cc796cb6a5u},
+        {0x7a0283b70986f74fu, 0x8b57e7d104d89309u, 0xc2c7745a123174bdu, 0x57ba8c07e9e7e712u,
+         0x18ed87141dedbd46u},
+        {0x56aa7d9aec4a23c5u, 0xf859fc1614fad505u, 0xdfe9b7420f4647f5u, 0x6516f6192660c815u,
+         0x2c275338c57dd13du},
+        {0xfab9c3b8a4a123c5u, 0x0d4d0fadbed1d505u, 0xecca077112fd47f5u, 0x1b12a252d0d7c815u,
+         0x31bfb3ff7864d13du},
+        {0x92360a88498e2e5eu, 0xa8343d8bc98cd305u, 0x39113f58662bfcf8u, 0x70a64b3760d24351u,
+         0x3a5158231e52a19fu},
+        {0xdbe2791558775f84u, 0x1d287664ccc47d56u, 0xe83050cb8ecc7c51u, 0x6ff873a8b33f0503u,
+         0xb04e7450556357deu},
+        {0xe210518fab612c00u, 0xbb8c7a705126d7eeu, 0x93b9e8f55ffe9406u, 0x211e9e7ce8dfb95bu,
+         0x740e30fa7275d621u},
+        {0x99f4ba6535482aadu, 0x1ed711bcba6e25c1u, 0x5af9f23931d30205u, 0x840705d7585982d1u,
+         0x51a68ba3a99177e1u},
+        {0x1b22a05b90e57f10u, 0x9d20872daadbd05cu, 0x960ac0494ed73a0du, 0x0b5634a9e7a3048du,
+         0x8f1dd0ae88c51f51u},
+        {0xb5e4439fca0df12cu, 0xac82e4e44250c92eu, 0x8171129b007e9b97u, 0xa7dc9dbf20955cbeu,
+         0x11db03e4308e69a5u},
+    };
+    for (size_t s = 0; s < std::size(sizes); ++s) {
+        const Size size = sizes[s];
         ScaleMap map;
         setUpScaleMap(map, size.width, size.height, Scaling::Sharp);
-        wide = wide || map.wideLanes;
-        ScaleMap plain = map;
-        plain.wideLanes = false;
-        const size_t pixels = static_cast<size_t>(size.width) * size.height;
-        for (const ScreenRect& part : parts) {
-            std::vector<uint32_t> withWide(pixels, Bar);
-            std::vector<uint32_t> withPlain(pixels, Bar);
-            scaleRect(screen.data(), colours.data(), map, part, withWide.data(), size.width);
-            scaleRect(screen.data(), colours.data(), plain, part, withPlain.data(), size.width);
-            const size_t differ = static_cast<size_t>(
-                std::mismatch(withWide.begin(), withWide.end(), withPlain.begin()).first -
-                withWide.begin());
-            ASSERT_EQ(differ, pixels) << "first different pixel " << differ % size.width << ","
-                                      << differ / size.width << " of part " << part.left << ","
-                                      << part.top << " - " << part.right << "," << part.bottom;
+        for (size_t p = 0; p < std::size(parts); ++p) {
+            std::vector<uint32_t> target(static_cast<size_t>(size.width) * size.height, Bar);
+            scaleRect(screen.data(), colours.data(), map, parts[p], target.data(), size.width);
+            uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a over the pixels' bytes
+            for (uint32_t pixel : target) {
+                for (int byte = 0; byte < 4; ++byte) {
+                    hash = (hash ^ ((pixel >> (8 * byte)) & 0xFF)) * 0x100000001b3u;
+                }
+            }
+            EXPECT_EQ(hash, expected[s][p]) << size.width << " x " << size.height << ", part " << p;
         }
     }
-    if (!wide) GTEST_SKIP() << "no 512-bit lanes here: only the plain loops ran";
 }
 
 // ---- the real window -----------------------------------------------------------
@@ -327,7 +351,7 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
-        platformSetQuitHandler(nullptr);
+        setQuitHandler(nullptr);
         // Nearest scaling, so that each window pixel is one screen pixel's colour.
         WindowSettings settings;
         settings.scaling = Scaling::Nearest;
@@ -352,15 +376,15 @@ protected:
         ASSERT_NE(internAtom, nullptr);
         ASSERT_NE(getProperty, nullptr);
         ASSERT_NE(xFree, nullptr);
-        platformDelay(100);
+        pauseFor(100);
     }
 
     void TearDown() override { platformSetVideoMode(VideoModeText); }
 
     // Presents what is pending (the next frame is always free after a delay).
     static void present() {
-        platformDelay(20);
-        platformWaitRetrace();
+        pauseFor(20);
+        waitForRetrace();
     }
 
     void resize(int width, int height) {
@@ -368,7 +392,7 @@ protected:
         for (int i = 0; i < 100; ++i) {
             int w = 0;
             int h = 0;
-            platformDelay(10);
+            pauseFor(10);
             SDL_GetWindowSize(sdlWindow(), &w, &h);
             if (w == width && h == height) break;
         }
@@ -460,7 +484,7 @@ protected:
             getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &w, &h, &border,
                         &depth);
             if (static_cast<int>(w) == width && static_cast<int>(h) == height) return;
-            platformDelay(10);
+            pauseFor(10);
         }
         ADD_FAILURE() << "the X window never took the window's size";
     }
@@ -589,8 +613,13 @@ TEST_F(ShownWindow, APointerMovementIsOnTheScreenAtTheNextPresent) {
     int16_t buttons = 0;
     int drawnX = 0;
     int drawnY = 0;
-    auto readPosition = [&] { platformMouseRead(&x640, &y, &buttons); };
-    auto readButtons = [&] { platformMouseRead(&x640, &y, &buttons); };
+    auto readPosition = [&] {
+        const MouseReading reading = readMouse();
+        x640 = static_cast<int16_t>(reading.x * 2);
+        y = reading.y;
+        buttons = reading.buttons;
+    };
+    auto readButtons = readPosition;
     auto draw = [&](uint8_t ticker) {
         drawnX = std::min(x640 / 2, ScreenWidth - Block);
         drawnY = std::min<int>(y, ScreenHeight - Block);

@@ -13,24 +13,17 @@
 #include <functional>
 #include <string>
 
+#include "input/events.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/waits.h"
 #include "platform/common/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/temp_dir.h"
 
-struct Reading {
-    int x = 0;  // screen pixels
-    int y = 0;
-    int buttons = 0;
-};
-
-inline Reading readMouse() {
-    int16_t x640 = 0;
-    int16_t y = 0;
-    int16_t buttons = 0;
-    platformMouseRead(&x640, &y, &buttons);
-    return {x640 / 2, y, buttons};
-}
+// One reading of the mouse, as the game makes them.
+using Reading = MouseReading;
 
 inline double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -112,15 +105,15 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
         setFileDirectories(dir.path, dir.path);
-        platformSetQuitHandler(nullptr);
+        setQuitHandler(nullptr);
         // The window as on a first start (a test before may have left
         // another size or mode to be remembered).
         sdlUseWindowSettings(WindowSettings{});
         platformSetVideoMode(VideoModeGraphics);
         ASSERT_NE(sdlWindow(), nullptr);
-        platformMouseReset();
+        resetMouse();
         // Let the window appear.
-        platformDelay(100);
+        pauseFor(100);
     }
 
     void TearDown() override { platformSetVideoMode(VideoModeText); }

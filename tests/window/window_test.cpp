@@ -34,7 +34,7 @@ std::vector<int> takeKeys() {
     std::vector<int> keys;
     // A few polls so that every pushed event is handled.
     for (int i = 0; i < 3; ++i) {
-        while (platformKeyWaiting()) keys.push_back(platformReadKey());
+        while (keyWaiting()) keys.push_back(readKey());
     }
     return keys;
 }
@@ -65,12 +65,12 @@ protected:
         int w = 0;
         int h = 0;
         do {
-            platformDelay(10);
+            pauseFor(10);
             SDL_GetWindowSize(sdlWindow(), &w, &h);
         } while ((w != width || h != height) && secondsSince(start) < 2.0);
         ASSERT_EQ(w, width);
         ASSERT_EQ(h, height);
-        platformDelay(50);
+        pauseFor(50);
     }
 
     void movePointer(int windowX, int windowY) {
@@ -210,7 +210,7 @@ TEST_F(PointerInWindow, KeysTypedOnTheKeyboard) {
     std::vector<int> keys;
     auto start = std::chrono::steady_clock::now();
     while (keys.size() < expected.size() && secondsSince(start) < 1.0) {
-        if (platformKeyWaiting()) keys.push_back(platformReadKey());
+        if (keyWaiting()) keys.push_back(readKey());
     }
     EXPECT_EQ(keys, expected);
 }
@@ -348,27 +348,22 @@ TEST_F(RealWindow, GraphicsModeStartsBlackWithTheStandardPalette) {
     }
 }
 
-TEST_F(RealWindow, PointerVisibilityFollowsTheDriverCounter) {
+TEST_F(RealWindow, PointerVisibilityFollowsTheGame) {
     auto visible = [] { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; };
     EXPECT_FALSE(visible());  // hidden after the reset
-    platformMouseShow();
+    showPointer();
     EXPECT_TRUE(visible());
-    platformMouseShow();  // the counter stops at visible
-    platformMouseHide();
+    hidePointer();
     EXPECT_FALSE(visible());
-    platformMouseHide();
-    platformMouseShow();  // two hides need two shows
-    EXPECT_FALSE(visible());
-    platformMouseShow();
-    EXPECT_TRUE(visible());
-    platformMouseReset();
+    showPointer();
+    resetMouse();
     EXPECT_FALSE(visible());
 }
 
 TEST_F(RealWindow, RetraceWaitsPaceSeventyFramesASecond) {
-    platformDelay(50);
+    pauseFor(50);
     auto start = std::chrono::steady_clock::now();
-    for (int step = 0; step < 63; ++step) platformWaitRetrace();
+    for (int step = 0; step < 63; ++step) waitForRetrace();
     double seconds = secondsSince(start);
     EXPECT_GT(seconds, 0.88);
     EXPECT_LT(seconds, 0.98);
@@ -382,14 +377,14 @@ TEST_F(RealWindow, RetraceWaitsPaceSeventyFramesASecond) {
     for (int step = 0; step < 63; ++step) {
         for (uint8_t& c : palette) --c;
         platformSetPalette(palette, 255);
-        platformWaitRetrace();
+        waitForRetrace();
     }
     EXPECT_GT(secondsSince(start), 0.88);
     EXPECT_EQ(sdlPresentedFrames() - presentsBefore, 63u);
 }
 
 TEST_F(RealWindow, WaitingPollsSleepAndPresentNothingNew) {
-    platformDelay(50);
+    pauseFor(50);
     uint64_t presentsBefore = sdlPresentedFrames();
     double cpuBefore = cpuSeconds();
     auto start = std::chrono::steady_clock::now();
@@ -399,7 +394,7 @@ TEST_F(RealWindow, WaitingPollsSleepAndPresentNothingNew) {
         ++polls;
     }
     while (secondsSince(start) < 1.0) {
-        platformKeyWaiting();
+        keyWaiting();
         ++polls;
     }
     double cpu = cpuSeconds() - cpuBefore;
@@ -409,7 +404,7 @@ TEST_F(RealWindow, WaitingPollsSleepAndPresentNothingNew) {
 }
 
 TEST_F(RealWindow, ChangedScreenIsShownAtTheNextPollAtMostOncePerFrame) {
-    platformDelay(50);
+    pauseFor(50);
     // New input (the pointer entering the new window) holds presenting back
     // for the two polls that let the game read it and draw; let it pass.
     readMouse();
@@ -435,10 +430,10 @@ TEST_F(RealWindow, ChangedScreenIsShownAtTheNextPollAtMostOncePerFrame) {
 }
 
 TEST_F(RealWindow, DelaySleepsForRealAndShowsChangesMeanwhile) {
-    platformDelay(50);
+    pauseFor(50);
     double cpuBefore = cpuSeconds();
     auto start = std::chrono::steady_clock::now();
-    platformDelay(200);
+    pauseFor(200);
     double seconds = secondsSince(start);
     EXPECT_GE(seconds, 0.2);
     EXPECT_LT(seconds, 0.25);
@@ -446,7 +441,7 @@ TEST_F(RealWindow, DelaySleepsForRealAndShowsChangesMeanwhile) {
 
     uint64_t before = sdlPresentedFrames();
     platformScreen()[0] = 5;
-    platformDelay(5);
+    pauseFor(5);
     EXPECT_EQ(sdlPresentedFrames(), before + 1);
 }
 
@@ -462,13 +457,13 @@ void quitHandler() {
     again.type = SDL_QUIT;
     SDL_PushEvent(&again);
     readMouse();
-    platformDelay(20);
+    pauseFor(20);
     platformExit();
 }
 
 TEST_F(RealWindow, CloseRequestRunsTheQuitHandlerOnce) {
     QuitCalls = 0;
-    platformSetQuitHandler(quitHandler);
+    setQuitHandler(quitHandler);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -476,9 +471,9 @@ TEST_F(RealWindow, CloseRequestRunsTheQuitHandlerOnce) {
     EXPECT_EQ(QuitCalls, 1);
 
     // Without a handler the program just ends.
-    platformSetQuitHandler(nullptr);
+    setQuitHandler(nullptr);
     SDL_PushEvent(&quit);
-    EXPECT_THROW(platformDelay(50), ProgramExit);
+    EXPECT_THROW(pauseFor(50), ProgramExit);
 }
 
 TEST_F(RealWindow, TextModeClosesTheWindowAndPrintsUtf8) {

@@ -1,12 +1,16 @@
 // Control of the headless backend, for tests and benchmarks.
 //
-// The headless backend runs the program in virtual time: a delay or retrace
-// wait advances the virtual clock at once, and every mouse or keyboard poll
-// advances it by 1 ms, so polling loops make progress and nothing sleeps for
-// real. User actions come from a script. Each action is carried out when the
-// program is waiting for input: when it has spent `idleMs` of virtual time
-// polling since the last action (time in delays does not count), the way a
-// person looks at a screen before acting. When the script is used up the run ends cleanly.
+// The headless backend runs the program in virtual time: a wait for events
+// jumps the clock to its deadline or to the next event, whichever is first,
+// a present to the next frame, and every look for events (a deadline that
+// has passed) costs 1 ms, so polling loops make progress and nothing sleeps
+// for real. User actions come from a script and become timestamped events.
+// An action given a time (`at`) happens then, whatever the program does.
+// Any other is carried out when the program is waiting for input: when it
+// has looked for events `idleMs` times since the last event (time in pauses
+// and presents does not count), or waits for an event with no deadline, the
+// way a person looks at a screen before acting. When the script is used up
+// the run ends cleanly.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +39,9 @@ struct ScriptAction {
     std::vector<int> keys;
     std::string path;
     std::function<void()> call;
+    uint64_t atMs = NotTimed;  // virtual time of a timed action
+
+    static constexpr uint64_t NotTimed = UINT64_MAX;
 };
 
 // Builders for script actions.
@@ -48,13 +55,15 @@ ScriptAction screenshot(const std::string& path);
 ScriptAction callback(std::function<void()> call);
 ScriptAction closeWindow();
 ScriptAction endRun();
+// The action at virtual time `ms` (not before the actions ahead of it).
+ScriptAction at(uint64_t ms, ScriptAction action);
 
 struct HeadlessConfig {
     std::string dataDir;  // read-only game data; empty: none
     std::string userDir;  // writable user files; empty: none
     Language language = Language::German;
     std::vector<ScriptAction> script;
-    uint64_t idleMs = 40;            // virtual polling time before each action
+    uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held
     uint64_t timeLimitMs = 3600000;  // a run longer than this fails
     uint32_t clockSeconds = 1000000000;
@@ -73,12 +82,12 @@ struct HeadlessStop {
     RunEnd end;
 };
 
-// Resets the backend (screen, palette, pointer, keys, clock, quit handler),
+// Resets the backend (screen, palette, pointer, events, clock),
 // then runs `program` under the script until one of the ends above.
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program);
 
 // Prepares the backend like runHeadless but runs nothing: for tests that call
-// kit operations directly. Actions are then taken from the script at polls.
+// kit operations directly. Actions are then taken from the script at looks.
 void startHeadless(const HeadlessConfig& config);
 
 // What the run left behind.
@@ -87,11 +96,12 @@ const uint8_t* headlessDisplayPalette();  // 256 x 3 six-bit components
 int headlessVideoMode();
 bool headlessPointerVisible();
 std::string headlessTextOutput();  // what text mode printed, as UTF-8
-int headlessRetraceWaits();        // retrace waits since the run began
+int headlessRetraceWaits();        // presents since the run began
 int headlessPendingActions();      // script actions not yet carried out
 
-// Runs `hook` at the start of every platform delay, with its length: lets a
-// test look at a screen that stays up for a fixed time (nullptr: none).
+// Runs `hook` at the start of every wait for events with a deadline ahead,
+// with its length: lets a test look at a screen that a pause keeps up for a
+// fixed time (nullptr: none).
 void headlessOnDelay(std::function<void(uint32_t milliseconds)> hook);
 
 // Writes the screen as a 320 x 200 PNG through the display palette.

@@ -1,4 +1,5 @@
-// The headless display: a screen buffer and a palette that tests inspect.
+// The headless display: a screen buffer, a palette and a pointer that tests
+// inspect.
 #include <cstring>
 
 #include "platform/common/cp437.h"
@@ -18,12 +19,18 @@ void platformSetPalette(const uint8_t* rgb, int count) {
     if (count > 0) std::memcpy(Machine.Palette, rgb, static_cast<size_t>(count) * 3);
 }
 
-void platformWaitRetrace() {
+void platformPresent() {
     ++Machine.RetraceWaits;
     // One frame at 70 Hz is about 14.3 ms; count whole milliseconds so that
-    // 70 waits make one virtual second.
+    // 70 presents make one virtual second. What the script does meanwhile
+    // waits for the next look, with its own time.
     uint64_t frame = Machine.RetraceWaits % 10 < 3 ? 15 : 14;
     advanceVirtualTime(frame);
+    carryOutTimedActions();
+}
+
+void platformShowPointer(bool visible) {
+    Machine.PointerShown = visible;
 }
 
 void platformPrintText(const char* text) {

@@ -1,4 +1,5 @@
 // Running a program under a script of user actions, in virtual time.
+#include <algorithm>
 #include <utility>
 
 #include "platform/common/files.h"
@@ -74,34 +75,85 @@ ScriptAction endRun() {
     return ScriptAction{};
 }
 
+ScriptAction at(uint64_t ms, ScriptAction action) {
+    action.atMs = ms;
+    return action;
+}
+
 namespace {
 
 int clampInt(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-void carryOut(const ScriptAction& action) {
+// Queues an event at `timeMs`, after the queued events of the same time or
+// earlier.
+void queueEvent(InputEvent event, uint64_t timeMs) {
+    event.timeMs = timeMs;
+    auto place = Machine.Events.end();
+    while (place != Machine.Events.begin() && (place - 1)->timeMs > timeMs) --place;
+    Machine.Events.insert(place, event);
+}
+
+InputEvent pointerEvent(InputKind kind, int button = 0) {
+    InputEvent event;
+    event.kind = kind;
+    event.x = static_cast<int16_t>(Machine.PointerX);
+    event.y = static_cast<int16_t>(Machine.PointerY);
+    event.button = static_cast<int16_t>(button);
+    return event;
+}
+
+// From the buttons held to `buttons` at `timeMs`: the buttons let go in one
+// event, then those pressed in another, each at the same moment.
+void setButtons(int buttons, uint64_t timeMs) {
+    const int up = Machine.Buttons & ~buttons;
+    const int down = buttons & ~Machine.Buttons;
+    if (up != 0) queueEvent(pointerEvent(InputKind::ButtonUp, up), timeMs);
+    if (down != 0) queueEvent(pointerEvent(InputKind::ButtonDown, down), timeMs);
+    Machine.Buttons = buttons;
+}
+
+void movePointer(int x, int y, uint64_t timeMs) {
+    Machine.PointerX = clampInt(x, 0, ScreenWidth - 1);
+    Machine.PointerY = clampInt(y, 0, ScreenHeight - 1);
+    queueEvent(pointerEvent(InputKind::PointerMoved), timeMs);
+}
+
+void typeCodes(const std::vector<int>& codes, uint64_t timeMs) {
+    for (size_t i = 0; i < codes.size(); ++i) {
+        InputEvent event;
+        event.kind = InputKind::Key;
+        event.character = static_cast<int16_t>(codes[i]);
+        // An extended key: 0, then its scan code.
+        if (codes[i] == 0 && i + 1 < codes.size())
+            event.scanCode = static_cast<int16_t>(codes[++i]);
+        queueEvent(event, timeMs);
+    }
+}
+
+// The action's events, from `timeMs` on.
+void carryOut(const ScriptAction& action, uint64_t timeMs) {
     switch (action.kind) {
         case ScriptAction::Kind::Move:
-            Machine.PointerX = clampInt(action.x, 0, ScreenWidth - 1);
-            Machine.PointerY = clampInt(action.y, 0, ScreenHeight - 1);
+            movePointer(action.x, action.y, timeMs);
             break;
         case ScriptAction::Kind::Press:
-            Machine.Buttons = action.buttons;
+            setButtons(action.buttons, timeMs);
             break;
         case ScriptAction::Kind::Release:
-            Machine.Buttons = 0;
+            setButtons(0, timeMs);
             break;
         case ScriptAction::Kind::Click:
-            Machine.PointerX = clampInt(action.x, 0, ScreenWidth - 1);
-            Machine.PointerY = clampInt(action.y, 0, ScreenHeight - 1);
-            // The press follows at the next poll, so that a program that
+            movePointer(action.x, action.y, timeMs);
+            // The press follows a millisecond later, so that a program that
             // reads the position and then the buttons sees the new position
             // with the press, as with a real hand on a real mouse.
-            Machine.PressPending = action.buttons;
+            setButtons(action.buttons, timeMs + 1);
+            setButtons(0, timeMs + 1 + Machine.Config.holdMs);
             break;
         case ScriptAction::Kind::Keys:
-            for (int k : action.keys) Machine.Keys.push_back(k);
+            typeCodes(action.keys, timeMs);
             break;
         case ScriptAction::Kind::Screenshot:
             headlessSaveScreenshot(action.path);
@@ -109,16 +161,47 @@ void carryOut(const ScriptAction& action) {
         case ScriptAction::Kind::Call:
             if (action.call) action.call();
             break;
-        case ScriptAction::Kind::CloseWindow:
-            if (!Machine.Quitting) {
-                Machine.Quitting = true;
-                if (Machine.QuitHandler != nullptr) Machine.QuitHandler();
-                platformExit();
-            }
+        case ScriptAction::Kind::CloseWindow: {
+            InputEvent event;
+            event.kind = InputKind::Quit;
+            queueEvent(event, timeMs);
             break;
+        }
         case ScriptAction::Kind::End:
             throw HeadlessStop{RunEnd::ScriptDone};
     }
+}
+
+bool scriptUsedUp() {
+    return Machine.NextAction >= Machine.Config.script.size();
+}
+
+const ScriptAction& nextAction() {
+    return Machine.Config.script[Machine.NextAction];
+}
+
+// Takes the next action and carries it out at `timeMs`.
+void takeNextAction(uint64_t timeMs) {
+    // Copy first: a callback may start a new script.
+    ScriptAction action = nextAction();
+    ++Machine.NextAction;
+    Machine.IdleLooks = 0;
+    carryOut(action, timeMs);
+}
+
+// When the next action is timed, its time; else NotTimed.
+uint64_t nextTimedActionMs() {
+    if (scriptUsedUp()) return ScriptAction::NotTimed;
+    return nextAction().atMs;
+}
+
+// An untimed action is next, and nothing the script did is still to come.
+bool untimedActionWaits() {
+    return Machine.Events.empty() && !scriptUsedUp() && nextAction().atMs == ScriptAction::NotTimed;
+}
+
+void advanceTo(uint64_t ms) {
+    if (ms > Machine.VirtualMs) advanceVirtualTime(ms - Machine.VirtualMs);
 }
 
 }  // namespace
@@ -128,31 +211,67 @@ void advanceVirtualTime(uint64_t milliseconds) {
     if (Machine.VirtualMs > Machine.Config.timeLimitMs) throw HeadlessStop{RunEnd::TimedOut};
 }
 
-void pollInput() {
-    advanceVirtualTime(1);
-    ++Machine.IdlePollMs;
-    if (Machine.PressPending != 0) {
-        Machine.Buttons = Machine.PressPending;
-        Machine.PressPending = 0;
-        Machine.ReleasePending = true;
-        Machine.ReleaseAtMs = Machine.VirtualMs + Machine.Config.holdMs;
-        Machine.IdlePollMs = 0;
-        return;
+void carryOutTimedActions() {
+    while (!scriptUsedUp() && nextAction().atMs <= Machine.VirtualMs)
+        takeNextAction(nextAction().atMs);
+}
+
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
+    if (deadlineMs > Machine.VirtualMs && deadlineMs != NoDeadline && Machine.DelayHook) {
+        auto hook = Machine.DelayHook;  // the hook may replace itself
+        hook(static_cast<uint32_t>(deadlineMs - Machine.VirtualMs));
     }
-    if (Machine.ReleasePending) {
-        if (Machine.VirtualMs >= Machine.ReleaseAtMs) {
-            Machine.ReleasePending = false;
-            Machine.Buttons = 0;
-            Machine.IdlePollMs = 0;
+    for (;;) {
+        carryOutTimedActions();
+        if (!Machine.Events.empty() && Machine.Events.front().timeMs <= Machine.VirtualMs) {
+            event = Machine.Events.front();
+            Machine.Events.pop_front();
+            Machine.IdleLooks = 0;
+            return true;
         }
-        return;
+        if (deadlineMs <= Machine.VirtualMs) {
+            // The look that found the events just taken ends here.
+            if (Machine.LookPaid) {
+                Machine.LookPaid = false;
+                return false;
+            }
+            // A look: it costs a millisecond, and a program that has looked
+            // long enough is shown the next action.
+            Machine.LookPaid = true;
+            advanceVirtualTime(1);
+            ++Machine.IdleLooks;
+            if (Machine.IdleLooks >= Machine.Config.idleMs && Machine.Events.empty()) {
+                if (scriptUsedUp()) throw HeadlessStop{RunEnd::ScriptDone};
+                if (untimedActionWaits()) takeNextAction(Machine.VirtualMs);
+            }
+            continue;
+        }
+        Machine.LookPaid = false;
+        // A wait: to the next event or timed action, else to the deadline.
+        uint64_t until = deadlineMs;
+        if (!Machine.Events.empty()) until = std::min(until, Machine.Events.front().timeMs);
+        until = std::min(until, nextTimedActionMs());
+        if (until == NoDeadline) {
+            // Waiting for input alone: the next action comes once the
+            // program has been idle as long as at its looks.
+            if (scriptUsedUp()) throw HeadlessStop{RunEnd::ScriptDone};
+            if (Machine.IdleLooks < Machine.Config.idleMs) {
+                advanceVirtualTime(Machine.Config.idleMs - Machine.IdleLooks);
+            }
+            takeNextAction(Machine.VirtualMs);
+            continue;
+        }
+        advanceTo(until);
+        if (until == deadlineMs && Machine.VirtualMs >= deadlineMs) {
+            carryOutTimedActions();
+            if (Machine.Events.empty() || Machine.Events.front().timeMs > Machine.VirtualMs)
+                return false;
+        }
     }
-    if (Machine.IdlePollMs < Machine.Config.idleMs) return;
-    if (Machine.NextAction >= Machine.Config.script.size()) throw HeadlessStop{RunEnd::ScriptDone};
-    // Copy first: a callback may start a new script.
-    ScriptAction action = Machine.Config.script[Machine.NextAction++];
-    Machine.IdlePollMs = 0;
-    carryOut(action);
+}
+
+uint64_t platformNowMs() {
+    return Machine.VirtualMs;
 }
 
 void startHeadless(const HeadlessConfig& config) {
@@ -185,7 +304,7 @@ int headlessVideoMode() {
     return Machine.VideoMode;
 }
 bool headlessPointerVisible() {
-    return Machine.PointerCounter >= 0;
+    return Machine.PointerShown;
 }
 std::string headlessTextOutput() {
     return Machine.TextOutput;

@@ -16,29 +16,27 @@ struct HeadlessMachine {
     uint8_t Screen[ScreenBytes] = {};
     uint8_t Palette[768] = {};
     int VideoMode = VideoModeText;
-    int PointerCounter = -1;  // the driver's show/hide counter: visible at 0
-    int PointerX = 0;         // screen pixels
+    bool PointerShown = false;
+    int PointerX = 0;  // screen pixels
     int PointerY = 0;
     int Buttons = 0;
-    int PressPending = 0;  // buttons a click presses at the next poll
-    bool ReleasePending = false;
-    uint64_t ReleaseAtMs = 0;
-    std::deque<int> Keys;
+    // Events made by the script, in time order, not yet taken.
+    std::deque<InputEvent> Events;
     uint64_t VirtualMs = 0;
-    // Virtual time spent polling since the last action. Delays do not count:
-    // a program that just came out of a pause has not looked at the screen.
-    uint64_t IdlePollMs = 0;
+    // Looks for events since the last event. Pauses do not count: a program
+    // that just came out of a pause has not looked at the screen.
+    uint64_t IdleLooks = 0;
+    // A look advanced the clock and found events: the look for more that
+    // follows them is part of it and costs nothing.
+    bool LookPaid = false;
     int RetraceWaits = 0;
     std::string TextOutput;
-    void (*QuitHandler)() = nullptr;
     std::function<void(uint32_t)> DelayHook;
-    bool Quitting = false;
 };
 
 extern HeadlessMachine Machine;
 
 // Advances the virtual clock and checks the run's time bound.
 void advanceVirtualTime(uint64_t milliseconds);
-// One input poll: 1 ms of virtual time, then the next script action when
-// the program has been waiting long enough.
-void pollInput();
+// Carries out the timed actions whose time has come (at a present).
+void carryOutTimedActions();

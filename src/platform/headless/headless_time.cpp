@@ -1,15 +1,7 @@
-// Virtual time and the end of a headless run.
+// Calendar time and the end of a headless run.
 #include <utility>
 
 #include "platform/headless/headless_state.h"
-
-void platformDelay(uint32_t milliseconds) {
-    if (Machine.DelayHook) {
-        auto hook = Machine.DelayHook;  // the hook may replace itself
-        hook(milliseconds);
-    }
-    advanceVirtualTime(milliseconds);
-}
 
 void headlessOnDelay(std::function<void(uint32_t)> hook) {
     Machine.DelayHook = std::move(hook);
@@ -21,10 +13,6 @@ uint32_t platformClockSeconds() {
 
 void platformExit() {
     throw ProgramExit{};
-}
-
-void platformSetQuitHandler(void (*handler)()) {
-    Machine.QuitHandler = handler;
 }
 
 bool platformKeepSettings() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/sdl/sdl_settings.h"
 
 // ---- video (sdl_video.cpp) -------------------------------------------------
@@ -56,40 +57,23 @@ bool sdlWindowManagerRuns(SDL_Window* window);
 
 // ---- mouse (sdl_mouse.cpp) -------------------------------------------------
 
-void sdlMouseMoved(int windowX, int windowY);
-// `bit` is the game's button bit (1 left, 2 right, 4 middle).
-void sdlMouseButton(int bit, bool down, int windowX, int windowY);
-// True while button states wait to be reported by readings.
-bool sdlButtonStatesQueued();
-// Drops the queued button states: the next reading reports the buttons held.
-void sdlDropButtonStates();
-// Shows or hides the system cursor following the driver's counter.
+// The screen pixel under a window point; outside the picture (the bars, or
+// beyond the window while a button is held) the nearest edge.
+void sdlScreenPoint(int windowX, int windowY, int16_t* x, int16_t* y);
+// Shows or hides the system cursor as the game last asked.
 void sdlApplyCursor();
+// A window opened: until the first motion the pointer counts as being in
+// its middle.
 void sdlMouseWindowOpened();
 
 // ---- keyboard (sdl_keyboard.cpp) -------------------------------------------
 
-// Converts a key press to key codes; true if it queued any.
-bool sdlKeyPressed(const SDL_KeyboardEvent& key);
-// Converts typed text (UTF-8) to code page 437 key codes; true if it queued any.
-bool sdlTextTyped(const char* utf8);
-void sdlClearKeys();
-bool sdlKeyQueued();
-
-// ---- listening (sdl_listening.cpp) ----------------------------------------
-
-// A reading of the mouse or of the keyboard begins. Reading one device ends
-// listening to the other: what the other queued is dropped.
-void sdlReadingMouse();
-void sdlReadingKeys();
-// A delay of the game begins. One short delay right after a reading belongs
-// to the polling; any other ends listening, dropping what was queued.
-void sdlPauseBegins(uint32_t milliseconds);
-// A retrace wait (or the like) begins: nothing is being read.
-void sdlNotListening();
-// Whether button changes and keys that arrive now reach the queues.
-bool sdlListeningToMouse();
-bool sdlListeningToKeys();
+// The key codes of a key press, as the PC keyboard gave them (printable
+// keys come as text instead). False for a key that gives none.
+bool sdlKeyEvent(const SDL_KeyboardEvent& key, InputEvent* event);
+// Converts typed text (UTF-8) to key events of code page 437 codes, passing
+// each to `queue`.
+void sdlTextEvents(const char* utf8, void (*queue)(const InputEvent&));
 
 // ---- time (sdl_time.cpp) ---------------------------------------------------
 
@@ -102,23 +86,16 @@ uint64_t sdlNextFrameStartNs(uint64_t ns);
 
 // ---- events (sdl_events.cpp) -----------------------------------------------
 
-// Handles every waiting event. Returns true if any of them was input
-// (pointer, buttons, keys).
-bool sdlPumpEvents();
-// Sleeps until `deadlineNs` or the next event, whichever comes first, and
-// handles what arrived.
+// Turns every waiting SDL event into the game's events (or handles it, for
+// the window's own keys and redraws).
+void sdlPumpEvents();
+// Sleeps until `deadlineNs` or the next SDL event, whichever comes first,
+// and handles what arrived.
 void sdlWaitUntil(uint64_t deadlineNs);
-// One input poll: handles events and presents when due. New input holds
-// presenting back until the game has read it and drawn from it (two polls).
-// When it finds nothing new and `maySleep`, it sleeps: until the next frame
-// if something waits to be shown, else until the next event (at most a
-// tenth of a second).
-void sdlPoll(bool maySleep = true);
-
-// ---- program end (sdl_exit.cpp) --------------------------------------------
-
-// The player closed the window or pressed Ctrl+C: runs the quit handler once.
-void sdlQuitRequested();
+// Queues an event of the backend's own, stamped now.
+void sdlQueueEvent(const InputEvent& event);
+// Forgets the events not yet taken (the window closed).
+void sdlDropEvents();
 
 // ---- presenting statistics (sdl_frame_stats.cpp) ---------------------------
 

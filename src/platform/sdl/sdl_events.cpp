@@ -1,7 +1,11 @@
-// The one place where SDL events become the game's own state: pointer,
-// buttons, key codes, window keys and quit requests. Also the waiting that
-// keeps the game's polling loops from burning a processor core.
+// The one place where SDL events become the game's events: pointer,
+// buttons, key codes and quit requests, each with the time it was taken
+// from SDL. Window keys and redraws are handled here. Also the waiting for
+// events, which shows what the game drew and keeps its polling loops from
+// burning a processor core.
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <thread>
 
 #include "platform/sdl/sdl_backend.h"
@@ -9,27 +13,42 @@
 namespace {
 
 constexpr uint64_t NsPerMs = 1000000;
-// The longest a poll sleeps when nothing is due: a waiting screen wakes ten
-// times a second at most, and at once on any event.
+// The longest a wait sleeps in one go: the window is looked at ten times a
+// second at least, and at once on any event.
 constexpr uint64_t IdleWaitNs = 100 * NsPerMs;
+// Events waiting to be taken. Beyond this many, pointer motion is merged.
+constexpr size_t QueueCapacity = 256;
 
-bool QuitPending = false;
-// Input handled since the last poll, whether by a poll, a delay or a wait.
-bool InputArrived = false;
+std::deque<InputEvent> Queue;
 
-// New input holds presenting back: the poll that returns it and the one
-// after (the game reads the position and the buttons with two polls, in
-// either order) neither present nor sleep, so that the next frame shown is
-// the one the game draws from that input, not the one it drew before. A
-// hold that new input keeps renewing lasts one frame at most.
-constexpr int HeldPolls = 2;
-uint64_t Polls = 0;
-uint64_t HoldUntilPoll = 0;  // polls numbered below this are held
+// New input holds presenting back: the two looks that find the queue empty
+// after it (the game reads the position and the buttons with two readings,
+// in either order) do not present, so that the next frame shown is the one
+// the game draws from that input, not the one it drew before. A hold that
+// new input keeps renewing lasts one frame at most.
+constexpr int HeldLooks = 2;
+int LooksHeld = 0;
 uint64_t HoldStartNs = 0;
 
-void holdForInput(uint64_t now) {
-    if (Polls >= HoldUntilPoll) HoldStartNs = now;
-    HoldUntilPoll = Polls + HeldPolls;
+void queueEvent(const InputEvent& event) {
+    InputEvent stamped = event;
+    stamped.timeMs = platformNowMs();
+    // A run of pointer motion becomes its last position once the game falls
+    // behind: only where the pointer is now matters.
+    if (stamped.kind == InputKind::PointerMoved && !Queue.empty() &&
+        Queue.back().kind == InputKind::PointerMoved && Queue.size() >= QueueCapacity / 2) {
+        Queue.back() = stamped;
+        return;
+    }
+    if (Queue.size() < QueueCapacity) Queue.push_back(stamped);
+}
+
+InputEvent pointerEvent(InputKind kind, int windowX, int windowY, int button = 0) {
+    InputEvent event;
+    event.kind = kind;
+    sdlScreenPoint(windowX, windowY, &event.x, &event.y);
+    event.button = static_cast<int16_t>(button);
+    return event;
 }
 
 int buttonBit(uint8_t sdlButton) {
@@ -63,73 +82,80 @@ bool windowKey(const SDL_KeyboardEvent& key) {
     return false;
 }
 
-// Returns true if the event was input for the game.
-bool handleEvent(const SDL_Event& event) {
+void handleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            QuitPending = true;
-            return false;
+        case SDL_QUIT: {
+            InputEvent quit;
+            quit.kind = InputKind::Quit;
+            queueEvent(quit);
+            break;
+        }
         case SDL_MOUSEMOTION:
-            sdlMouseMoved(event.motion.x, event.motion.y);
-            return true;
+            queueEvent(pointerEvent(InputKind::PointerMoved, event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            int bit = buttonBit(event.button.button);
-            if (bit == 0) return false;
-            sdlMouseButton(bit, event.type == SDL_MOUSEBUTTONDOWN, event.button.x, event.button.y);
-            return true;
+            const int bit = buttonBit(event.button.button);
+            if (bit == 0) break;
+            const InputKind kind =
+                event.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown : InputKind::ButtonUp;
+            queueEvent(pointerEvent(kind, event.button.x, event.button.y, bit));
+            break;
         }
-        case SDL_KEYDOWN:
-            if (windowKey(event.key)) return false;
-            return sdlKeyPressed(event.key);
+        case SDL_KEYDOWN: {
+            InputEvent key;
+            if (!windowKey(event.key) && sdlKeyEvent(event.key, &key)) queueEvent(key);
+            break;
+        }
         case SDL_TEXTINPUT:
-            return sdlTextTyped(event.text.text);
+            sdlTextEvents(event.text.text, queueEvent);
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_RESTORED: {
                     sdlMarkRedraw();
+                    InputEvent changed;
+                    changed.kind = InputKind::WindowChanged;
+                    queueEvent(changed);
                     break;
+                }
                 default:
                     break;
             }
-            return false;
+            break;
         default:
-            return false;
+            break;
     }
 }
 
-// Runs the quit handler outside of the event loop, once the events that
-// arrived with the request are handled.
-void handlePendingQuit() {
-    if (!QuitPending) return;
-    QuitPending = false;
-    sdlQuitRequested();
+bool isInput(const InputEvent& event) {
+    return event.kind != InputKind::WindowChanged;
+}
+
+uint64_t deadlineNs(uint64_t deadlineMs) {
+    return deadlineMs >= UINT64_MAX / NsPerMs ? UINT64_MAX : deadlineMs * NsPerMs;
 }
 
 }  // namespace
 
-bool sdlPumpEvents() {
-    if (sdlWindow() == nullptr) return false;
-    bool input = false;
+void sdlPumpEvents() {
+    if (sdlWindow() == nullptr) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) input = handleEvent(event) || input;
-    InputArrived = InputArrived || input;
-    handlePendingQuit();
-    return input;
+    while (SDL_PollEvent(&event) != 0) handleEvent(event);
 }
 
 void sdlWaitUntil(uint64_t deadlineNs) {
     uint64_t now = sdlNowNs();
     if (now >= deadlineNs) return;
-    uint64_t remaining = deadlineNs - now;
+    uint64_t remaining = std::min(deadlineNs - now, IdleWaitNs);
     if (sdlWindow() != nullptr && remaining >= NsPerMs) {
         // Whole milliseconds only, so that the wait never overshoots; the
         // caller's loop sleeps the rest.
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(remaining / NsPerMs)) != 0) {
-            InputArrived = handleEvent(event) || InputArrived;
+            handleEvent(event);
         }
         sdlPumpEvents();
     } else {
@@ -137,36 +163,43 @@ void sdlWaitUntil(uint64_t deadlineNs) {
     }
 }
 
-void sdlPoll(bool maySleep) {
-    ++Polls;
-    sdlPumpEvents();
-    uint64_t now = sdlNowNs();
-    if (InputArrived || sdlButtonStatesQueued()) {
-        InputArrived = false;
-        holdForInput(now);
-    }
-    const bool held = Polls < HoldUntilPoll;
-    if (held && now - HoldStartNs < sdlFrameStartNs(1)) return;
-    if (sdlPresentIfDue() || held || !maySleep) return;
-    // Nothing new and nothing shown: the game is waiting.
-    if (sdlPresentPending()) {
-        // What it drew shows at the start of the next frame. Input that comes
-        // meanwhile waits for that moment too: the game then draws once from
-        // the latest of it, instead of once for every event, and that is the
-        // frame shown.
-        const uint64_t nextFrame = sdlNextFrameStartNs(now);
-        std::this_thread::sleep_for(std::chrono::nanoseconds(nextFrame - now));
+void sdlQueueEvent(const InputEvent& event) {
+    queueEvent(event);
+}
+
+void sdlDropEvents() {
+    Queue.clear();
+    LooksHeld = 0;
+}
+
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
+    const uint64_t until = deadlineNs(deadlineMs);
+    bool firstLook = true;
+    for (;;) {
         sdlPumpEvents();
-    } else {
-        // Nothing to show either: sleep until an event arrives, within bounds.
-        const uint64_t until = now + IdleWaitNs;
-        while (!InputArrived && !sdlPresentPending() && sdlNowNs() < until) sdlWaitUntil(until);
+        uint64_t now = sdlNowNs();
+        if (!Queue.empty()) {
+            event = Queue.front();
+            Queue.pop_front();
+            if (isInput(event)) {
+                if (LooksHeld == 0) HoldStartNs = now;
+                LooksHeld = HeldLooks;
+            }
+            return true;
+        }
+        // The queue is empty: the game has taken all input.
+        bool held = false;
+        if (firstLook && LooksHeld > 0) {
+            --LooksHeld;
+            held = now - HoldStartNs < sdlFrameStartNs(1);
+        }
+        firstLook = false;
+        if (!held) sdlPresentIfDue();
+        if (now >= until) return false;
+        // Wake for the next frame only when there is something to show then
+        // (at once when presenting was only held back).
+        uint64_t wake = until;
+        if (sdlPresentPending()) wake = std::min(wake, held ? now : sdlNextFrameStartNs(now));
+        sdlWaitUntil(wake);
     }
-    if (InputArrived) {
-        // Returned by this poll's reading: held like input found at its start.
-        InputArrived = false;
-        holdForInput(sdlNowNs());
-        return;
-    }
-    sdlPresentIfDue();
 }

@@ -1,37 +1,11 @@
-// The keyboard for the SDL backend: a queue of key codes as the PC keyboard
-// gave them. Typed characters come as their code page 437 codes; keys
-// without a character as 0 followed by their scan code. Keys that arrive
-// while the game is not reading the keyboard are dropped (sdl_listening.cpp).
+// The keyboard for the SDL backend: key presses and typed text as the key
+// codes of the PC keyboard. Typed characters come as their code page 437
+// codes; keys without a character as 0 followed by their scan code.
 #include "platform/common/cp437.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
-
-constexpr int QueueCapacity = 32;
-
-int Queue[QueueCapacity];
-int QueueHead = 0;
-int QueueCount = 0;
-
-bool pushKeys(const int* codes, int count) {
-    if (!sdlListeningToKeys()) return false;
-    if (QueueCount + count > QueueCapacity) return false;  // full: the key is lost
-    for (int i = 0; i < count; ++i) {
-        Queue[(QueueHead + QueueCount) % QueueCapacity] = codes[i];
-        ++QueueCount;
-    }
-    return true;
-}
-
-bool pushKey(int code) {
-    return pushKeys(&code, 1);
-}
-
-bool pushExtended(int scanCode) {
-    int codes[2] = {0, scanCode};
-    return pushKeys(codes, 2);
-}
 
 // The scan code of a key that gives no character, or 0.
 int extendedScanCode(SDL_Keycode code) {
@@ -77,61 +51,47 @@ char32_t nextCodePoint(const unsigned char*& p) {
     return c;
 }
 
+InputEvent keyEvent(int character, int scanCode = 0) {
+    InputEvent event;
+    event.kind = InputKind::Key;
+    event.character = static_cast<int16_t>(character);
+    event.scanCode = static_cast<int16_t>(scanCode);
+    return event;
+}
+
 }  // namespace
 
-bool sdlKeyPressed(const SDL_KeyboardEvent& key) {
+bool sdlKeyEvent(const SDL_KeyboardEvent& key, InputEvent* event) {
     // Printable characters arrive as text input; these keys have none.
     switch (key.keysym.sym) {
         case SDLK_BACKSPACE:
-            return pushKey(8);
+            *event = keyEvent(8);
+            return true;
         case SDLK_TAB:
-            return pushKey(9);
+            *event = keyEvent(9);
+            return true;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return pushKey(13);
+            *event = keyEvent(13);
+            return true;
         case SDLK_ESCAPE:
-            return pushKey(27);
+            *event = keyEvent(27);
+            return true;
         default:
             break;
     }
-    int scan = extendedScanCode(key.keysym.sym);
-    return scan != 0 && pushExtended(scan);
+    const int scan = extendedScanCode(key.keysym.sym);
+    if (scan == 0) return false;
+    *event = keyEvent(0, scan);
+    return true;
 }
 
-bool sdlTextTyped(const char* utf8) {
-    bool queued = false;
+void sdlTextEvents(const char* utf8, void (*queue)(const InputEvent&)) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
     while (*p != 0) {
-        int code = unicodeToCp437(nextCodePoint(p));
+        const int code = unicodeToCp437(nextCodePoint(p));
         // Control characters come from the key presses above, not as text.
         if (code < 0x20 || code == 0x7F) continue;
-        queued = pushKey(code) || queued;
+        queue(keyEvent(code));
     }
-    return queued;
-}
-
-void sdlClearKeys() {
-    QueueHead = 0;
-    QueueCount = 0;
-}
-
-bool sdlKeyQueued() {
-    return QueueCount > 0;
-}
-
-bool platformKeyWaiting() {
-    sdlReadingKeys();
-    // With a key queued the answer is already known: events are still
-    // handled and the screen shown, but the poll does not sleep.
-    sdlPoll(QueueCount == 0);
-    return QueueCount > 0;
-}
-
-int platformReadKey() {
-    while (!platformKeyWaiting()) {
-    }
-    int code = Queue[QueueHead];
-    QueueHead = (QueueHead + 1) % QueueCapacity;
-    --QueueCount;
-    return code;
 }

@@ -1,12 +1,5 @@
-// The pointer and buttons for the SDL backend, with the mouse driver's
-// show/hide counter.
-//
-// Button changes are queued, and each queued state is reported to at least
-// two readings before the next one is: the game reads the position and then
-// the buttons with two separate readings (dropping the buttons of the first),
-// so a click whose press and release both arrive between two polls is seen
-// by a button reading, and so is its release. Changes that arrive while the
-// game is not reading the mouse are not queued (sdl_listening.cpp).
+// The pointer for the SDL backend: window points as screen pixels, and the
+// system cursor shown or hidden as the game asks.
 #include <algorithm>
 
 #include "platform/platform.h"
@@ -14,133 +7,47 @@
 
 namespace {
 
-struct ButtonState {
-    int buttons = 0;
-    int x = 0;  // screen pixels
-    int y = 0;
-};
+bool CursorVisible = false;
 
-constexpr int QueueCapacity = 16;
-constexpr int ReadingsPerState = 2;
+}  // namespace
 
-ButtonState Queue[QueueCapacity];
-int QueueHead = 0;
-int QueueCount = 0;
-
-int HeldButtons = 0;
-int WindowX = 0;  // the pointer's last position in window coordinates
-int WindowY = 0;
-
-ButtonState Reported;
-int ReportedReadings = ReadingsPerState;
-
-// The driver's counter: visible at 0, hidden below. Reset sets it to -1.
-int CursorCounter = -1;
-
-ButtonState toScreen(int buttons, int windowX, int windowY) {
-    ButtonState state;
-    state.buttons = buttons;
+void sdlScreenPoint(int windowX, int windowY, int16_t* x, int16_t* y) {
+    *x = 0;
+    *y = 0;
     SDL_Window* window = sdlWindow();
-    if (window == nullptr) return state;
+    if (window == nullptr) return;
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
     SDL_Rect picture = pictureRect(width, height);
-    if (picture.w <= 0 || picture.h <= 0) return state;
-    // Outside the picture (the bars, or beyond the window while a button is
-    // held) the position stays at the nearest edge.
+    if (picture.w <= 0 || picture.h <= 0) return;
     // The screen pixel under the middle of the window pixel.
     auto map = [](int at, int start, int length, int pixels) {
         int64_t offset = 2 * int64_t{at - start} + 1;
         return offset < 0 ? 0 : static_cast<int>(offset * pixels / (2 * int64_t{length}));
     };
-    int x = map(windowX, picture.x, picture.w, ScreenWidth);
-    int y = map(windowY, picture.y, picture.h, ScreenHeight);
-    state.x = std::clamp(x, 0, ScreenWidth - 1);
-    state.y = std::clamp(y, 0, ScreenHeight - 1);
-    return state;
-}
-
-}  // namespace
-
-void sdlMouseMoved(int windowX, int windowY) {
-    WindowX = windowX;
-    WindowY = windowY;
-}
-
-void sdlMouseButton(int bit, bool down, int windowX, int windowY) {
-    WindowX = windowX;
-    WindowY = windowY;
-    int buttons = down ? (HeldButtons | bit) : (HeldButtons & ~bit);
-    if (buttons == HeldButtons) return;
-    HeldButtons = buttons;
-    if (!sdlListeningToMouse()) return;
-    ButtonState state = toScreen(buttons, windowX, windowY);
-    if (QueueCount == QueueCapacity) {
-        // Full: the newest state replaces the last one, so that the final
-        // reading still agrees with the buttons held.
-        Queue[(QueueHead + QueueCount - 1) % QueueCapacity] = state;
-    } else {
-        Queue[(QueueHead + QueueCount) % QueueCapacity] = state;
-        ++QueueCount;
-    }
-}
-
-bool sdlButtonStatesQueued() {
-    return QueueCount > 0 || ReportedReadings < ReadingsPerState;
-}
-
-void sdlDropButtonStates() {
-    QueueHead = 0;
-    QueueCount = 0;
-    ReportedReadings = ReadingsPerState;
+    *x = static_cast<int16_t>(
+        std::clamp(map(windowX, picture.x, picture.w, ScreenWidth), 0, ScreenWidth - 1));
+    *y = static_cast<int16_t>(
+        std::clamp(map(windowY, picture.y, picture.h, ScreenHeight), 0, ScreenHeight - 1));
 }
 
 void sdlApplyCursor() {
-    if (sdlWindow() != nullptr) SDL_ShowCursor(CursorCounter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    if (sdlWindow() != nullptr) SDL_ShowCursor(CursorVisible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void platformShowPointer(bool visible) {
+    CursorVisible = visible;
+    sdlApplyCursor();
 }
 
 void sdlMouseWindowOpened() {
-    // Until the first motion event the pointer counts as being in the middle.
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(sdlWindow(), &width, &height);
-    WindowX = width / 2;
-    WindowY = height / 2;
+    InputEvent middle;
+    middle.kind = InputKind::PointerMoved;
+    sdlScreenPoint(width / 2, height / 2, &middle.x, &middle.y);
+    sdlQueueEvent(middle);
     sdlApplyCursor();
-}
-
-void platformMouseReset() {
-    CursorCounter = -1;
-    sdlDropButtonStates();
-    sdlApplyCursor();
-}
-
-void platformMouseShow() {
-    if (CursorCounter < 0) ++CursorCounter;
-    sdlApplyCursor();
-}
-
-void platformMouseHide() {
-    --CursorCounter;
-    sdlApplyCursor();
-}
-
-void platformMouseRead(int16_t* x640, int16_t* y, int16_t* buttons) {
-    sdlReadingMouse();
-    sdlPoll();
-    if (ReportedReadings >= ReadingsPerState) {
-        if (QueueCount > 0) {
-            Reported = Queue[QueueHead];
-            QueueHead = (QueueHead + 1) % QueueCapacity;
-            --QueueCount;
-            ReportedReadings = 0;
-        } else {
-            Reported = toScreen(HeldButtons, WindowX, WindowY);
-        }
-    }
-    if (ReportedReadings < ReadingsPerState) ++ReportedReadings;
-    *x640 = static_cast<int16_t>(Reported.x * 2);
-    *y = static_cast<int16_t>(Reported.y);
-    *buttons = static_cast<int16_t>(Reported.buttons);
 }

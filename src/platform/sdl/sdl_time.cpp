@@ -1,5 +1,5 @@
 // Time for the SDL backend: the monotonic clock, the display's 70 Hz frame
-// clock, real delays and the calendar clock.
+// clock and the calendar clock.
 #include <chrono>
 #include <ctime>
 
@@ -43,22 +43,9 @@ uint64_t sdlNextFrameStartNs(uint64_t ns) {
     return sdlFrameStartNs(sdlFrameIndex(ns) + 1);
 }
 
-void platformDelay(uint32_t milliseconds) {
-    sdlPauseBegins(milliseconds);
-    const uint64_t deadline = sdlNowNs() + uint64_t{milliseconds} * 1000000;
-    for (;;) {
-        sdlPumpEvents();
-        sdlPresentIfDue();
-        uint64_t now = sdlNowNs();
-        if (now >= deadline) return;
-        // Wake for the next frame only when there is something to show then.
-        uint64_t wake = deadline;
-        if (sdlPresentPending()) {
-            uint64_t frame = sdlNextFrameStartNs(now);
-            if (frame < wake) wake = frame;
-        }
-        sdlWaitUntil(wake);
-    }
+// Rounded up: a wait until now + n milliseconds never lasts less than n.
+uint64_t platformNowMs() {
+    return (sdlNowNs() + 999999) / 1000000;
 }
 
 uint32_t platformClockSeconds() {

@@ -359,7 +359,7 @@ uint64_t sdlPresentedFrames() {
 void platformSetVideoMode(int mode) {
     if (mode != VideoModeGraphics) {
         if (Window != nullptr) closeWindow();
-        sdlClearKeys();
+        sdlDropEvents();
         return;
     }
     std::memset(Screen, 0, ScreenBytes);
@@ -382,10 +382,10 @@ void platformSetPalette(const uint8_t* rgb, int count) {
     if (count > 0) setDisplayPalette(rgb, count);
 }
 
-void platformWaitRetrace() {
+void platformPresent() {
     // What the game drew shows in the current frame if that is still free;
     // presenting then overlaps the wait instead of delaying the return.
-    sdlNotListening();
+    // Events that come meanwhile are queued with their time.
     const uint64_t frameStart = sdlNextFrameStartNs(sdlNowNs());
     sdlPumpEvents();
     sdlPresentIfDue();

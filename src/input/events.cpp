@@ -1,0 +1,222 @@
+#include "input/events.h"
+
+#include "platform/platform.h"
+
+namespace {
+
+// A pause shorter than one 70 Hz frame shows nothing new to react to.
+constexpr uint32_t PollingPauseMs = 14;
+constexpr uint64_t FramesPerSecond = 70;
+
+constexpr int ButtonQueueCapacity = 16;
+constexpr int ReadingsPerState = 2;
+// Room for a whole name typed (or pasted) at once.
+constexpr int KeyQueueCapacity = 256;
+
+struct Devices {
+    MouseReading pointer;  // where the pointer is and what is held now
+    MouseReading buttonQueue[ButtonQueueCapacity];
+    int buttonHead = 0;
+    int buttonCount = 0;
+    MouseReading reported;
+    int reportedReadings = ReadingsPerState;
+
+    int keyQueue[KeyQueueCapacity] = {};
+    int keyHead = 0;
+    int keyCount = 0;
+
+    Device listening = Device::Nothing;
+    uint64_t listeningSinceMs = 0;
+    bool pauseMayFollow = false;  // true until the first pause after a reading
+
+    uint64_t lastSeenMs = 0;  // the clock at the last reading or pause
+    bool quitting = false;
+};
+
+Devices Input;
+void (*QuitHandler)() = nullptr;
+
+// A clock that went back belongs to a new machine (the headless backend
+// starts every run at 0): nothing the devices held before counts.
+void followClock(uint64_t nowMs) {
+    if (nowMs < Input.lastSeenMs) Input = Devices{};
+    Input.lastSeenMs = nowMs;
+}
+
+void dropButtonStates() {
+    Input.buttonHead = 0;
+    Input.buttonCount = 0;
+    Input.reportedReadings = ReadingsPerState;
+}
+
+void dropKeys() {
+    Input.keyHead = 0;
+    Input.keyCount = 0;
+}
+
+void stopListening() {
+    if (Input.listening == Device::Mouse) dropButtonStates();
+    if (Input.listening == Device::Keys) dropKeys();
+    Input.listening = Device::Nothing;
+    Input.pauseMayFollow = false;
+}
+
+// Input reaches a queue only while the game reads its device, and only when
+// it happened after the reading began: events that waited in the platform's
+// queue through a retrace wait are as late as those taken during a pause.
+bool heard(Device device, const InputEvent& event) {
+    return Input.listening == device && event.timeMs >= Input.listeningSinceMs;
+}
+
+void queueButtonState(const InputEvent& event) {
+    MouseReading state{event.x, event.y, Input.pointer.buttons};
+    if (Input.buttonCount == ButtonQueueCapacity) {
+        // Full: the newest state replaces the last one, so that the final
+        // reading still agrees with the buttons held.
+        Input.buttonQueue[(Input.buttonHead + Input.buttonCount - 1) % ButtonQueueCapacity] = state;
+    } else {
+        Input.buttonQueue[(Input.buttonHead + Input.buttonCount) % ButtonQueueCapacity] = state;
+        ++Input.buttonCount;
+    }
+}
+
+bool queueKeys(const int* codes, int count) {
+    if (Input.keyCount + count > KeyQueueCapacity) return false;  // full: the key is lost
+    for (int i = 0; i < count; ++i) {
+        Input.keyQueue[(Input.keyHead + Input.keyCount) % KeyQueueCapacity] = codes[i];
+        ++Input.keyCount;
+    }
+    return true;
+}
+
+void quitRequested() {
+    // The handler itself waits and polls while it ends the program.
+    if (Input.quitting) return;
+    Input.quitting = true;
+    if (QuitHandler != nullptr) QuitHandler();
+    platformExit();
+}
+
+// Returns true if the event was input for the device being read.
+bool takeEvent(const InputEvent& event) {
+    switch (event.kind) {
+        case InputKind::PointerMoved:
+            Input.pointer.x = event.x;
+            Input.pointer.y = event.y;
+            return Input.listening == Device::Mouse;
+        case InputKind::ButtonDown:
+        case InputKind::ButtonUp: {
+            Input.pointer.x = event.x;
+            Input.pointer.y = event.y;
+            const int16_t before = Input.pointer.buttons;
+            Input.pointer.buttons =
+                static_cast<int16_t>(event.kind == InputKind::ButtonDown ? before | event.button
+                                                                         : before & ~event.button);
+            if (Input.pointer.buttons == before || !heard(Device::Mouse, event)) return false;
+            queueButtonState(event);
+            return true;
+        }
+        case InputKind::Key: {
+            if (!heard(Device::Keys, event)) return false;
+            if (event.character != 0) {
+                const int code = event.character;
+                return queueKeys(&code, 1);
+            }
+            const int codes[2] = {0, event.scanCode};
+            return queueKeys(codes, 2);
+        }
+        case InputKind::Quit:
+            quitRequested();
+            return false;
+        case InputKind::WindowChanged:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void startReading(Device device) {
+    const uint64_t now = platformNowMs();
+    followClock(now);
+    if (Input.listening != device) {
+        stopListening();
+        Input.listening = device;
+        Input.listeningSinceMs = now;
+    }
+    Input.pauseMayFollow = true;
+}
+
+void stopReading() {
+    followClock(platformNowMs());
+    stopListening();
+}
+
+void pauseBegins(uint32_t milliseconds) {
+    followClock(platformNowMs());
+    if (Input.pauseMayFollow && milliseconds < PollingPauseMs) {
+        Input.pauseMayFollow = false;
+        return;
+    }
+    stopListening();
+}
+
+bool takeWaitingEvents() {
+    bool input = false;
+    InputEvent event;
+    while (platformNextEvent(event, 0)) input = takeEvent(event) || input;
+    return input;
+}
+
+bool takeNextEvent(uint64_t deadlineMs) {
+    InputEvent event;
+    if (!platformNextEvent(event, deadlineMs)) return false;
+    takeEvent(event);
+    return true;
+}
+
+MouseReading nextMouseReading() {
+    if (Input.reportedReadings >= ReadingsPerState) {
+        if (Input.buttonCount > 0) {
+            Input.reported = Input.buttonQueue[Input.buttonHead];
+            Input.buttonHead = (Input.buttonHead + 1) % ButtonQueueCapacity;
+            --Input.buttonCount;
+            Input.reportedReadings = 0;
+        } else {
+            Input.reported = Input.pointer;
+        }
+    }
+    if (Input.reportedReadings < ReadingsPerState) ++Input.reportedReadings;
+    return Input.reported;
+}
+
+bool mouseStatesPending() {
+    return Input.buttonCount > 0 || Input.reportedReadings < ReadingsPerState;
+}
+
+bool keyQueued() {
+    return Input.keyCount > 0;
+}
+
+int takeKey() {
+    const int code = Input.keyQueue[Input.keyHead];
+    Input.keyHead = (Input.keyHead + 1) % KeyQueueCapacity;
+    --Input.keyCount;
+    return code;
+}
+
+uint64_t nextFrameStartMs(uint64_t nowMs) {
+    // Frame k starts at k / 70 s, rounded up to whole milliseconds.
+    const uint64_t frame = nowMs * FramesPerSecond / 1000 + 1;
+    return (frame * 1000 + FramesPerSecond - 1) / FramesPerSecond;
+}
+
+void setQuitHandler(void (*handler)()) {
+    QuitHandler = handler;
+    Input.quitting = false;
+}
+
+void resetInput() {
+    Input = Devices{};
+    QuitHandler = nullptr;
+}

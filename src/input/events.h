@@ -1,0 +1,64 @@
+// The mouse and the keyboard as the game sees them, built from the
+// platform's events, and the rule for input that comes while the game is
+// not reading it.
+//
+// The game polls: a click or a key reaches it only while it reads that
+// device. Input that arrives while it does something else (a fixed pause, a
+// retrace wait, a transition, reading the other device) is dropped, so that
+// a click made during a pause does not lay a stone or press a menu zone
+// that the player has not seen yet; only the buttons held when the game
+// reads again count. A single short pause right after a reading belongs to
+// the polling (the name entry looks for a key every 5 ms): input during it
+// is kept.
+//
+// While the game reads the mouse, every button change is queued with the
+// position where it happened, and each queued state is reported to two
+// readings before the next one: the game reads the position and then the
+// buttons with two separate readings, so a click whose press and release
+// both come between two polls is seen, and so is its release.
+#pragma once
+
+#include <cstdint>
+
+enum class Device : uint8_t { Nothing, Mouse, Keys };
+
+struct MouseReading {
+    int16_t x = 0;  // screen pixels
+    int16_t y = 0;
+    int16_t buttons = 0;  // 1 left, 2 right, 4 middle
+};
+
+// A reading of `device` begins or goes on. Reading one device ends
+// listening to the other.
+void startReading(Device device);
+// The game stops reading (a retrace wait): what was queued is dropped.
+void stopReading();
+// A pause of the game begins. One pause shorter than a frame right after a
+// reading belongs to the polling; any other ends listening.
+void pauseBegins(uint32_t milliseconds);
+
+// Takes every event that is waiting, without waiting. True if any of them
+// was input for the device being read.
+bool takeWaitingEvents();
+// Waits until `deadlineMs` for the next event and takes it. True if one came.
+bool takeNextEvent(uint64_t deadlineMs);
+
+// The state the next mouse reading reports.
+MouseReading nextMouseReading();
+// True while queued button states wait to be reported to readings.
+bool mouseStatesPending();
+
+// The key code queue.
+bool keyQueued();
+int takeKey();
+
+// The start of the next displayed frame (70 a second) after `nowMs`.
+uint64_t nextFrameStartMs(uint64_t nowMs);
+
+// What the game does when the player closes the window or presses Ctrl+C,
+// run from inside whichever wait takes the request; without a handler the
+// program just ends. A second request while the handler runs changes nothing.
+void setQuitHandler(void (*handler)());
+
+// Devices, queues and the quit handler back to program start.
+void resetInput();
