@@ -29,7 +29,7 @@ set(STEINE_WEB_WAITS
 list(JOIN STEINE_WEB_WAITS "," STEINE_WEB_WAIT_LIST)
 set(STEINE_WEB_LINK
   -sASYNCIFY -sASYNCIFY_IMPORTS=[${STEINE_WEB_WAIT_LIST}]
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=[page,print,printErr,locateFile]
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -lidbfs.js --js-library=${STEINE_WEB_PAGE}/steine_library.js)
 
 # The page and its files beside the game.
