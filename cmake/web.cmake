@@ -28,7 +28,7 @@ set(STEINE_WEB_WAITS
   steine_page_wait steine_page_mount_user_files steine_page_wait_for_play_again)
 list(JOIN STEINE_WEB_WAITS "," STEINE_WEB_WAIT_LIST)
 set(STEINE_WEB_LINK
-  -sASYNCIFY -sASYNCIFY_IMPORTS=[${STEINE_WEB_WAIT_LIST}]
+  -sASYNCIFY -sASYNCIFY_IMPORTS=[${STEINE_WEB_WAIT_LIST}] -sASYNCIFY_STACK_SIZE=65536
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -lidbfs.js --js-library=${STEINE_WEB_PAGE}/steine_library.js)
 

@@ -46,7 +46,7 @@
   const frame = document.createElement('canvas');
   frame.width = Width;
   frame.height = Height;
-  const frameContext = frame.getContext('2d', {alpha: false});
+  const frameContext = frame.getContext('2d', {alpha: false, willReadFrequently: true});
   const image = frameContext.createImageData(Width, Height);
   const pixels = new Uint32Array(image.data.buffer);
   const colours = new Uint32Array(256);
@@ -336,9 +336,10 @@
       console.warn('steine: the browser\'s store:', error);
     },
 
-    // The screen as last drawn, RGBA, 320 x 200: for tests.
-    frameRgba() {
-      return Array.from(frameContext.getImageData(0, 0, Width, Height).data);
+    // A part of the screen as last drawn (all of it without arguments),
+    // RGBA: for tests.
+    frameRgba(x = 0, y = 0, width = Width, height = Height) {
+      return Array.from(frameContext.getImageData(x, y, width, height).data);
     },
   };
 

@@ -79,9 +79,22 @@ export async function launchBrowser(options = {}) {
   };
 }
 
-// The game's screen as last drawn, 320 x 200 RGBA.
-export async function frame(page) {
-  return Uint8Array.from(await page.evaluate(() => window.steinePage.frameRgba()));
+// The game's screen as last drawn, 320 x 200 RGBA (or the part of it given).
+export async function frame(page, part = [0, 0, 320, 200]) {
+  return Uint8Array.from(await page.evaluate((p) => window.steinePage.frameRgba(...p), part));
+}
+
+// The smallest rectangle [x, y, width, height] holding every pixel in which
+// two whole screens differ; null when they are equal.
+export function differingRect(a, b) {
+  let left = 320, top = 200, right = -1, bottom = -1;
+  for (let i = 0; i < a.length; i += 4) {
+    if (a[i] === b[i] && a[i + 1] === b[i + 1] && a[i + 2] === b[i + 2]) continue;
+    const x = (i / 4) % 320, y = Math.floor(i / 4 / 320);
+    left = Math.min(left, x); right = Math.max(right, x);
+    top = Math.min(top, y); bottom = Math.max(bottom, y);
+  }
+  return right < 0 ? null : [left, top, right - left + 1, bottom - top + 1];
 }
 
 // A PNG file's pixels, 320 x 200 RGBA, decoded by the browser itself.

@@ -1,0 +1,174 @@
+// The web build played in a real, headless Chromium: the page loads, the
+// intro runs, a name is typed, the main menu is the headless game's screen
+// pixel for pixel, level 1 is played to its end by clicks on the canvas,
+// and the table and the progress survive a reload; a touch session lays
+// stones; keys typed during the intro do not reach the name.
+//
+//   STEINE_WEB_SITE=build/web/site STEINE_WEB_REFERENCE=DIR STEINE_WEB_SOLUTIONS=FILE \
+//     node --test web/tests/
+//
+// DIR holds the headless screens (steine_web_reference), FILE the clearing
+// of every level (steine-datagen --solutions).
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import * as h from './harness.mjs';
+
+const Site = process.env.STEINE_WEB_SITE;
+const Reference = process.env.STEINE_WEB_REFERENCE;
+const Solutions = process.env.STEINE_WEB_SOLUTIONS;
+
+// Screen spots, the same numbers as the headless tests use.
+const IntroClick = [160, 100];
+const MenuStart = [270, 68];
+const ClearedClick = [5, 5];
+// The pouch's counter of stones left, which changes with every stone laid.
+const Counter = [301, 8, 19, 17];
+
+// The first level's clearing: [column, row] of each stone in pouch order.
+function levelOneCells() {
+  const line = readFileSync(Solutions, 'utf8').split('\n').find((l) => l.startsWith('1 '));
+  return line.trim().split(' ').slice(1).map((cell) => cell.split(',').map(Number));
+}
+
+function reference(page, name) {
+  return h.pngPixels(page, join(Reference, name + '.png'));
+}
+
+// The name entry's cursor blinks: two screens of it may differ there alone.
+function sameBesidesCursor(a, b) {
+  const rect = h.differingRect(a, b);
+  return rect === null || (rect[1] >= 170 && rect[2] <= 8 && rect[3] <= 8);
+}
+
+async function reachNameEntry(page, clickAt = h.clickScreen, expected = 'name-empty') {
+  const empty = await reference(page, expected);
+  const start = Date.now();
+  while (Date.now() - start < 30000) {
+    if (sameBesidesCursor(await h.frame(page), empty)) return true;
+    await clickAt(page, ...IntroClick);
+    await h.sleep(400);
+  }
+  return false;
+}
+
+// From the name entry with nothing typed to the main menu, as "EVA".
+async function nameToMainMenu(page, expected = 'main-menu') {
+  await page.keyboard.type('EVA');
+  await h.sleep(300);
+  assert.ok(sameBesidesCursor(await h.frame(page), await reference(page, 'name-typed')),
+            'the name entry shows EVA');
+  const menu = await reference(page, expected);
+  assert.ok(await h.reachScreen(page, menu, {nudge: () => page.keyboard.press('Enter'),
+                                             everyMs: 700}),
+            `the main menu equals the headless ${expected}`);
+}
+
+// Lays the stone in hand on a cell by a click (or a tap), clicking again
+// while the game did not take it (a click during the game's pauses, as the
+// bonus panel's, is not heard).
+async function layStone(page, column, row, clickAt = h.clickScreen) {
+  const before = await h.frame(page, Counter);
+  for (let tries = 0; tries < 12; ++tries) {
+    await clickAt(page, column * 25, row * 25);
+    await h.sleep(120 + 250 * tries);
+    const after = await h.frame(page, Counter);
+    if (after.some((value, i) => value !== before[i])) return;
+  }
+  assert.fail(`the stone for cell ${column},${row} was not laid`);
+}
+
+describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set'}, () => {
+  let site;
+  before(async () => {
+    site = await h.serveSite(Site);
+  });
+  after(async () => {
+    await site.close();
+  });
+
+  test('loads, runs the intro, and keys typed in the intro do not reach the name',
+       async () => {
+    const browser = await h.launchBrowser({locale: 'de-DE'});
+    try {
+      const page = await browser.context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(site.url);
+      await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
+      await page.keyboard.type('XYZ');
+      assert.ok(await reachNameEntry(page), 'the name entry comes after the intro, empty');
+      await nameToMainMenu(page);
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('speaks English in an English browser', async () => {
+    const browser = await h.launchBrowser({locale: 'en-US'});
+    try {
+      const page = await browser.context.newPage();
+      await page.goto(site.url);
+      assert.ok(await reachNameEntry(page, h.clickScreen, 'name-empty-en'));
+      await page.keyboard.type('EVA');
+      const menu = await reference(page, 'main-menu-en');
+      assert.ok(await h.reachScreen(page, menu, {nudge: () => page.keyboard.press('Enter'),
+                                                 everyMs: 700}));
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('level 1 is played to its end; the table and the level survive a reload',
+       async () => {
+    const browser = await h.launchBrowser({locale: 'de-DE'});
+    try {
+      const page = await browser.context.newPage();
+      await page.goto(site.url);
+      assert.ok(await reachNameEntry(page));
+      await nameToMainMenu(page);
+      await h.clickScreen(page, ...MenuStart);
+      await h.sleep(1000);
+      for (const [column, row] of levelOneCells()) await layStone(page, column, row);
+      const cleared = await reference(page, 'level-1-cleared');
+      assert.ok(await h.reachScreen(page, cleared, {limitMs: 15000}),
+                'the result screen shows EVA in the table, as the headless game does');
+      await h.clickScreen(page, ...ClearedClick);
+      assert.ok(await h.reachScreen(page, await reference(page, 'main-menu-level-2')),
+                'the main menu of level 2 follows');
+      assert.deepEqual(await h.storedFile(page, 'STINFO.DAT'), Uint8Array.of(2));
+      const table = await h.storedFile(page, 'STO1.LEV');
+      assert.ok(table && Buffer.from(table).includes('EVA'), 'the table holds EVA');
+
+      // Closing the tab runs nothing of the game: what it wrote is kept.
+      await page.reload();
+      assert.ok(await reachNameEntry(page));
+      await nameToMainMenu(page, 'main-menu-level-2');
+      assert.deepEqual(await h.storedFile(page, 'STO1.LEV'), table);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('a touch session lays stones by taps', async () => {
+    const browser = await h.launchBrowser({locale: 'de-DE', hasTouch: true, isMobile: true,
+                                           viewport: {width: 900, height: 700}});
+    try {
+      const page = await browser.context.newPage();
+      await page.goto(site.url);
+      const tap = async (p, x, y) => page.touchscreen.tap(...(await h.pagePoint(p, x, y)));
+      assert.ok(await reachNameEntry(page, tap));
+      assert.ok(await page.locator('#keyboard').isVisible(), 'a phone gets the keyboard button');
+      await nameToMainMenu(page);
+      await tap(page, ...MenuStart);
+      await h.sleep(1000);
+      for (const [column, row] of levelOneCells().slice(0, 4)) {
+        await layStone(page, column, row, tap);
+      }
+    } finally {
+      await browser.close();
+    }
+  });
+});
