@@ -17,9 +17,9 @@ const Types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root` on a free port of localhost. `sent` counts the bytes of the
-// bodies sent since the last reset.
-export async function serveSite(root) {
+// Serves `root` on `port` of localhost (0: a free one). `sent` counts the
+// bytes of the bodies sent.
+export async function serveSite(root, port = 0) {
   const packed = new Map();
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -47,7 +47,7 @@ export async function serveSite(root) {
     site.sent += body.length;
     response.writeHead(200, headers).end(body);
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   const site = {
     url: `http://127.0.0.1:${server.address().port}/`,
     sent: 0,
