@@ -3,9 +3,9 @@
 // steine_page.js puts at Module.page; the waits give control back to the
 // browser through Asyncify and resume the game when the page wakes them.
 mergeInto(LibraryManager.library, {
-  steine_page_draw: function (screen, palette) {
+  steine_page_draw: function (screen, palette, top, bottom) {
     Module['page'].draw(HEAPU8.subarray(screen, screen + 64000),
-                        HEAPU8.subarray(palette, palette + 768));
+                        HEAPU8.subarray(palette, palette + 768), top, bottom);
   },
 
   steine_page_take_events: function (events, capacity) {

@@ -83,25 +83,43 @@
     return Math.floor(Math.min(v, 63) * 255 / 63);
   }
 
-  function showFrame() {
+  // Shows rows top .. bottom-1 of the screen on the canvas (all of them
+  // without arguments). The smooth step blends each row with its
+  // neighbours, so it is drawn from one row more on each side and clipped
+  // to the rows' own band.
+  function showFrame(top = 0, bottom = Height) {
     const width = canvas.width;
     const height = canvas.height;
     const across = Math.max(1, Math.floor(width / Width));
     const down = Math.max(1, Math.floor(height / Height));
     if (across * Width === width && down * Height === height) {
       context.imageSmoothingEnabled = false;
-      context.drawImage(frame, 0, 0, width, height);
+      context.drawImage(frame, 0, top, Width, bottom - top, 0, top * down, width,
+                        (bottom - top) * down);
       return;
     }
     if (enlarged.width !== across * Width || enlarged.height !== down * Height) {
       enlarged.width = across * Width;
       enlarged.height = down * Height;
+      top = 0;
+      bottom = Height;
     }
     enlargedContext.imageSmoothingEnabled = false;
-    enlargedContext.drawImage(frame, 0, 0, enlarged.width, enlarged.height);
+    enlargedContext.drawImage(frame, 0, top, Width, bottom - top, 0, top * down, enlarged.width,
+                              (bottom - top) * down);
+    const from = Math.max(top - 1, 0);
+    const to = Math.min(bottom + 1, Height);
+    const scale = height / Height;
+    const clipTop = Math.floor(top * scale);
+    context.save();
+    context.beginPath();
+    context.rect(0, clipTop, width, Math.ceil(bottom * scale) - clipTop);
+    context.clip();
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'low';
-    context.drawImage(enlarged, 0, 0, width, height);
+    context.drawImage(enlarged, 0, from * down, enlarged.width, (to - from) * down,
+                      0, from * scale, width, (to - from) * scale);
+    context.restore();
   }
 
   // The largest 4:3 picture the stage holds, in device pixels for a crisp
@@ -265,21 +283,17 @@
     keepFiles: null,
     times,
 
-    draw(screen, palette) {
+    draw(screen, palette, top, bottom) {
       for (let i = 0; i < 255; ++i) {
         colours[i] = 0xff000000 | widen(palette[3 * i + 2]) << 16 |
                      widen(palette[3 * i + 1]) << 8 | widen(palette[3 * i]);
       }
       colours[255] = 0xff000000;
-      let picture = false;
-      for (let i = 0; i < Width * Height; ++i) {
-        pixels[i] = colours[screen[i]];
-        picture = picture || screen[i] !== 0;
-      }
-      frameContext.putImageData(image, 0, 0);
-      showFrame();
+      for (let i = top * Width; i < bottom * Width; ++i) pixels[i] = colours[screen[i]];
+      frameContext.putImageData(image, 0, 0, 0, top, Width, bottom - top);
+      showFrame(top, bottom);
       times.draws += 1;
-      if (picture && times.firstPicture === 0) {
+      if (times.firstPicture === 0 && screen.some((pixel) => pixel !== 0)) {
         times.firstPicture = performance.now();
         status.hidden = true;
       }

@@ -4,6 +4,9 @@
 // and the table and the progress survive a reload; a touch session lays
 // stones; keys typed during the intro do not reach the name.
 //
+// The single-file build beside the site (build/web/single) is opened from
+// disk.
+//
 //   STEINE_WEB_SITE=build/web/site STEINE_WEB_REFERENCE=DIR STEINE_WEB_SOLUTIONS=FILE \
 //     node --test web/tests/
 //
@@ -11,7 +14,8 @@
 // of every level (steine-datagen --solutions).
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
+import {pathToFileURL} from 'node:url';
 import {after, before, describe, test} from 'node:test';
 import * as h from './harness.mjs';
 
@@ -147,6 +151,20 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
       assert.ok(await reachNameEntry(page));
       await nameToMainMenu(page, 'main-menu-level-2');
       assert.deepEqual(await h.storedFile(page, 'STO1.LEV'), table);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('the single-file build plays when opened from disk', async () => {
+    const browser = await h.launchBrowser({locale: 'de-DE'});
+    try {
+      const page = await browser.context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(pathToFileURL(join(dirname(Site), 'single', 'index.html')).href);
+      assert.ok(await reachNameEntry(page), 'the intro runs and the name entry follows');
+      assert.deepEqual(errors, []);
     } finally {
       await browser.close();
     }

@@ -11,9 +11,10 @@
 // ---- the page (web/steine_library.js) ---------------------------------------
 
 extern "C" {
-// Draws the 320 x 200 screen through the palette (256 triples of 6-bit
-// components) on the page's canvas.
-void steine_page_draw(const uint8_t* screen, const uint8_t* palette);
+// Draws rows top .. bottom-1 of the 320 x 200 screen through the palette
+// (256 triples of 6-bit components) on the page's canvas; the rest of the
+// canvas keeps what it shows.
+void steine_page_draw(const uint8_t* screen, const uint8_t* palette, int top, int bottom);
 // Moves up to `capacity` of the page's waiting input events into `events`,
 // PageEventFields numbers each, and returns how many.
 int steine_page_take_events(int32_t* events, int capacity);

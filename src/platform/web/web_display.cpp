@@ -24,8 +24,21 @@ uint64_t frameOf(uint64_t ms) {
     return ms * FramesPerSecond / 1000;
 }
 
-void draw() {
-    steine_page_draw(Screen, Palette);
+bool rowChanged(int row) {
+    const size_t at = static_cast<size_t>(row) * ScreenWidth;
+    return std::memcmp(Screen + at, DrawnScreen + at, ScreenWidth) != 0;
+}
+
+// Draws the rows that changed since the last draw; all of them after a new
+// palette.
+void draw(bool whole) {
+    int top = 0;
+    int bottom = ScreenHeight;
+    if (!whole) {
+        while (top < bottom && !rowChanged(top)) ++top;
+        while (bottom > top && !rowChanged(bottom - 1)) --bottom;
+    }
+    if (top < bottom) steine_page_draw(Screen, Palette, top, bottom);
     std::memcpy(DrawnScreen, Screen, ScreenBytes);
     PaletteChanged = false;
 }
@@ -45,7 +58,7 @@ void webPresentIfDue() {
     const uint64_t frame = frameOf(platformNowMs());
     if (frame == LastDrawnFrame || !webPresentPending()) return;
     LastDrawnFrame = frame;
-    draw();
+    draw(PaletteChanged);
 }
 
 void platformSetVideoMode(int mode) {
@@ -57,7 +70,7 @@ void platformSetVideoMode(int mode) {
     std::memset(Screen, 0, ScreenBytes);
     std::memset(Palette, 0, sizeof Palette);
     LastDrawnFrame = NoFrame;
-    draw();
+    draw(true);
 }
 
 uint8_t* platformScreen() {
