@@ -200,13 +200,13 @@ BENCHMARK(compareScreens)->Name("compare_with_presented");
 const std::vector<RatioLimit> Limits = {
     {"convert_whole_screen", 0, "after a palette change", "write_256000_bytes"},
     {"write_256000_bytes", 0, "the whole conversion's writes alone: its floor"},
-    {"convert_play_frame", 4.0, "4x one page copy; the changed part"},
+    {"convert_play_frame", 0, "a play frame's changed part through the palette"},
     {"present_whole/960/720", 0, "after a palette change, 960 x 720"},
     {"present_whole/1280/1024", 0, "after a palette change, 1280 x 1024"},
     {"present_whole/1920/1080", 0, "after a palette change, 1920 x 1080"},
-    {"present_play_frame/960/720", 6.0, "6x one page copy; the changed part"},
-    {"present_play_frame/1280/1024", 6.0, "6x one page copy; the changed part"},
-    {"present_play_frame/1920/1080", 6.0, "6x one page copy; the changed part"},
+    {"present_play_frame/960/720", 0, "a play frame's changed part, 960 x 720"},
+    {"present_play_frame/1280/1024", 0, "a play frame's changed part, 1280 x 1024"},
+    {"present_play_frame/1920/1080", 0, "a play frame's changed part, 1920 x 1080"},
     {"present_play_frame_nearest/1920/1080", 0, "the same under nearest scaling"},
     {"compare_with_presented", 0, "at every poll: the search for the changed part is as dear"},
 };

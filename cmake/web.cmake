@@ -17,9 +17,11 @@ set(STEINE_WEB_PAGE ${CMAKE_SOURCE_DIR}/web)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# The services both native backends share, but screenshots: no libpng here.
+file(GLOB STEINE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/common/*.cpp)
+list(FILTER STEINE_PLATFORM_COMMON EXCLUDE REGEX ".*/png_writer\\.cpp$")
 file(GLOB STEINE_PLATFORM_WEB CONFIGURE_DEPENDS src/platform/web/*.cpp)
-add_library(steine_platform_web STATIC ${STEINE_PLATFORM_WEB} src/platform/common/files.cpp
-  src/platform/common/cp437.cpp)
+add_library(steine_platform_web STATIC ${STEINE_PLATFORM_WEB} ${STEINE_PLATFORM_COMMON})
 target_link_libraries(steine_platform_web PUBLIC steine_platform)
 
 # The waits of the page: Asyncify unwinds the game at them and rewinds it
@@ -68,7 +70,7 @@ if(BUILD_TESTING)
   # screenshots (libpng) are not part of this build.
   file(GLOB STEINE_PLATFORM_HEADLESS CONFIGURE_DEPENDS src/platform/headless/*.cpp)
   add_library(steine_platform_headless STATIC ${STEINE_PLATFORM_HEADLESS}
-    src/platform/common/files.cpp src/platform/common/cp437.cpp tests/web/no_png.cpp)
+    ${STEINE_PLATFORM_COMMON} tests/web/no_png.cpp)
   target_link_libraries(steine_platform_headless PUBLIC steine_platform)
 
   set(STEINE_WEB_NODE ${CMAKE_CROSSCOMPILING_EMULATOR} --no-experimental-fetch)
@@ -84,6 +86,9 @@ if(BUILD_TESTING)
     add_test(NAME WebAssembly.${layer} COMMAND ${STEINE_WEB_NODE} $<TARGET_FILE:${target}>)
     set_tests_properties(WebAssembly.${layer} PROPERTIES LABELS wasm)
   endforeach()
+  # The storage tests' hand-made game data needs the game's layers.
+  target_sources(steine_test_storage_wasm PRIVATE tests/support/game_data.cpp)
+  target_link_libraries(steine_test_storage_wasm PRIVATE steine_game)
 
   # The web backend's own pieces that need no page.
   file(GLOB sources CONFIGURE_DEPENDS tests/web/*_test.cpp)

@@ -1,10 +1,14 @@
 // The save file: loaded through the level information screen of a running
-// one-player game (load screen, the working file, confirmed), then the play
-// that a loaded game leads to: the board picture rebuilt, play resumed with
+// one-player game (load screen, the working file, confirmed), where only a
+// save that adds up to a game play can reach is taken; then the play that a
+// loaded game leads to: the board picture rebuilt, play resumed with
 // the loaded stone laid on a legal cell, the next stone taken with its move
 // scan, and the level information screen built from the loaded state.
 #include "storage/save_file.h"
 
+#include <cstdlib>
+
+#include "game/level_info_menu.h"
 #include "game/level_setup.h"
 #include "game/play_loop.h"
 #include "play_steps.h"
@@ -14,7 +18,6 @@
 #include "rules/stone_in_hand.h"
 #include "screens/board_drawing.h"
 #include "screens/hint_marks.h"
-#include "screens/level_info.h"
 #include "support.h"
 #include "support/game_script.h"
 
@@ -30,7 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Script script;
     script.click(InfoLoad).click(WorkingFileSpot).click(DialogYes).rightClick(Nowhere);
     restartMachine(script.actions);
-    untilScriptEnds(showLevelInfo);
+    untilScriptEnds(runLevelInfo);
+
+    // A game that loads can go on: its stone is the deal's next one, and it
+    // fits somewhere.
+    if (Game.GameLoadedFlag == 1 && (Game.PouchPosition >= PouchSize ||
+                                     Game.CurrentStone != CurrentRecord.deal[Game.PouchPosition] ||
+                                     !firstLegalCell(Game.CurrentStone))) {
+        std::abort();
+    }
 
     // As the in-game menu does after the screen.
     if (Game.GameLoadedFlag == 1) {
@@ -48,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drawHintMarks();
     script = Script{}.rightClick(Nowhere);
     restartMachine(script.actions);
-    untilScriptEnds(showLevelInfo);
+    untilScriptEnds(runLevelInfo);
     return 0;
 }

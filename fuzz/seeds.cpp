@@ -5,6 +5,7 @@
 //   seeds CORPUS_DIR [DATA_DIR]
 //
 // The seeds are committed; run this again only to remake them.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
+#include "rules/solver.h"
 #include "rules/stone_in_hand.h"
 #include "storage/byte_order.h"
 #include "storage/level_file.h"
@@ -202,6 +204,23 @@ void layStones(int count) {
     }
 }
 
+// Lays the stones of the deal on the cells of a clearing up to the last
+// stone in hand, when the solver finds one.
+void layToTheLastStone() {
+    StonePouch pouch;
+    std::copy_n(CurrentRecord.deal, PouchSize, pouch.begin());
+    const SolveResult solved = solvePosition(pouch, Game.Board, Game.PouchPosition, 5000000);
+    if (solved.verdict != SolveVerdict::Cleared) return;
+    while (Game.PouchPosition < PouchSize - 1) {
+        const int cell = solved.cells[Game.PouchPosition];
+        const auto column = static_cast<int16_t>(cell / BoardRows);
+        const auto row = static_cast<int16_t>(cell % BoardRows);
+        if (!judgePlacement(column, row)) return;
+        commitPlacement(column, row);
+        takeNextStone();
+    }
+}
+
 void saveSeeds() {
     resetProgram();
     prepareOnePlayerGame();
@@ -211,6 +230,8 @@ void saveSeeds() {
     put("save_file", "at_the_start.dat", saveBytes());
     layStones(12);
     put("save_file", "twelve_stones_in.dat", saveBytes());
+    const Bytes twelve = saveBytes();
+    const GameState twelveIn = Game;
     layStones(100);
     put("save_file", "as_far_as_it_goes.dat", saveBytes());
 
@@ -234,6 +255,23 @@ void saveSeeds() {
     bad[1 + 40] = 99;  // a stone that does not exist on the board
     put("save_file", "stone_99.dat", bad);
     put("save_file", "cut.dat", cut(saveBytes(), 600));
+
+    // Twelve stones in, with figures that do not add up.
+    bad = twelve;
+    bad[289 + DealOffset + 71] = bad[289 + DealOffset + 70] == bad[289 + DealOffset + 71]
+                                     ? bad[289 + DealOffset + 69]
+                                     : bad[289 + DealOffset + 70];  // a stone three times
+    put("save_file", "stone_three_times.dat", bad);
+    bad = twelve;
+    bad[599 + 1] = 0;  // no stones left, with 54 still in the pouch
+    put("save_file", "stones_left_0.dat", bad);
+    bad = twelve;
+    putUint16(bad.data() + 638 + 2, 0x8000);  // a multiplier of -32768
+    put("save_file", "multiplier_minus_32768.dat", bad);
+
+    Game = twelveIn;
+    layToTheLastStone();
+    put("save_file", "last_stone_in_hand.dat", saveBytes());
 }
 
 }  // namespace

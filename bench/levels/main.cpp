@@ -1,6 +1,6 @@
-// The figures of the level set: how long the choice of the 200 levels
-// takes, what the solver said about the candidate deals, and how long it
-// takes to solve each shipped level from its opening.
+// The figures of the level set: how long the generator takes to check and
+// solve the 200 designed deals, and how long it takes to solve each shipped
+// level from its opening.
 //
 //   bench_levels [REPEATS]   (each shipped level solved REPEATS times, default 21)
 #include <algorithm>
@@ -38,17 +38,8 @@ int main(int argc, char** argv) {
         set = chooseLevelSet();
         choiceTimes.push_back(secondsSince(start));
     }
-    std::printf(
-        "choice of the level set (deal, solve, measure, order), 3 runs: min %.3f s, median %.3f "
-        "s\n",
-        *std::min_element(choiceTimes.begin(), choiceTimes.end()), medianOf(choiceTimes));
-    const double candidates = set.candidates;
-    std::printf(
-        "candidate deals: %d; cleared %d (%.1f %%), proved unwinnable %d (%.1f %%), "
-        "undecided within %llu nodes %d (%.1f %%)\n",
-        set.candidates, set.cleared, 100 * set.cleared / candidates, set.unwinnable,
-        100 * set.unwinnable / candidates, static_cast<unsigned long long>(CandidateNodeBudget),
-        set.undecided, 100 * set.undecided / candidates);
+    std::printf("choice of the level set (check, solve), 3 runs: min %.3f s, median %.3f s\n",
+                *std::min_element(choiceTimes.begin(), choiceTimes.end()), medianOf(choiceTimes));
 
     std::vector<double> levelTimes;
     std::vector<uint64_t> levelNodes;
@@ -72,16 +63,11 @@ int main(int argc, char** argv) {
         1e6 * *std::max_element(levelTimes.begin(), levelTimes.end()),
         static_cast<unsigned long long>(medianOf(levelNodes)),
         static_cast<unsigned long long>(*std::max_element(levelNodes.begin(), levelNodes.end())));
-    std::printf("cleared by random legal play: level 1 %.1f %%, level %zu %.1f %%\n",
-                100 * set.levels.front().clearedShare, set.levels.size(),
-                100 * set.levels.back().clearedShare);
-    std::printf("mean share per block of 20 levels:");
-    for (size_t first = 0; first < set.levels.size(); first += 20) {
-        double sum = 0;
-        const size_t last = std::min(set.levels.size(), first + 20);
-        for (size_t k = first; k < last; ++k) sum += set.levels[k].clearedShare;
-        std::printf(" %.1f", 100 * sum / static_cast<double>(last - first));
-    }
-    std::printf(" %%\n");
+    std::printf(
+        "recorded shares: level 1 random %.2f %%, best points %.2f %%; level %zu random "
+        "%.2f %%, best points %.2f %%\n",
+        100 * set.levels.front().randomShare, 100 * set.levels.front().bestPointsShare,
+        set.levels.size(), 100 * set.levels.back().randomShare,
+        100 * set.levels.back().bestPointsShare);
     return 0;
 }

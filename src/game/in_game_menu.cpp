@@ -1,5 +1,6 @@
 #include "game/in_game_menu.h"
 
+#include "game/level_info_menu.h"
 #include "game/level_setup.h"
 #include "game/results.h"
 #include "game/turn_change.h"
@@ -52,7 +53,7 @@ static MenuStep leaveItem() {
 }
 
 static MenuStep levelInfoItem() {
-    showLevelInfo();
+    runLevelInfo();
     if (Game.GameLoadedFlag == 1) {
         drawBoard();
         Game.GameLoadedFlag = 0;

@@ -1,5 +1,7 @@
 #include "input/events.h"
 
+#include <cstring>
+
 #include "platform/platform.h"
 
 namespace {
@@ -29,11 +31,13 @@ struct Devices {
     uint64_t listeningSinceMs = 0;
     bool pauseMayFollow = false;  // true until the first pause after a reading
 
+    int quietReadings = 0;
     uint64_t lastSeenMs = 0;  // the clock at the last reading or pause
     bool quitting = false;
 };
 
 Devices Input;
+uint8_t ScreenAtLastReading[ScreenBytes] = {};
 void (*QuitHandler)() = nullptr;
 
 // A clock that went back belongs to a new machine (the headless backend
@@ -143,6 +147,7 @@ void startReading(Device device) {
         stopListening();
         Input.listening = device;
         Input.listeningSinceMs = now;
+        Input.quietReadings = 0;  // the game may have drawn anew meanwhile
     }
     Input.pauseMayFollow = true;
 }
@@ -172,6 +177,18 @@ bool takeNextEvent(uint64_t deadlineMs) {
     InputEvent event;
     if (!platformNextEvent(event, deadlineMs)) return false;
     takeEvent(event);
+    return true;
+}
+
+int countQuietReadings(bool tookInput) {
+    Input.quietReadings = tookInput ? 0 : Input.quietReadings + 1;
+    return Input.quietReadings;
+}
+
+bool screenChangedSinceLastReading() {
+    const uint8_t* screen = platformScreen();
+    if (std::memcmp(screen, ScreenAtLastReading, ScreenBytes) == 0) return false;
+    std::memcpy(ScreenAtLastReading, screen, ScreenBytes);
     return true;
 }
 

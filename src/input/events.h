@@ -43,6 +43,13 @@ bool takeWaitingEvents();
 // Waits until `deadlineMs` for the next event and takes it. True if one came.
 bool takeNextEvent(uint64_t deadlineMs);
 
+// Counts the readings in a row that took nothing new: returns how many
+// (0 for one that took input).
+int countQuietReadings(bool tookInput);
+// True when the game changed the screen since the last call: it is drawing
+// on its own, and a reading gives it the next frame.
+bool screenChangedSinceLastReading();
+
 // The state the next mouse reading reports.
 MouseReading nextMouseReading();
 // True while queued button states wait to be reported to readings.

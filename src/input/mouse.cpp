@@ -34,25 +34,27 @@ void hidePointer() {
     }
 }
 
-// True when the last reading took new input: the game reads the position
-// and the buttons with two readings, in either order, and draws from both.
-static bool LastReadingTookInput = false;
+// The longest a quiet reading waits: a reading returns ten times a second
+// at least, and at once on any event.
+constexpr uint64_t QuietWaitMs = 100;
 
-// Takes what came since the last reading. With nothing new in this reading
-// and the one before, and no button state left to report, waits for the
-// next event until `deadlineMs`.
-static MouseReading readMouseWaiting(uint64_t deadlineMs) {
-    startReading(Device::Mouse);
-    bool input = takeWaitingEvents();
-    if (!input && !LastReadingTookInput && !mouseStatesPending()) {
-        input = takeNextEvent(deadlineMs);
-    }
-    LastReadingTookInput = input;
-    return nextMouseReading();
-}
-
+// The game reads the position and the buttons with two readings, in
+// either order, and draws from both: the reading after new input does not
+// wait; the next, and any after the game changed the screen, waits for an
+// event at most until the next frame; once the picture stands still, a
+// reading waits for the next event up to QuietWaitMs.
 MouseReading readMouse() {
-    return readMouseWaiting(nextFrameStartMs(platformNowMs()));
+    startReading(Device::Mouse);
+    const int quiet = countQuietReadings(takeWaitingEvents() || mouseStatesPending());
+    const bool drawing = screenChangedSinceLastReading();
+    if (quiet >= 2) {
+        const uint64_t now = platformNowMs();
+        const bool frame = quiet == 2 || drawing;
+        if (takeNextEvent(frame ? nextFrameStartMs(now) : now + QuietWaitMs)) {
+            countQuietReadings(true);
+        }
+    }
+    return nextMouseReading();
 }
 
 void readPointerPosition() {
@@ -71,16 +73,12 @@ void waitForButtonsUp() {
 }
 
 int16_t waitForClick() {
-    // Nothing is drawn while the game waits for a click: a reading that
-    // finds nothing new sleeps until the player does something.
     do {
-        MouseButtons = readMouseWaiting(NoDeadline).buttons;
+        MouseButtons = readMouseButtons();
     } while (MouseButtons != 0);
     do {
-        const MouseReading position = readMouseWaiting(NoDeadline);
-        PointerX = position.x;
-        PointerY = position.y;
-        MouseButtons = readMouseWaiting(NoDeadline).buttons;
+        readPointerPosition();
+        MouseButtons = readMouseButtons();
     } while (MouseButtons == 0);
     return MouseButtons;
 }

@@ -7,9 +7,10 @@
 // already is in the state asked for.
 //
 // Every reading takes the input that came since the last one (events.h says
-// what counts). A reading that finds nothing new waits for the next event,
-// at most until the next frame, so that a game polling in a loop draws at
-// most once a frame and sleeps in between.
+// what counts). Readings that find nothing new wait for the next event: at
+// most until the next frame while the picture may still change from the
+// last input, then up to a tenth of a second. A game polling in a loop
+// draws at most once a frame and sleeps while nothing happens.
 #pragma once
 
 #include <cstdint>

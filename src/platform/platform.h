@@ -91,8 +91,31 @@ uint32_t platformClockSeconds();
 // The languages the game speaks; German, its first, is the default.
 enum class Language : uint8_t { German, English };
 
+// Each language once, in the order of Language: every list of languages
+// (the command line, the settings, the file search, the texts, the
+// generator, the tests) reads this one.
+struct LanguageFacts {
+    Language language;
+    const char* code;    // on the command line and in the settings file
+    const char* folder;  // the data directory's folder of its pictures ("": the directory itself)
+    const char* name;    // for people reading test names and messages
+};
+constexpr LanguageFacts Languages[] = {
+    {Language::German, "de", "", "German"},
+    {Language::English, "en", "en", "English"},
+};
+constexpr const LanguageFacts& languageFacts(Language language) {
+    return Languages[static_cast<size_t>(language)];
+}
+
 // The language the player chose for this run.
 Language platformLanguage();
+
+// ---- aids to play ------------------------------------------------------------
+
+// True when the player wants the cell the stone in hand would be laid in
+// framed during play (the default).
+bool platformTargetFrameShown();
 
 // ---- files -----------------------------------------------------------------
 //

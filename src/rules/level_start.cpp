@@ -84,3 +84,19 @@ StonePouch dealPouch() {
     dealStones(pouch.data(), stoneCount);
     return pouch;
 }
+
+bool isValidPouch(const StoneId* deal) {
+    uint8_t count[StoneKinds + 1] = {};
+    for (int entry = 0; entry < PouchSize; ++entry) {
+        const StoneId stone = deal[entry];
+        if (stone < 1 || stone > StoneKinds || ++count[stone] > 2) return false;
+    }
+    // With 72 entries, none above two, every stone is there exactly twice.
+    bool colourTaken[7] = {};
+    for (int entry = 0; entry < OpeningStoneCount; ++entry) {
+        const uint8_t colour = colourOf(deal[entry]);
+        if (colourTaken[colour]) return false;
+        colourTaken[colour] = true;
+    }
+    return true;
+}

@@ -48,3 +48,7 @@ void dealStones(StoneId* deal, uint8_t* stoneCount);
 
 // A new random pouch obeying the rules above.
 StonePouch dealPouch();
+
+// Whether a deal of 72 entries obeys the rules of a dealt pouch: every stone
+// 1..36 exactly twice, and entries 0..5 of six different colours.
+bool isValidPouch(const StoneId* deal);

@@ -11,5 +11,8 @@
 // 1 when at least one cell of Board is a legal target for CurrentStone.
 uint8_t findLegalCell();
 
+// Whether `stone` may be laid on at least one cell of `board`.
+bool fitsAnywhere(const Board& board, StoneId stone);
+
 // For every cell (index column * 8 + row), whether CurrentStone may be laid there.
 std::array<bool, BoardCellCount> legalCells();

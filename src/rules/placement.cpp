@@ -1,5 +1,8 @@
 #include "rules/placement.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "rules/game_state.h"
 
 namespace {
@@ -138,6 +141,24 @@ void recordMiss() {
         Game.HintsOn = 1;
         Game.MissCount = 0;
     }
+}
+
+uint32_t highestScoreAfter(int placements) {
+    constexpr uint64_t Top = UINT32_MAX;
+    constexpr uint64_t BestCase = 850;  // the best placement that is not a superscore
+    uint64_t most = 0;
+    for (uint64_t multiplier = 1; multiplier <= static_cast<uint64_t>(placements); ++multiplier) {
+        const uint64_t points = std::max(BestCase, std::min(2 * most, uint64_t{PointsCap}));
+        most += multiplier * points;
+        if (multiplier * points > Top || most > Top) return UINT32_MAX;
+    }
+    return static_cast<uint32_t>(most);
+}
+
+uint32_t lowestScoreWith(int multiplier) {
+    if (multiplier <= 1) return 0;
+    const uint64_t least = 3 * static_cast<uint64_t>(multiplier) * (multiplier - 1);
+    return least > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(least);
 }
 
 PlacementResult commitPlacement(int16_t column, int16_t row) {

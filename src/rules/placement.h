@@ -23,6 +23,24 @@ constexpr uint32_t addToScore(uint32_t score, uint32_t amount) {
     return sum < score ? ScoreTop : sum;
 }
 
+// What the credits of an attempt can add up to, for telling a state that
+// play can reach from one it cannot. The multiplier starts at 1 and grows by
+// one per bonus placement, so after `placements` stones it is at most
+// placements + 1.
+//
+// The most a player can score with `placements` stones laid in the attempt:
+// no placement is worth more than 850 points or a superscore (twice the
+// score, at most 100,000,000), times a multiplier of at most its own number
+// in the attempt. UINT32_MAX once the sum or a product could pass 2^32 - 1,
+// after which any score can follow.
+uint32_t highestScoreAfter(int placements);
+
+// The least score that comes with `multiplier` (1 or more): each bonus
+// placement was worth at least 6 points times the multiplier then in force,
+// 1, 2, ... multiplier - 1. (A credit that wraps past 2^32 - 1 needs a
+// superscore of tens of millions, so the score is far above this by then.)
+uint32_t lowestScoreWith(int multiplier);
+
 // The verdict on one stone at one cell, without any effect on the game state.
 struct PlacementJudgement {
     bool accepted;

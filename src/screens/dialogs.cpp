@@ -8,7 +8,9 @@
 #include "text/font.h"
 
 constexpr uint8_t QuestionColour = 31;
-constexpr uint8_t FileNameColour = 8;
+// Light grey: on the box's dark field the dark grey of old stood out at
+// less than 3 : 1.
+constexpr uint8_t FileNameColour = 7;
 
 // Where a question's lines and the file's name go, inside the box
 // (ConfirmLines, ConfirmSaveLines and the file name fields).

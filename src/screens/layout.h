@@ -212,14 +212,14 @@ constexpr TextField BonusCaseText{15, 15, TextAlign::Left, glyphs(15), NoShadow,
 constexpr TextField BonusCreditedText{
     233, 80, TextAlign::Left, ScoreWidth, NoShadow, TextGround::Light};  // sheet coordinates
 constexpr TextField BonusScoreText{233,        94,       TextAlign::Left,
-                                   ScoreWidth, NoShadow, TextGround::Light};  // sheet coordinates
+                                   ScoreWidth, NoShadow, TextGround::Dark};  // sheet coordinates
 
 // The player set-up: the offer of a second name, and the name being typed,
 // right-aligned, with its cursor two pixels right of it.
 constexpr TextField SetupSecondPlayer{10,         22,       TextAlign::Left,
                                       glyphs(10), NoShadow, TextGround::Dark};
 constexpr TextField SetupReturnHint{10,         33,       TextAlign::Left,
-                                    glyphs(20), NoShadow, TextGround::Dark};
+                                    glyphs(27), NoShadow, TextGround::Dark};
 constexpr TextField SetupName{180, 180, TextAlign::Right, NameWidth, NoShadow, TextGround::Dark};
 constexpr TextField SetupNameCursor{SetupName.x + 2, 180,      TextAlign::Left,
                                     glyphs(1),       NoShadow, TextGround::Dark};
@@ -233,8 +233,8 @@ constexpr int16_t ruleLineY(int line) {
     return static_cast<int16_t>(RuleLines.y + RuleLineStep * line);
 }
 constexpr TextField RuleMaximumLine{168,        188,      TextAlign::Centre,
-                                    glyphs(30), NoShadow, TextGround::Light};
-constexpr TextField RuleGoOnHint{15, 190, TextAlign::Left, 300, NoShadow, TextGround::Light};
+                                    glyphs(30), NoShadow, TextGround::Dark};
+constexpr TextField RuleGoOnHint{15, 190, TextAlign::Left, 300, NoShadow, TextGround::Dark};
 
 // The result screens: the caption, six rows of the table (shadows one pixel
 // to the right) and the player's own line.

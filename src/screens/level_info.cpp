@@ -10,8 +10,6 @@
 #include "screens/dialogs.h"
 #include "screens/layout.h"
 #include "screens/name_text.h"
-#include "screens/notices.h"
-#include "screens/save_screens.h"
 #include "screens/texts.h"
 #include "storage/level_file.h"
 #include "text/font.h"
@@ -81,31 +79,21 @@ static void drawLevelInfo() {
     showPage(ComposePage);
 }
 
-void showLevelInfo() {
+LevelInfoChoice askLevelInfo() {
+    drawLevelInfo();
     for (;;) {
-        drawLevelInfo();
-        // Every action ends with the screen built again from the game state,
-        // so a loaded game shows its own level, table and figures.
-        bool acted = false;
-        while (!acted) {
-            showPointer();
-            if (waitForClick() == RightButton) {
-                hidePointer();
-                return;
-            }
-            if (InfoSaveZone.contains(PointerX, PointerY)) {
-                saveGame();
-                acted = true;
-            } else if (InfoLoadZone.contains(PointerX, PointerY)) {
-                loadGame();
-                acted = true;
-            } else if (InfoClearZone.contains(PointerX, PointerY)) {
-                if (confirm(Question::ClearTable) && !resetHighScores()) {
-                    tellNotKept(KeptFile::HighScores, levelFileName(Game.CurrentLevel).text,
-                                WriteCause::ByThePlayer);
-                }
-                acted = true;
-            }
+        showPointer();
+        if (waitForClick() == RightButton) {
+            hidePointer();
+            return LevelInfoChoice::Back;
+        }
+        if (InfoSaveZone.contains(PointerX, PointerY)) return LevelInfoChoice::Save;
+        if (InfoLoadZone.contains(PointerX, PointerY)) return LevelInfoChoice::Load;
+        // An unconfirmed clearing ends with the screen built again, as
+        // every action does.
+        if (InfoClearZone.contains(PointerX, PointerY)) {
+            return confirm(Question::ClearTable) ? LevelInfoChoice::ClearTable
+                                                 : LevelInfoChoice::Redraw;
         }
     }
 }

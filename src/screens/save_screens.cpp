@@ -1,17 +1,16 @@
 #include "screens/save_screens.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
 #include "input/waits.h"
-#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
 #include "screens/layout.h"
-#include "screens/notices.h"
 #include "screens/texts.h"
 #include "storage/save_file.h"
 #include "text/font.h"
@@ -31,9 +30,7 @@ static bool onLevelFileBand() {
     return LevelFileBand.contains(PointerX, PointerY);
 }
 
-// The screen fades out and is left black in the loaded colours; the pointer
-// stays hidden.
-static void closeScreen() {
+void closeFileScreen() {
     hidePointer();
     fadeOutPalette();
     fillPage(0, ScreenPage);
@@ -49,19 +46,20 @@ static void openScreen(const char* picture) {
     applyPalette();
 }
 
-// Two players cannot save or load: a notice until a click.
-static void refuseForTwoPlayers() {
+FileName namedFile(const char* name) {
+    FileName file{};
+    std::snprintf(file.text, sizeof file.text, "%s", name);
+    return file;
+}
+
+void showTwoPlayersCannotSave() {
     openScreen("TAV21.PCX");
     showPage(PicturePage);
     waitForClick();
-    closeScreen();
+    closeFileScreen();
 }
 
-void saveGame() {
-    if (Game.PlayerCount > 1) {
-        refuseForTwoPlayers();
-        return;
-    }
+FileName chooseFileToSave() {
     const FileName levelFile = levelSaveFileName(Game.CurrentLevel);
 
     const GameTexts& texts = gameTexts();
@@ -80,62 +78,43 @@ void saveGame() {
     const char* chosen = nullptr;
     while (chosen == nullptr) {
         showPointer();
-        if (waitForClick() == RightButton) {
-            closeScreen();
-            return;
-        }
+        if (waitForClick() == RightButton) return FileName{};
         if (onWorkingFileBand())
             chosen = WorkingSaveFileName;
         else if (onLevelFileBand())
             chosen = levelFile.text;
     }
 
-    // The write replaces the file whole or not at all; the player hears
-    // when it was not made.
-    if (confirm(Question::SaveGame, chosen) && !writeSaveFile(chosen)) {
-        tellNotKept(KeptFile::SavedGame, chosen, WriteCause::ByThePlayer);
-    }
-    closeScreen();
+    return confirm(Question::SaveGame, chosen) ? namedFile(chosen) : FileName{};
 }
 
-// Draws offered file 0 or 1: its band text and the level stored in its
-// first byte (no number when that byte cannot be read).
-static void drawOfferedFile(int choice, const char* name) {
+// Draws offered file 0 or 1: its band text and the level stored in it.
+static void drawOfferedFile(int choice, const OfferedSave& offered) {
     drawShadowedInField(gameTexts().loadChoices[choice], FileChoices[choice], 31);
-    const int16_t level = readSaveFileLevel(name);
     const TextField& levelField = FileChoiceLevels[choice];
-    if (level >= 0) {
-        drawShadowedNumberRight(ComposePage, static_cast<uint32_t>(level), levelField.x,
+    if (offered.level >= 0) {
+        drawShadowedNumberRight(ComposePage, static_cast<uint32_t>(offered.level), levelField.x,
                                 levelField.y, 12, levelField.shadow);
     }
 }
 
-void loadGame() {
-    if (Game.PlayerCount > 1) {
-        refuseForTwoPlayers();
-        return;
-    }
-    Game.GameLoadedFlag = 0;
+FileName chooseFileToLoad(const OfferedSave& working, const OfferedSave& levelSave) {
     openScreen("TAV20.PCX");
-
     const FileName levelFile = levelSaveFileName(Game.CurrentLevel);
-    const bool workingExists = platformFileExists(WorkingSaveFileName);
-    const bool levelExists = platformFileExists(levelFile.text);
 
     const char* chosen = nullptr;
     while (chosen == nullptr) {
         hidePointer();
         copyPage(PicturePage, ComposePage);
         drawShadowedInField(gameTexts().fileWayOut, FileWayOut, 8);
-        if (workingExists) drawOfferedFile(0, WorkingSaveFileName);
-        if (levelExists) drawOfferedFile(1, levelFile.text);
-        if (!workingExists && !levelExists) {
+        if (working.exists) drawOfferedFile(0, working);
+        if (levelSave.exists) drawOfferedFile(1, levelSave);
+        if (!working.exists && !levelSave.exists) {
             drawShadowedText(ComposePage, gameTexts().nothingSaved, Centred, NoSavedGame.y, 31,
                              NoSavedGame.shadow);
             showPage(ComposePage);
             waitForClick();
-            closeScreen();
-            return;
+            return FileName{};
         }
         showPage(ComposePage);
         showPointer();
@@ -144,26 +123,18 @@ void loadGame() {
         // A click on the band of a missing file draws the screen again; a
         // click off both bands waits for the next one.
         for (;;) {
-            if (MouseButtons == RightButton) {
-                closeScreen();
-                return;
-            }
+            if (MouseButtons == RightButton) return FileName{};
             if (onWorkingFileBand()) {
-                if (workingExists) chosen = WorkingSaveFileName;
+                if (working.exists) chosen = WorkingSaveFileName;
                 break;
             }
             if (onLevelFileBand()) {
-                if (levelExists) chosen = levelFile.text;
+                if (levelSave.exists) chosen = levelFile.text;
                 break;
             }
             waitForClick();
         }
     }
 
-    if (confirm(Question::LoadGame, chosen)) {
-        // A file that cannot be read, or holds values the game cannot
-        // play, leaves the game as it was and GameLoadedFlag at 0.
-        (void)readSaveFile(chosen);
-    }
-    closeScreen();
+    return confirm(Question::LoadGame, chosen) ? namedFile(chosen) : FileName{};
 }

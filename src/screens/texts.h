@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
 #include "screens/dialogs.h"
 #include "screens/layout.h"
 
@@ -89,7 +90,8 @@ struct GameTexts {
 extern const GameTexts GermanTexts;
 extern const GameTexts EnglishTexts;
 
-// The table of the language the player chose.
+// The table of a language, and of the language the player chose.
+const GameTexts& textsOf(Language language);
 const GameTexts& gameTexts();
 
 // ---- the fields the texts are drawn in ---------------------------------------

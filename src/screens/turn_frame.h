@@ -1,5 +1,6 @@
 // The frame of a turn: the board, the side figures, the hint marks when
-// they are on, and the stone in hand floating at the pointer.
+// they are on, the target frame around the cell the stone would be laid in
+// when the player wants it, and the stone in hand floating at the pointer.
 #pragma once
 
 #include <cstdint>

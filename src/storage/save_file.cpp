@@ -4,6 +4,11 @@
 
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "rules/laid_board.h"
+#include "rules/level_start.h"
+#include "rules/move_scan.h"
+#include "rules/placement.h"
+#include "rules/stone_sheet.h"
 #include "storage/byte_order.h"
 #include "storage/level_file.h"
 
@@ -12,6 +17,8 @@ FileName levelSaveFileName(uint8_t level) {
 }
 
 namespace {
+
+constexpr size_t FirstStartLevelOffset = 597;
 
 // Walks the snapshot field by field in file order, either writing the
 // fields into the bytes or reading them back; one walk serves both
@@ -98,19 +105,51 @@ bool stonesWithinRange(const StoneId* stones, int count) {
     return true;
 }
 
-bool snapshotInRange(const GameState& state, const LevelRecord& record) {
-    if (state.CurrentLevel < 1 || state.CurrentLevel > LastLevel) return false;
-    if (state.CurrentPlayer < 1 || state.CurrentPlayer > 2) return false;
-    if (state.PlayerCount < 1 || state.PlayerCount > 2) return false;
-    if (state.PouchPosition < OpeningStoneCount || state.PouchPosition > PouchSize) return false;
+bool isLevel(uint8_t level) {
+    return level >= 1 && level <= LastLevel;
+}
+
+// Whether the snapshot is a state that play can be saved in: a one-player
+// game (the only kind that saves) with a stone in hand, on a board laid
+// from a well-dealt pouch, with figures that the board's placements can
+// have earned. Fields that a one-player game never reads (the slots of
+// players 0 and 2, the parked boards, the drawing scratch) are only kept
+// within the game's tables, and the high-score table is taken as the level
+// file would give it.
+bool snapshotAddsUp(const GameState& state, const LevelRecord& record) {
+    if (state.PlayerCount != 1 || state.CurrentPlayer != 1) return false;
+    if (!isLevel(state.CurrentLevel) || !isLevel(state.StartLevel)) return false;
+    if (!isValidPouch(record.deal)) return false;
+
+    // The stone in hand: the pouch is not used up while play goes on, and
+    // the stone fits somewhere, or play would have ended before the save.
+    const int position = state.PouchPosition;
+    if (position < OpeningStoneCount || position >= PouchSize) return false;
+    const StoneId stone = record.deal[position];
+    const SheetPosition picture = stonePicturePosition(stone);
+    if (state.CurrentStone != stone || state.CurrentColour != colourOf(stone) ||
+        state.CurrentPattern != patternOf(stone) || state.StoneSheetX != picture.x ||
+        state.StoneSheetY != picture.y) {
+        return false;
+    }
+    if (!isLaidFromDeal(state.Board, record.deal, position)) return false;
+    if (!fitsAnywhere(state.Board, stone)) return false;
+
+    // The player's figures against the stones laid in this attempt.
+    const int placements = position - OpeningStoneCount;
+    const int multiplier = state.Multiplier[1];
+    const uint32_t score = state.PlayerScore[1];
+    if (state.StonesLeft[1] != PouchSize - position) return false;
+    if (multiplier < 1 || multiplier > placements + 1) return false;
+    if (score < lowestScoreWith(multiplier) || score > highestScoreAfter(placements)) return false;
+    const uint8_t fewest = state.FewestStonesLeft[1];
+    if (fewest > PouchSize - OpeningStoneCount && fewest != PouchSize) return false;
+
     for (uint8_t parked : state.PlayerPouchPosition) {
         if (parked > PouchSize) return false;
     }
-    if (state.CurrentStone > StoneKinds) return false;
-    return stonesWithinRange(state.Board.data(), BoardCellCount) &&
-           stonesWithinRange(state.PlayerBoards[1].data(), BoardCellCount) &&
-           stonesWithinRange(state.PlayerBoards[2].data(), BoardCellCount) &&
-           stonesWithinRange(record.deal, PouchSize);
+    return stonesWithinRange(state.PlayerBoards[1].data(), BoardCellCount) &&
+           stonesWithinRange(state.PlayerBoards[2].data(), BoardCellCount);
 }
 
 // A refused save file of the player's is set aside, so that it is kept but
@@ -137,21 +176,28 @@ bool writeSaveFile(const char* name) {
     return platformWriteFile(name, bytes, sizeof bytes);
 }
 
+bool decodeSaveFile(const uint8_t* bytes, GameState& state, LevelRecord& record) {
+    uint8_t copy[SaveFileBytes];
+    std::memcpy(copy, bytes, sizeof copy);
+    GameState loaded = state;
+    LevelRecord loadedRecord = record;
+    SnapshotWalk walk{copy, 0, false};
+    walkSnapshot(walk, loaded, loadedRecord);
+    // StartLevel is stored twice; the walk keeps the second copy.
+    if (!isLevel(bytes[FirstStartLevelOffset])) return false;
+    if (!snapshotAddsUp(loaded, loadedRecord)) return false;
+    for (char* playerName : loaded.PlayerName) terminateName(playerName);
+    state = loaded;
+    record = loadedRecord;
+    return true;
+}
+
 bool readSaveFile(const char* name) {
     uint8_t bytes[SaveFileBytes];
     long length = platformReadFile(name, 0, bytes, sizeof bytes);
     if (length < 0) return false;
     if (length < static_cast<long>(SaveFileBytes)) return refuse(name);
-
-    GameState loaded = Game;
-    LevelRecord record = CurrentRecord;
-    SnapshotWalk walk{bytes, 0, false};
-    walkSnapshot(walk, loaded, record);
-    if (!snapshotInRange(loaded, record)) return refuse(name);
-    for (char* playerName : loaded.PlayerName) terminateName(playerName);
-
-    Game = loaded;
-    CurrentRecord = record;
+    if (!decodeSaveFile(bytes, Game, CurrentRecord)) return refuse(name);
     CurrentRecordLevel = Game.CurrentLevel;  // the saved game brings its level's record
     Game.GameLoadedFlag = 1;
     return true;

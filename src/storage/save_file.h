@@ -35,6 +35,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rules/game_state.h"
+#include "rules/level_record.h"
 #include "storage/file_name.h"
 
 constexpr size_t SaveFileBytes = 672;
@@ -49,15 +51,31 @@ void encodeSaveFile(uint8_t* bytes);
 // failed, leaving the old file whole.
 [[nodiscard]] bool writeSaveFile(const char* name);
 
+// Decodes the 672 bytes of a snapshot into `state` and `record` when they
+// add up to a state that a one-player game can be saved in; else the answer
+// is false and both stay exactly as they were. Adding up means:
+//   - PlayerCount and CurrentPlayer 1; CurrentLevel and both copies of
+//     StartLevel within 1..200;
+//   - the deal holds every stone exactly twice, its first six of six colours;
+//   - PouchPosition 6..71, CurrentStone the deal's entry there, with its
+//     colour, pattern and picture position, and a cell that takes it;
+//   - Board holds the opening stones on their cells and the rest of the deal
+//     up to PouchPosition, nothing else, no stone beside its twin, every
+//     stone joined to an opening stone;
+//   - StonesLeft[1] is 72 - PouchPosition; Multiplier[1] 1..(placements + 1)
+//     and PlayerScore[1] within what that many placements can score with
+//     that multiplier; FewestStonesLeft[1] 0..66 or 72;
+//   - the parked boards hold no StoneId above 36, no PlayerPouchPosition
+//     lies above 72.
+// Names without a zero within their 15 bytes are read as their first 14
+// bytes; the high-score table is taken as it is.
+[[nodiscard]] bool decodeSaveFile(const uint8_t* bytes, GameState& state, LevelRecord& record);
+
 // Reads a snapshot back into the game state and CurrentRecord and sets
-// GameLoadedFlag to 1. The whole file is checked first: one that cannot be
-// read, is shorter than 672 bytes, or holds a value out of range
-// (CurrentLevel outside 1..200, a StoneId above 36 on a board, in the deal
-// or in hand, PouchPosition outside 6..72, CurrentPlayer or PlayerCount
-// other than 1 or 2, a PlayerPouchPosition above 72) is refused whole: the
-// answer is false and the game state, CurrentRecord and GameLoadedFlag stay
-// exactly as they were. Names without a zero within their 15 bytes are read
-// as their first 14 bytes.
+// GameLoadedFlag to 1. A file that cannot be read, is shorter than 672
+// bytes or does not add up (above) is refused whole: the answer is false,
+// the game state, CurrentRecord and GameLoadedFlag stay exactly as they
+// were, and a file of the player's is set aside.
 [[nodiscard]] bool readSaveFile(const char* name);
 
 // The level a save file was made at (its first byte), or -1 when the file

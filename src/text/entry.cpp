@@ -20,21 +20,47 @@ constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
 constexpr int KeyEscape = 27;
 
-// The character a typed key adds to the text, or 0 if the key is refused.
-static char acceptedCharacter(int key) {
+constexpr int KeySmallAUmlaut = 0x84, KeySmallOUmlaut = 0x94, KeySmallUUmlaut = 0x81;
+constexpr int KeyCapitalAUmlaut = 0x8E, KeyCapitalOUmlaut = 0x99, KeyCapitalUUmlaut = 0x9A;
+constexpr int KeySharpS = 0xE1;
+
+// The characters a typed key adds to the text (up to two, zero-terminated),
+// or none if the key is refused. Letters become capitals; the umlauts, which
+// the font has as capitals, too; the sharp s, which has no capital, becomes
+// "SS".
+struct Accepted {
+    char characters[3];
+};
+
+static Accepted acceptedCharacters(int key) {
+    switch (key) {
+        case KeySmallAUmlaut:
+        case KeyCapitalAUmlaut:
+            return {{static_cast<char>(KeyCapitalAUmlaut), 0, 0}};
+        case KeySmallOUmlaut:
+        case KeyCapitalOUmlaut:
+            return {{static_cast<char>(KeyCapitalOUmlaut), 0, 0}};
+        case KeySmallUUmlaut:
+        case KeyCapitalUUmlaut:
+            return {{static_cast<char>(KeyCapitalUUmlaut), 0, 0}};
+        case KeySharpS:
+            return {{'S', 'S', 0}};
+        default:
+            break;
+    }
     if ((key >= 58 && key <= 64) || (key >= 91 && key <= 95)) {
-        return 0;
+        return {};
     }
     if (key == ' ') {
         key = '_';
     }
     if (key <= 47 || key >= 123) {
-        return 0;
+        return {};
     }
     if (key >= 'a' && key <= 'z') {
         key -= 32;
     }
-    return static_cast<char>(key);
+    return {{static_cast<char>(key), 0, 0}};
 }
 
 static void redraw(const char* text, int length, int16_t rightX, int16_t y) {
@@ -83,10 +109,12 @@ void enterText(int16_t rightX, uint8_t y, uint8_t maxLength) {
             EntryText[0] = '\0';
             return;
         } else {
-            const char character = acceptedCharacter(key);
-            if (character != 0 && length < limit) {
-                text[length++] = character;
-                text[length] = '\0';
+            // A key that adds two characters is taken only when both fit.
+            const Accepted accepted = acceptedCharacters(key);
+            const int count = static_cast<int>(std::strlen(accepted.characters));
+            if (count > 0 && length + count <= limit) {
+                std::memcpy(text + length, accepted.characters, static_cast<size_t>(count) + 1);
+                length += count;
                 redraw(text, length, rightX, row);
             }
         }

@@ -2,7 +2,8 @@
 //
 // The text grows to the left of a fixed right edge; a "<" cursor right of it
 // cycles through the palette colours while keys are awaited. Digits and
-// capitals are accepted (lower case is raised), a space becomes "_", and the
+// capitals are accepted (lower case is raised, also the umlauts a, o, u to
+// their capitals), the sharp s becomes "SS", a space becomes "_", and the
 // backquote passes; everything else is refused. Pages 4 and 5 are used (and
 // overwritten): page 4 keeps the screen as it was, page 5 composes each redraw.
 #pragma once

@@ -46,18 +46,19 @@ TEST(SharedPalette, KeepsTheStandardColoursTheGameDrawsTextWith) {
     auto rgb = [&](int k) {
         return std::array<int, 3>{file[3 * k], file[3 * k + 1], file[3 * k + 2]};
     };
-    // The text colours of the display mode, the top of its grey ramp, and
-    // its bright hue ramp from red through yellow and green to cyan.
+    // The text colours of the display mode (5, 6 and 9 lighter, to stand out
+    // on dark ground), the top of its grey ramp, and its bright hue ramp from
+    // red through yellow and green to cyan.
     const std::array<std::array<int, 3>, 16> text = {{{0, 0, 0},
                                                       {0, 0, 42},
                                                       {0, 42, 0},
                                                       {0, 42, 42},
                                                       {42, 0, 0},
-                                                      {42, 0, 42},
-                                                      {42, 21, 0},
+                                                      {60, 28, 60},
+                                                      {63, 40, 8},
                                                       {42, 42, 42},
                                                       {21, 21, 21},
-                                                      {21, 21, 63},
+                                                      {36, 36, 63},
                                                       {21, 63, 21},
                                                       {21, 63, 63},
                                                       {63, 21, 21},
@@ -88,7 +89,7 @@ TEST(SharedPalette, KeepsTheStandardColoursTheGameDrawsTextWith) {
 }
 
 TEST(SharedPalette, EveryPcxPictureCarriesItExactly) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         SCOPED_TRACE(languageName(language));
         const Palette shared = sharedPalette();
         for (const char* name : PcxPictures) {
@@ -146,7 +147,7 @@ TEST(Font, CapitalsStandOnOneBaselineAndDescendersReachTheLastRow) {
 }
 
 TEST(PictureFiles, PackedPicturesUnpackToExactlyTheirPixels) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         SCOPED_TRACE(languageName(language));
         for (const char* name : PcxPictures) {
             const std::vector<unsigned char> file = fileBytes(name, language);
@@ -182,7 +183,7 @@ TEST(PictureFiles, PackedPicturesUnpackToExactlyTheirPixels) {
 }
 
 TEST(PictureFiles, RawPicturesHaveWholeRowsAndTheNoticesCoverOnlyTheTop) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         SCOPED_TRACE(languageName(language));
         EXPECT_EQ(fileBytes("KLVKIT1.PIC", language).size(), 64000u);
         EXPECT_GE(fileBytes("BOX.PIC", language).size(), 146u * 320u);

@@ -1,8 +1,10 @@
 #include "generated_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "datagen/datagen.h"
 #include "datagen/levels.h"
@@ -15,26 +17,52 @@
 namespace {
 
 struct Generated {
-    TempDir dir;
-    LevelSet levels;
+    std::string dir;
+    std::string solutions;
+    LevelSet levels;  // empty when the test run generated the data
 };
 
-// Generated once per test program, removed when it ends.
+// The data that the test run generated once (STEINE_GENERATED_DATA names
+// the directory that holds it as "data", its clearings as
+// "solutions.txt"); without it,
+// generated once for this program into a directory removed when it ends.
 const Generated& generated() {
-    static Generated data;
-    static const bool written = generateAllData(data.dir.path, &data.levels);
-    if (!written) std::abort();
+    static const Generated data = [] {
+        Generated made;
+        const char* shared = std::getenv("STEINE_GENERATED_DATA");
+        if (shared != nullptr && shared[0] != '\0') {
+            made.dir = std::string(shared) + "/data";
+            const std::vector<unsigned char> text =
+                readBytes(std::string(shared) + "/solutions.txt");
+            made.solutions.assign(text.begin(), text.end());
+            if (made.solutions.empty()) std::abort();
+            return made;
+        }
+        static TempDir own;
+        LevelSet levels;
+        if (!generateAllData(own.path, &levels)) std::abort();
+        made.dir = own.path;
+        made.solutions = solutionLines(levels);
+        made.levels = std::move(levels);
+        return made;
+    }();
     return data;
 }
 
 }  // namespace
 
 const std::string& generatedDir() {
-    return generated().dir.path;
+    return generated().dir;
+}
+
+const std::string& generatedSolutionLines() {
+    return generated().solutions;
 }
 
 const LevelSet& generatedLevelSet() {
-    return generated().levels;
+    static const LevelSet levels =
+        generated().levels.levels.empty() ? chooseLevelSet() : generated().levels;
+    return levels;
 }
 
 void useGeneratedData(Language language) {
@@ -45,7 +73,7 @@ void useGeneratedData(Language language) {
 }
 
 const char* languageName(Language language) {
-    return language == Language::English ? "English" : "German";
+    return languageFacts(language).name;
 }
 
 ShownPicture showPicture(const std::string& name, Language language) {
@@ -96,6 +124,22 @@ double lightnessOf(uint8_t colour) {
     return (0.299 * p.rgb[3 * colour] + 0.587 * p.rgb[3 * colour + 1] +
             0.114 * p.rgb[3 * colour + 2]) /
            63.0;
+}
+
+double luminanceOf(uint8_t colour) {
+    const Palette& p = sharedPalette();
+    auto linear = [](uint8_t component) {
+        const double c = component / 63.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p.rgb[3 * colour]) + 0.7152 * linear(p.rgb[3 * colour + 1]) +
+           0.0722 * linear(p.rgb[3 * colour + 2]);
+}
+
+double contrastOf(uint8_t a, uint8_t b) {
+    const double la = luminanceOf(a);
+    const double lb = luminanceOf(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 namespace {

@@ -1,10 +1,13 @@
-// The data generator run once per test program into a temporary directory,
-// and the generated pictures read back through the game's own loaders.
+// The data the generator wrote once for the test run (or, for a test
+// program run by hand, once for it into a temporary directory), and the
+// generated pictures read back through the game's own loaders.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,15 +19,26 @@ struct LevelSet;
 // The directory holding one complete generated data set.
 const std::string& generatedDir();
 
-// The level set the generator chose for that data set.
+// The clearing of every level of that data set, as the generator's
+// --solutions file holds them.
+const std::string& generatedSolutionLines();
+
+// The level set the generator chooses for that data set (the same on every
+// run; chosen again, at the cost of solving every level, when the test run
+// generated the data).
 const LevelSet& generatedLevelSet();
 
 // Points the platform's file services at the generated data (read-only),
 // reading the pictures of the language.
 void useGeneratedData(Language language = Language::German);
 
-// Both languages, for the checks that hold for each picture set.
-constexpr Language BothLanguages[] = {Language::German, Language::English};
+// Every language of the one list, for the checks that hold for each
+// picture set.
+constexpr auto AllLanguages = [] {
+    std::array<Language, std::size(Languages)> all{};
+    for (size_t k = 0; k < all.size(); ++k) all[k] = Languages[k].language;
+    return all;
+}();
 const char* languageName(Language language);
 // Names the instances of a test run for each language.
 inline std::string languageParamName(const ::testing::TestParamInfo<Language>& tested) {
@@ -49,6 +63,11 @@ const Palette& sharedPalette();
 
 // Perceived lightness 0..1 of a palette entry of the shared palette.
 double lightnessOf(uint8_t colour);
+
+// WCAG relative luminance 0..1 of a palette entry of the shared palette, and
+// the contrast ratio (1..21) of two entries.
+double luminanceOf(uint8_t colour);
+double contrastOf(uint8_t a, uint8_t b);
 
 struct Area {
     int x, y, w, h;

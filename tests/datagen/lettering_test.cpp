@@ -1,11 +1,15 @@
-// The lettering of the pictures keeps the dots of the capital umlauts clear
-// of their letters at every scale the pictures use.
+// The lettering of the pictures: every label stands out from its ground at
+// 4.5 : 1 or more, and the capital umlauts stand at full capital height
+// with their dots clear of their letters at every scale the pictures use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "datagen/datagen.h"
 #include "datagen/text_art.h"
+#include "generated_data.h"
 
 namespace {
 
@@ -48,42 +52,97 @@ std::vector<Part> partsOf(const Mask& mask) {
     return parts;
 }
 
+// The mask's parts, the smallest first.
+std::vector<Part> partsBySize(const Mask& mask) {
+    std::vector<Part> parts = partsOf(mask);
+    std::sort(parts.begin(), parts.end(),
+              [](const Part& a, const Part& b) { return a.pixels < b.pixels; });
+    return parts;
+}
+
+// The capital umlauts and the plain capitals they are drawn on.
+struct UmlautCapital {
+    const char* text;
+    const char* plain;
+};
+constexpr UmlautCapital UmlautCapitals[] = {{"\x8e", "A"}, {"\x99", "O"}, {"\x9a", "U"}};
+
+// Every picture in each language it is drawn in, with the labels and
+// buttons noted while it was drawn, and its name for the messages.
+template <typename Visit>
+void forEachDrawnPicture(Visit&& visit) {
+    for (const Language language : AllLanguages) {
+        for (const PictureDesign& design : pictureDesigns()) {
+            if (language == Language::English && !design.lettered) continue;
+            LabelLog log;
+            design.draw(language);
+            visit(std::string(languageName(language)) + " " + design.name + ": \"", log);
+        }
+    }
+}
+
 }  // namespace
 
+TEST(Lettering, EveryLabelStandsOutFromItsGround) {
+    forEachDrawnPicture([](const std::string& picture, const LabelLog& log) {
+        for (const DrawnLabel& label : log.labels) {
+            EXPECT_GE(label.leastContrast, 4.5)
+                << picture << label.text << "\" at x " << label.left << ".." << label.right
+                << ", y " << label.top << ".." << label.bottom << " in colour "
+                << int{label.colour};
+        }
+    });
+}
+
+// A button's label keeps two pixels of its face clear to the left and right
+// of its rim, and stays off the rim above and below.
+TEST(Lettering, EveryButtonLabelStaysInsideItsButton) {
+    forEachDrawnPicture([](const std::string& picture, const LabelLog& log) {
+        for (const DrawnButton& b : log.buttons) {
+            if (b.right < 0) continue;
+            EXPECT_TRUE(b.left >= b.x + 4 && b.right <= b.x + b.w - 5 && b.top >= b.y + 2 &&
+                        b.bottom <= b.y + b.h - 3)
+                << picture << b.label << "\" at x " << b.left << ".." << b.right << ", y " << b.top
+                << ".." << b.bottom << " on the button at x " << b.x << ".." << b.x + b.w - 1
+                << ", y " << b.y << ".." << b.y + b.h - 1;
+        }
+    });
+}
+
 TEST(Lettering, UmlautCapitalsKeepTheirDotsApartAboveTheLetter) {
-    const struct {
-        const char* text;
-        const char* name;
-    } capitals[] = {{"\x8e", "A umlaut"}, {"\x99", "O umlaut"}, {"\x9a", "U umlaut"}};
-    for (const auto& capital : capitals) {
+    for (const UmlautCapital& capital : UmlautCapitals) {
         for (int scale : {1, 2, 3}) {
-            std::vector<Part> parts = partsOf(textMask(capital.text, scale));
-            ASSERT_EQ(parts.size(), 3u) << capital.name << " at " << scale
+            const std::vector<Part> parts = partsBySize(textMask(capital.text, scale));
+            ASSERT_EQ(parts.size(), 3u) << capital.plain << " umlaut at " << scale
                                         << "x: two dots and the letter, each standing alone";
-            std::sort(parts.begin(), parts.end(),
-                      [](const Part& a, const Part& b) { return a.pixels < b.pixels; });
             const Part& letter = parts[2];
             for (int dot = 0; dot < 2; ++dot) {
                 // At least one free row (times the scale) between dot and letter.
                 EXPECT_GE(letter.top - parts[dot].bottom - 1, scale)
-                    << capital.name << " at " << scale << "x: dot " << dot;
+                    << capital.plain << " umlaut at " << scale << "x: dot " << dot;
             }
         }
     }
 }
 
-TEST(Lettering, UmlautCapitalsStandOnTheBaseOfTheOtherLetters) {
-    for (const char* text : {"\x8e", "\x99", "\x9a"}) {
-        const Mask umlaut = textMask(text, 1);
-        const Mask plain = textMask("A", 1);
-        int lowestUmlaut = -1;
-        int lowestPlain = -1;
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 5; ++x) {
-                if (maskAt(umlaut, x, y)) lowestUmlaut = y;
-                if (maskAt(plain, x, y)) lowestPlain = y;
-            }
+// At 1x and 3x the letter of each capital umlaut covers the same rows as the
+// plain capital beside it: full capital height, on the same base.
+TEST(Lettering, UmlautCapitalsStandAtTheFullHeightOfTheOtherCapitals) {
+    for (const UmlautCapital& capital : UmlautCapitals) {
+        for (int scale : {1, 3}) {
+            const Mask umlaut = textMask(capital.text, scale);
+            const Mask plain = textMask(capital.plain, scale);
+            EXPECT_EQ(umlaut.rise, 2 * scale);
+            EXPECT_EQ(plain.rise, 0);
+            const std::vector<Part> parts = partsBySize(umlaut);
+            const std::vector<Part> plainParts = partsOf(plain);
+            ASSERT_EQ(parts.size(), 3u);
+            ASSERT_EQ(plainParts.size(), 1u);
+            // Rows counted from the point both are drawn at.
+            EXPECT_EQ(parts[2].top - umlaut.rise, plainParts[0].top)
+                << capital.plain << " umlaut at " << scale << "x";
+            EXPECT_EQ(parts[2].bottom - umlaut.rise, plainParts[0].bottom)
+                << capital.plain << " umlaut at " << scale << "x";
         }
-        EXPECT_EQ(lowestUmlaut, lowestPlain);
     }
 }

@@ -1,8 +1,12 @@
 // The shipped level set: every level can be played past its first stone,
-// every witness clears its level under the game's own placement code, and
-// the levels grow harder block by block.
+// every witness clears its level under the game's own placement code, the
+// deals keep the pouch rules and differ, and the levels grow harder block by
+// block for random and for best-points play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +23,12 @@
 
 namespace {
 
-constexpr int BlockSize = 20;
+constexpr int BlockSize = 10;
+
+// What a fresh measurement of level 1 must show at least: the share the
+// deal search reaches, less the measuring noise (docs/levels.md).
+constexpr double GentlestRandomShare = 0.45;
+constexpr double GentlestBestPointsShare = 0.65;
 
 StonePouch shippedDeal(int level) {
     useGeneratedData();
@@ -74,7 +83,7 @@ TEST(ShippedLevels, NoneIsBlockedAtItsFirstStone) {
 }
 
 TEST(ShippedLevels, EveryWitnessClearsItsLevelInPlay) {
-    const std::vector<Witness> witnesses = parseWitnesses(solutionLines(generatedLevelSet()));
+    const std::vector<Witness> witnesses = parseWitnesses(generatedSolutionLines());
     ASSERT_EQ(witnesses.size(), static_cast<size_t>(ShippedLevels));
     for (int level = 1; level <= ShippedLevels; ++level) {
         const Witness& witness = witnesses[level - 1];
@@ -99,25 +108,62 @@ TEST(ShippedLevels, EveryWitnessClearsItsLevelInPlay) {
     }
 }
 
-TEST(ShippedLevels, EachBlockOfTwentyIsHarderThanTheBlockBefore) {
-    // Measured afresh with random numbers of its own, so that the order
-    // holds for the deals and not just for the playouts that chose it.
-    constexpr int Playouts = 512;
+// Measured afresh with random numbers of their own, so that the curve holds
+// for the deals and not just for the playouts that designed them. Each
+// level gets enough playouts for about 100 clearings, so a block of ten is
+// known to within about 3 % of its share, and blocks lie about 23 % apart.
+std::vector<double> blockShares(PlayPolicy policy, uint64_t seed) {
     std::vector<double> blocks;
     for (int first = 1; first <= ShippedLevels; first += BlockSize) {
-        int cleared = 0;
+        double sum = 0;
         for (int level = first; level < first + BlockSize; ++level) {
-            cleared += clearedPlayouts(shippedDeal(level), Playouts, 7777u + level);
+            const ShippedLevel& recorded = generatedLevelSet().levels[level - 1];
+            const double share =
+                policy == PlayPolicy::Random ? recorded.randomShare : recorded.bestPointsShare;
+            const int playouts =
+                std::clamp(static_cast<int>(100 / std::max(share, 1e-4)), 1000, 50000);
+            sum += static_cast<double>(
+                       clearedPlayouts(shippedDeal(level), policy, playouts, seed + level)) /
+                   playouts;
         }
-        blocks.push_back(static_cast<double>(cleared) / (Playouts * BlockSize));
+        blocks.push_back(sum / BlockSize);
     }
-    for (size_t block = 1; block < blocks.size(); ++block) {
-        EXPECT_LT(blocks[block], blocks[block - 1]) << "levels from " << block * BlockSize + 1;
+    return blocks;
+}
+
+double measuredShare(int level, PlayPolicy policy, int playouts, uint64_t seed) {
+    return static_cast<double>(clearedPlayouts(shippedDeal(level), policy, playouts, seed)) /
+           playouts;
+}
+
+TEST(ShippedLevels, EachBlockOfTenIsClearedLessOftenThanTheBlockBeforeByBothPolicies) {
+    for (PlayPolicy policy : {PlayPolicy::Random, PlayPolicy::BestPointsNow}) {
+        const char* name = policy == PlayPolicy::Random ? "random" : "best points";
+        const std::vector<double> blocks = blockShares(policy, 0x5EED0000u);
+        for (size_t block = 1; block < blocks.size(); ++block) {
+            EXPECT_LT(blocks[block], blocks[block - 1])
+                << name << ": levels from " << block * BlockSize + 1 << " (" << blocks[block]
+                << " after " << blocks[block - 1] << ")";
+        }
     }
-    EXPECT_GT(blocks.front(), 4 * blocks.back()) << "from gentle to hard";
-    const double last =
-        clearedPlayouts(shippedDeal(ShippedLevels), 4 * Playouts, 99u) / (4.0 * Playouts);
-    EXPECT_LT(last, 0.03) << "the last level is rarely cleared by chance";
+}
+
+TEST(ShippedLevels, TheFirstLevelIsGentleAndTheLastRarelyClearedByChance) {
+    EXPECT_GE(measuredShare(1, PlayPolicy::Random, 4000, 0x1EE7u), GentlestRandomShare);
+    EXPECT_GE(measuredShare(1, PlayPolicy::BestPointsNow, 4000, 0x1EE8u), GentlestBestPointsShare);
+    EXPECT_LE(measuredShare(ShippedLevels, PlayPolicy::Random, 40000, 0x1EE9u), 0.005);
+}
+
+TEST(ShippedLevels, KeepThePouchRulesAndDifferInTheirFirstTwentyStones) {
+    std::set<std::array<StoneId, 20>> openings;
+    for (int level = 1; level <= ShippedLevels; ++level) {
+        const StonePouch deal = shippedDeal(level);
+        EXPECT_TRUE(keepsPouchRules(deal)) << "level " << level;
+        std::array<StoneId, 20> first{};
+        std::copy_n(deal.begin(), first.size(), first.begin());
+        openings.insert(first);
+    }
+    EXPECT_EQ(openings.size(), static_cast<size_t>(ShippedLevels));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_P(StoneSheets, PanelsAndHintMarkSitAtTheirRegions) {
         // and brown figures from x 233 on rows 80 and 94.
         expectDarkUnder(sheet, std::string(name) + " bonus text", textArea(208, 5, 12));
         expectLightUnder(sheet, std::string(name) + " bonus points", textArea(237, 80, 8));
-        expectLightUnder(sheet, std::string(name) + " bonus score", textArea(233, 94, 10));
+        expectDarkUnder(sheet, std::string(name) + " bonus score", textArea(233, 94, 10));
         // The menu box, shown at (100, 100): its seven items in sheet coordinates.
         const int dx = 203 - 100;
         const int dy = 138 - 100;
@@ -341,9 +341,9 @@ TEST_P(Screens, TextPlacesOfSetUpRulesFilesAndBoxesAreReadable) {
 
     const ShownPicture rules = showPicture("TAV8.PCX", GetParam());
     expectDarkUnder(rules, "explanation", {10, 120, 300, 58});
-    // Both in dark colours (green, brown) on a light band.
-    expectLightUnder(rules, "continue line", textArea(15, 190, 48));
-    expectLightUnder(rules, "maximum line", textArea(70, 188, 29));
+    // Both (green, amber) on the same deep navy.
+    expectDarkUnder(rules, "continue line", textArea(15, 190, 48));
+    expectDarkUnder(rules, "maximum line", textArea(70, 188, 29));
 
     for (const char* name : {"TAV19.PCX", "TAV20.PCX"}) {
         const ShownPicture screen = showPicture(name, GetParam());
@@ -398,13 +398,13 @@ TEST_P(Intro, KitHoldsTheBandAndTwelveFramesOnColourZero) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneSheets, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneSheets, ::testing::ValuesIn(AllLanguages),
                          languageParamName);
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, Boards, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Boards, ::testing::ValuesIn(AllLanguages),
                          languageParamName);
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, MainMenu, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, MainMenu, ::testing::ValuesIn(AllLanguages),
                          languageParamName);
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, Screens, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Screens, ::testing::ValuesIn(AllLanguages),
                          languageParamName);
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, Intro, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, Intro, ::testing::ValuesIn(AllLanguages),
                          languageParamName);

@@ -65,5 +65,5 @@ TEST_P(StoneContrast, EveryStoneStandsOutOnEveryBoard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneContrast, ::testing::ValuesIn(BothLanguages),
+INSTANTIATE_TEST_SUITE_P(BothPictureSets, StoneContrast, ::testing::ValuesIn(AllLanguages),
                          languageParamName);

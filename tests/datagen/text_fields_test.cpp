@@ -5,9 +5,11 @@
 // the pictures each language shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
+#include "datagen/font_design.h"
 #include "datagen/text_places.h"
 #include "generated_data.h"
 
@@ -20,12 +22,15 @@ constexpr double DarkGroundMost = 0.3;
 constexpr double LightGroundLeast = 0.55;
 constexpr double CalmSpread = 0.16;
 
-std::string describe(Language language, const PlacedText& text) {
-    const Zone zone = pictureZone(text);
+std::string describe(Language language, const PlacedText& text, const Zone& zone) {
     return std::string(languageName(language)) + " " + text.picture + " (" + text.screen +
            ") field for \"" + text.sample + "\" at x " + std::to_string(zone.left) + ".." +
            std::to_string(zone.right) + ", y " + std::to_string(zone.top) + ".." +
            std::to_string(zone.bottom);
+}
+
+std::string describe(Language language, const PlacedText& text) {
+    return describe(language, text, pictureZone(text));
 }
 
 const ShownPicture& pictureNamed(Language language, const std::string& name) {
@@ -36,10 +41,10 @@ const ShownPicture& pictureNamed(Language language, const std::string& name) {
     return found->second;
 }
 
-// The field's area on the picture is ground of the text's kind, calm.
-void expectCleanGround(Language language, const PlacedText& text) {
+// The area on the picture (by default the field's) is ground of the text's
+// kind, calm.
+void expectCleanGround(Language language, const PlacedText& text, const Zone& zone) {
     const ShownPicture& picture = pictureNamed(language, text.picture);
-    const Zone zone = pictureZone(text);
     const Area area{zone.left, zone.top, zone.width(), zone.height()};
     double darkest = 1;
     double lightest = 0;
@@ -52,19 +57,96 @@ void expectCleanGround(Language language, const PlacedText& text) {
     }
     if (text.field.ground == TextGround::Dark) {
         EXPECT_LE(lightest, DarkGroundMost)
-            << describe(language, text) << " is not all dark ground";
+            << describe(language, text, zone) << " is not all dark ground";
     } else {
         EXPECT_GE(darkest, LightGroundLeast)
-            << describe(language, text) << " is not all light ground";
+            << describe(language, text, zone) << " is not all light ground";
     }
     EXPECT_LE(lightnessSpread(picture, area), CalmSpread)
-        << describe(language, text) << " is crossed by an edge, a frame or an ornament";
+        << describe(language, text, zone) << " is crossed by an edge, a frame or an ornament";
+}
+
+// Every text keeps this much clean ground of its kind around its glyphs,
+// and the ground lies on the picture, clear of the screen's edge.
+constexpr int InkMargin = 2;
+// The least contrast of a text's colour to any pixel of that ground.
+constexpr double LeastContrast = 4.5;
+
+// The pixels the sample's glyphs and their shadow cover, in picture
+// coordinates, grown by the margin.
+Zone inkZone(const PlacedText& text) {
+    const FontBytes2048& font = designedFont();
+    const int y = text.field.y - text.offsetY;
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    int pen = sampleLeft(text);
+    for (const char c : text.sample) {
+        const auto code = static_cast<uint8_t>(c);
+        for (int row = 0; row < GlyphHeight; ++row) {
+            for (int column = 0; column < GlyphWidth; ++column) {
+                if (((font[code * 8 + row] >> column) & 1) == 0) continue;
+                left = std::min(left, pen + column);
+                right = std::max(right, pen + column + text.field.shadow.dx);
+                top = std::min(top, y + row);
+                bottom = std::max(bottom, y + row + text.field.shadow.dy);
+            }
+        }
+        pen += c == ' ' ? SpaceAdvance : GlyphAdvance;
+    }
+    return {static_cast<int16_t>(left - InkMargin), static_cast<int16_t>(top - InkMargin),
+            static_cast<int16_t>(right + InkMargin), static_cast<int16_t>(bottom + InkMargin)};
+}
+
+// The one text whose place leaves no room to the screen's edge: the level
+// number in the 20 pixel strip beside the board, where the game draws three
+// digits from x 303, the last at the last column. Its ground runs off the
+// right edge instead.
+bool runsOffTheRightEdge(const PlacedText& text) {
+    return text.field.x == LevelNumberText.x && text.field.y == LevelNumberText.y;
 }
 
 }  // namespace
 
+TEST(TextFields, EveryTextKeepsCleanGroundAroundItOffTheEdge) {
+    for (const Language language : AllLanguages) {
+        for (const PlacedText& text : placedTexts(language)) {
+            if (text.sample.empty()) continue;
+            const ShownPicture& picture = pictureNamed(language, text.picture);
+            Zone zone = inkZone(text);
+            if (runsOffTheRightEdge(text)) {
+                zone.right = static_cast<int16_t>(std::min<int>(zone.right, picture.width - 1));
+            }
+            const bool inside = zone.left >= 0 && zone.top >= 0 && zone.right < picture.width &&
+                                zone.bottom < picture.height;
+            EXPECT_TRUE(inside) << describe(language, text, zone) << ": its glyphs lie within "
+                                << InkMargin << " px of the edge";
+            if (!inside) continue;
+            expectCleanGround(language, text, zone);
+        }
+    }
+}
+
+TEST(TextFields, EveryTextStandsOutFromItsGround) {
+    for (const Language language : AllLanguages) {
+        for (const PlacedText& text : placedTexts(language)) {
+            if (text.sample.empty()) continue;
+            const ShownPicture& picture = pictureNamed(language, text.picture);
+            const Zone zone = inkZone(text);
+            double least = 21;
+            for (int y = std::max<int>(zone.top, 0);
+                 y <= std::min<int>(zone.bottom, picture.height - 1); ++y) {
+                for (int x = std::max<int>(zone.left, 0);
+                     x <= std::min<int>(zone.right, picture.width - 1); ++x) {
+                    least = std::min(least, contrastOf(text.colour, picture.at(x, y)));
+                }
+            }
+            EXPECT_GE(least, LeastContrast)
+                << describe(language, text, zone) << " in colour " << int{text.colour};
+        }
+    }
+}
+
 TEST(TextFields, EveryFieldLiesOnItsPicture) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         for (const PlacedText& text : placedTexts(language)) {
             const ShownPicture& picture = pictureNamed(language, text.picture);
             const Zone zone = pictureZone(text);
@@ -78,9 +160,9 @@ TEST(TextFields, EveryFieldLiesOnItsPicture) {
 }
 
 TEST(TextFields, EveryFieldIsCleanGroundOfItsKind) {
-    for (const Language language : BothLanguages) {
+    for (const Language language : AllLanguages) {
         for (const PlacedText& text : placedTexts(language)) {
-            expectCleanGround(language, text);
+            expectCleanGround(language, text, pictureZone(text));
         }
     }
 }

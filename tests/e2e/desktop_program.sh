@@ -8,8 +8,9 @@
 # --data-dir without data, damaged data (exit 1 naming each file), no
 # display (exit 1). With one (Xvfb, xdotool): the window's size, mode and
 # scaling and the language survive a restart, a damaged settings file
-# starts with the defaults, full-screen fills the screen without a window
-# manager, and a file-size limit makes the last writes fail, not the game.
+# starts with the defaults and keeps the player's lines, full-screen fills
+# the screen without a window manager, and a file-size limit makes the last
+# writes fail, not the game.
 #
 # Usage: desktop_program.sh path/to/steine
 # Exit status 77 (skipped) when the display part cannot run and nothing
@@ -67,6 +68,7 @@ done <<'EOF'
 --scale 17|not '17'
 --scaling blurry|not 'blurry'
 --language fr|--language wants de or en, not 'fr'
+--target-frame maybe|--target-frame wants yes or no, not 'maybe'
 extra|unexpected argument 'extra'
 EOF
 
@@ -177,22 +179,33 @@ expectRun "-f --scaling nearest" "$screen" yes 640 480 nearest
 expectRun "" "$screen" yes 640 480 nearest
 expectRun "--window" 640x480 no 640 480 nearest
 
+# Each run "arguments|value": after it, the settings file holds the value
+# for the key $1.
+expectRemembered() {
+    local key="$1" run arguments
+    local -a words=()
+    shift
+    for run in "$@"; do
+        arguments="${run%|*}"
+        read -r -a words <<<"$arguments"
+        startGame "${words[@]}" || continue
+        endGame
+        [[ "$(setting "$key")" == "${run#*|}" ]] ||
+            fail "'$arguments': remembered $key '$(setting "$key")', expected '${run#*|}'"
+    done
+}
+
 # The language is remembered like the window: chosen once, kept for the next
-# runs until chosen again.
-for run in "--language en|en" "|en" "--language de|de"; do
-    arguments="${run%|*}"
-    read -r -a words <<<"$arguments"
-    startGame "${words[@]}" || continue
-    endGame
-    [[ "$(setting language)" == "${run#*|}" ]] ||
-        fail "'$arguments': remembered language '$(setting language)', expected '${run#*|}'"
-done
+# runs until chosen again. So is the target frame, on by default.
+expectRemembered language "--language en|en" "|en" "--language de|de"
+expectRemembered target-frame "|yes" "--target-frame no|no" "|no" "--target-frame yes|yes"
 
 # A damaged settings file: a note for each bad line, the defaults for them.
 printf 'garbage\nwidth = 12\nheight = 600\nlanguage = tlh\nscaling = sharp\n' >"$Settings"
 expectRun "" 960x600 no 960 600 sharp
 notes="$(grep -c 'steine.cfg, line' "$Work/err" || true)"
 [[ "$notes" -eq 3 ]] || fail "damaged settings: $notes notes instead of 3: $(cat "$Work/err")"
+grep -qx garbage "$Settings" || fail "the player's line 'garbage' was not kept"
 head -c 300 /dev/urandom >"$Settings"
 expectRun "" 960x720 no 960 720 sharp
 

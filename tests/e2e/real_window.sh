@@ -23,7 +23,7 @@ readonly -a QuitZone=(270 155)
 readonly -a YesArea=(39 175)
 readonly ExitLimitSeconds=20
 readonly ClosingLine=$'DANKE F\xc3\x9cR IHR INTERESSE AN DIESEM KELVARION-GAME'
-readonly EnglishClosingLine='THANK YOU FOR YOUR INTEREST IN THIS KELVARION GAME'
+readonly EnglishClosingLine='THANK YOU FOR PLAYING THIS KELVARION GAME'
 
 if [[ -z "${DISPLAY:-}" ]]; then
     echo "skipped: no DISPLAY"

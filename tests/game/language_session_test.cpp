@@ -74,23 +74,22 @@ const SessionTexts GermanSession{
 constexpr uint8_t EnglishMenuGround = 190;
 constexpr uint8_t EnglishConfirmGround = 191;
 
-const SessionTexts EnglishSession{
-    EnglishMenuGround,
-    EnglishConfirmGround,
-    "PLAYER 2",
-    "PRESS RETURN TO SKIP",
-    {"SAME PATTERN & SAME COLOUR", "PLACING  -->  NOT ALLOWED!"},
-    "NEXT: left mouse button   EXIT: right mouse button",
-    "LEVEL 1  SCORES",
-    "TURN: EVA",
-    {"Really clear the", "high-score table ?"},
-    {"SAVE GAME IN WORKING FILE", "SAVE GAME (CURRENT LEVEL)"},
-    {"THE WORKING FILE IS ALWAYS OVERWRITTEN", "WHATEVER THE LEVEL !!!"},
-    "RIGHT BUTTON: CANCEL",
-    "NO SAVED GAME FOUND !!!",
-    {"End the current game and", "go back to the main menu ?"},
-    {"Quit the program and ...", "go back to good old DOS ?"},
-    "THANK YOU FOR YOUR INTEREST IN THIS KELVARION GAME\n"};
+const SessionTexts EnglishSession{EnglishMenuGround,
+                                  EnglishConfirmGround,
+                                  "PLAYER 2",
+                                  "OR PRESS RETURN TO PLAY ALONE",
+                                  {"SAME PATTERN & SAME COLOUR", "PLACING  -->  NOT ALLOWED!"},
+                                  "LEFT CLICK: NEXT   RIGHT CLICK: BACK",
+                                  "LEVEL 1  SCORES",
+                                  "TURN: EVA",
+                                  {"Clear the", "high-score table?"},
+                                  {"QUICK SAVE (ANY LEVEL)", "SAVE FOR THIS LEVEL"},
+                                  {"THE QUICK SAVE IS ALWAYS OVERWRITTEN,", "WHATEVER THE LEVEL."},
+                                  "RIGHT CLICK: CANCEL",
+                                  "NO SAVED GAME FOUND",
+                                  {"End the current game and", "go back to the main menu?"},
+                                  {"Quit Steine?", ""},
+                                  "THANK YOU FOR PLAYING THIS KELVARION GAME\n"};
 
 const std::string& sessionDataDir() {
     static const TempDir dir;
@@ -272,6 +271,8 @@ struct Session {
     RunEnd run(Language language) {
         HeadlessConfig config;
         config.language = language;
+        // The screens were recorded before play framed the target cell.
+        config.targetFrame = false;
         config.dataDir = sessionDataDir();
         config.userDir = user.path;
         config.script = script.actions;

@@ -26,10 +26,13 @@ struct Listening : ::testing::Test {
     }
 };
 
-// Runs `program` with the mouse reset at time 0 and `script`'s timed events.
+// Runs `program` with the mouse reset at time 0 and `script`'s timed events,
+// and a move of the pointer a minute later, so that readings that wait for
+// the next event do not use the script up.
 RunEnd runTimed(std::vector<ScriptAction> script, const std::function<void()>& program) {
     HeadlessConfig config;
     config.script = std::move(script);
+    config.script.push_back(at(60000, moveTo(1, 1)));
     return runHeadless(config, [&program] {
         resetMouse();
         program();
@@ -90,14 +93,14 @@ TEST_F(Listening, TwoClicksDuringAPauseDoNotEndTheNextWaitForAClick) {
 
 TEST_F(Listening, AQuickClickBetweenTwoPollsIsSeenWithItsRelease) {
     // Press and release both come during the short pause after a reading
-    // (virtual 15 to 20 ms), that is, between two readings.
+    // (virtual 1 to 6 ms), that is, between two readings.
     HeadlessConfig config;
     config.holdMs = 1;
-    config.script = {at(16, clickAt(60, 70))};
+    config.script = {at(3, clickAt(60, 70))};
     std::vector<int> readings;
     runHeadless(config, [&readings] {
         resetMouse();
-        readMouse();  // finds nothing and waits for the frame at 15 ms
+        readMouse();
         pauseFor(5);
         for (int i = 0; i < 3; ++i) readings.push_back(readMouse().buttons);
     });
@@ -115,7 +118,7 @@ TEST_F(Listening, KeysReachOnlyAGameThatReadsTheKeyboard) {
         {"a pause", [] { pauseFor(300); }, false},
         {"mouse readings",
          [] {
-             for (int i = 0; i < 30; ++i) readMouse();
+             for (int i = 0; i < 3; ++i) readMouse();  // the last waits past 100 ms
          },
          false},
     };

@@ -25,6 +25,7 @@
 #include "reliability/reliability_support.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
+#include "rules/stone_in_hand.h"
 #include "screens/layout.h"
 #include "storage/level_file.h"
 #include "storage/progress_file.h"
@@ -187,7 +188,7 @@ Bytes savedGame(uint8_t level) {
         Game.StonesLeft[p] = PouchSize - OpeningStoneCount;
         Game.Multiplier[p] = 1;
     }
-    Game.CurrentStone = CurrentRecord.deal[OpeningStoneCount];
+    holdStoneAtPouchPosition();
     Bytes bytes(SaveFileBytes);
     encodeSaveFile(bytes.data());
     return bytes;

@@ -44,6 +44,42 @@ TEST(DealPouch, TheSameSeedGivesTheSameDeals) {
     EXPECT_NE(first, second);
 }
 
+TEST(ValidPouch, OnlyEveryStoneTwiceWithSixOpeningColoursPasses) {
+    seedRandom(5);
+    const StonePouch dealt = dealPouch();
+    // An entry from 6 on that holds a stone of the first opening stone's
+    // colour, other than that stone.
+    int sameColour = OpeningStoneCount;
+    while (colourOf(dealt[sameColour]) != colourOf(dealt[0]) || dealt[sameColour] == dealt[0]) {
+        ++sameColour;
+    }
+    struct Change {
+        const char* name;
+        void (*apply)(StonePouch& deal, int sameColour);
+        bool valid;
+    };
+    const Change changes[] = {
+        {"as dealt", [](StonePouch&, int) {}, true},
+        {"the opening six in another order", [](StonePouch& d, int) { std::swap(d[0], d[5]); },
+         true},
+        {"the drawn stones in another order", [](StonePouch& d, int) { std::swap(d[6], d[71]); },
+         true},
+        {"a stone three times, another once",
+         [](StonePouch& d, int) { d[71] = d[71] == d[70] ? d[69] : d[70]; }, false},
+        {"an empty entry", [](StonePouch& d, int) { d[40] = 0; }, false},
+        {"stone 37", [](StonePouch& d, int) { d[40] = 37; }, false},
+        {"stone 255", [](StonePouch& d, int) { d[0] = 255; }, false},
+        {"two opening stones of one colour, every stone twice",
+         [](StonePouch& d, int same) { std::swap(d[1], d[same]); }, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        StonePouch deal = dealt;
+        change.apply(deal, sameColour);
+        EXPECT_EQ(isValidPouch(deal.data()), change.valid);
+    }
+}
+
 TEST(Random, SequenceIsFixedForASeed) {
     // The generator is part of the data: every installation must deal the
     // same levels from the same seed.

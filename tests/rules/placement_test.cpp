@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "rules/game_state.h"
 
@@ -313,6 +314,31 @@ TEST(Placement, ThirdMissInARowSwitchesTheHintsOn) {
     recordMiss();
     EXPECT_EQ(Game.MissCount, 1);
     EXPECT_EQ(Game.HintsOn, 1);
+}
+
+TEST(ScoreBounds, TheMostAnAttemptCanScoreGrowsWithItsPlacements) {
+    // 850 points a placement, or a superscore of twice the score (at most
+    // 100,000,000), times the placement's number as the highest multiplier.
+    const std::pair<int, uint32_t> most[] = {
+        {0, 0},         {1, 850},        {2, 4250},         {3, 29750},       {4, 267750},
+        {7, 574323750}, {8, 1374323750}, {10, 3274323750u}, {11, UINT32_MAX}, {66, UINT32_MAX},
+    };
+    for (const auto& [placements, score] : most) {
+        SCOPED_TRACE(placements);
+        EXPECT_EQ(highestScoreAfter(placements), score);
+    }
+    for (int placements = 1; placements <= 66; ++placements) {
+        EXPECT_GE(highestScoreAfter(placements), highestScoreAfter(placements - 1));
+    }
+}
+
+TEST(ScoreBounds, AMultiplierComesWithTheBonusesThatRaisedIt) {
+    // Multiplier M: bonus placements worth at least 6 points at 1, 2, ... M - 1.
+    const std::pair<int, uint32_t> least[] = {{1, 0}, {2, 6}, {3, 18}, {10, 270}, {67, 13266}};
+    for (const auto& [multiplier, score] : least) {
+        SCOPED_TRACE(multiplier);
+        EXPECT_EQ(lowestScoreWith(multiplier), score);
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void expectQuestion(const std::string& first, const std::string& second, int y,
     EXPECT_EQ(readText(0, first, 25, y, 31), first);
     EXPECT_EQ(readText(0, second, 25, y + 10, 31), second);
     if (!file.empty()) {
-        EXPECT_EQ(readText(0, file, 25, fileY, 8), file);
+        EXPECT_EQ(readText(0, file, 25, fileY, 7), file);
     }
 }
 

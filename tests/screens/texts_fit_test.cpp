@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gfx/pages.h"
 #include "platform/headless/headless.h"
@@ -15,11 +16,17 @@
 
 namespace {
 
+// Every language's table, from the one list of languages.
 struct Table {
     const char* language;
     const GameTexts& texts;
 };
-const Table Tables[] = {{"German", GermanTexts}, {"English", EnglishTexts}};
+std::vector<Table> tables() {
+    std::vector<Table> all;
+    for (const LanguageFacts& facts : Languages)
+        all.push_back({facts.name, textsOf(facts.language)});
+    return all;
+}
 
 // The longest insertions; '_' (a typed space) reaches the glyphs' last row.
 std::string longestInsertion(Insertion insertion) {
@@ -69,7 +76,7 @@ struct TextsInTheFont : ::testing::Test {
 };
 
 TEST_F(TextsInTheFont, EveryTextStaysInsideItsField) {
-    for (const Table& table : Tables) {
+    for (const Table& table : tables()) {
         int checked = 0;
         forEachFieldText(table.texts, [&](const FieldText& text) {
             const std::string line = text.text + longestInsertion(text.insertion) + text.after;
@@ -104,7 +111,7 @@ TEST_F(TextsInTheFont, EveryCharacterIsAGlyphOfTheFont) {
                              << " has no glyph";
         }
     };
-    for (const Table& table : Tables) {
+    for (const Table& table : tables()) {
         forEachFieldText(table.texts, [&](const FieldText& text) {
             expectGlyphs(table.language, text.text);
             expectGlyphs(table.language, text.after);
@@ -114,7 +121,7 @@ TEST_F(TextsInTheFont, EveryCharacterIsAGlyphOfTheFont) {
 }
 
 TEST(Texts, TheClosingLineFitsOneLineOfTheTextScreen) {
-    for (const Table& table : Tables) {
+    for (const Table& table : tables()) {
         EXPECT_LE(std::string(table.texts.closingLine).size(), 80u) << table.language;
     }
 }

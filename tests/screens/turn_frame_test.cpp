@@ -5,9 +5,14 @@
 #include "input/mouse.h"
 #include "rules/game_state.h"
 #include "rules/move_scan.h"
+#include "screens/target_frame.h"
 #include "support/play_support.h"
 
 namespace {
+
+uint8_t boardPixel(int x, int y) {
+    return surfaceOf(BoardPage)[y * SurfaceWidth + x];
+}
 
 struct Level {
     PlayFiles files;
@@ -60,6 +65,39 @@ TEST(TurnFrame, PointerIsLimitedAndPicksTheCellUnderTheStonesCorner) {
         });
     }
     EXPECT_EQ(level.play(script), RunEnd::ScriptDone);
+}
+
+// The target cell's outer ring light and the ring inside it dark, under the
+// floating stone; nothing of it when the player switched the frame off.
+TEST(TurnFrame, TheTargetCellIsFramedUnderTheStoneUnlessSwitchedOff) {
+    struct Case {
+        int x, y;                // pointer
+        int lightX, lightY;      // a pixel of the outer ring the stone leaves free
+        int darkX, darkY;        // one of the inner ring
+        int coveredX, coveredY;  // a ring pixel under the stone's opaque corner
+    };
+    const Case cases[] = {
+        {19, 17, 49, 45, 48, 45, 25, 25},          // cell (1, 1)
+        {268, 166, 250, 150, 251, 151, 274, 174},  // cell (10, 6)
+        {18, 16, 0, 0, 1, 1, 24, 24},              // cell (0, 0)
+    };
+    for (const bool shown : {true, false}) {
+        Level level;
+        level.files.targetFrame = shown;
+        Script script;
+        for (const Case& c : cases) {
+            script.add(moveTo(c.x, c.y)).check([c, shown] {
+                const uint8_t board = boardPixel(c.lightX, c.lightY);
+                EXPECT_EQ(screenPixel(c.lightX, c.lightY), shown ? TargetFrameLight : board)
+                    << c.x << "," << c.y;
+                EXPECT_EQ(screenPixel(c.darkX, c.darkY),
+                          shown ? TargetFrameDark : boardPixel(c.darkX, c.darkY))
+                    << c.x << "," << c.y;
+                EXPECT_EQ(screenPixel(c.coveredX, c.coveredY), stoneColour(Game.CurrentStone));
+            });
+        }
+        EXPECT_EQ(level.play(script), RunEnd::ScriptDone);
+    }
 }
 
 TEST(TurnFrame, BothButtonsTogetherLayTheStone) {

@@ -1,17 +1,253 @@
-// Saved games: the 672-byte snapshot, its offsets, and refused files.
+// Saved games: the 672-byte snapshot, its offsets, and the saves that are
+// refused because they do not add up to a game that play can reach.
 #include "storage/save_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "rules/level_start.h"
+#include "rules/placement.h"
+#include "rules/solver.h"
+#include "rules/stone_in_hand.h"
+#include "support/game_data.h"
+#include "support/hand_deal.h"
 #include "support/headless_fixture.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+
+void put16(Bytes& b, size_t at, int16_t value) {
+    b[at] = static_cast<unsigned char>(value & 0xFF);
+    b[at + 1] = static_cast<unsigned char>((value >> 8) & 0xFF);
+}
+
+void put32(Bytes& b, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// A deal that the solver clears, and the cell of each of its stones.
+struct ClearedDeal {
+    LevelRecord record;
+    std::array<uint8_t, PouchSize> cells;
+};
+
+const ClearedDeal& clearedDeal() {
+    static const ClearedDeal deal = [] {
+        for (uint8_t level = 1;; ++level) {
+            const LevelRecord record = testLevelRecord(level);
+            StonePouch pouch;
+            std::copy_n(record.deal, PouchSize, pouch.begin());
+            const SolveResult solved = solveDeal(pouch, 5000000);
+            if (solved.verdict == SolveVerdict::Cleared) return ClearedDeal{record, solved.cells};
+        }
+    }();
+    return deal;
+}
+
+// The cell on which the clearing lays pouch entry `entry` (6..71).
+int cellOfEntry(int entry) {
+    return clearedDeal().cells[entry];
+}
+
+// A one-player game of level 12, played through the game's own operations:
+// `placements` stones laid on the cells of the clearing.
+void playStones(int placements) {
+    resetGameState();
+    CurrentRecord = clearedDeal().record;
+    Game.CurrentLevel = 12;
+    Game.StartLevel = 12;
+    std::strcpy(Game.PlayerName[1], "Anna");
+    setUpLevel();
+    startPlay();
+    takeNextStone();
+    for (int i = 0; i < placements; ++i) {
+        const int cell = cellOfEntry(Game.PouchPosition);
+        const auto column = static_cast<int16_t>(cell / BoardRows);
+        const auto row = static_cast<int16_t>(cell % BoardRows);
+        ASSERT_TRUE(judgePlacement(column, row));
+        commitPlacement(column, row);
+        takeNextStone();
+    }
+}
+
+// Values of their own in fields that the check leaves as they are.
+void giveFreeFieldsValues() {
+    std::strcpy(Game.PlayerName[0], "Zero");
+    std::strcpy(Game.PlayerName[2], "Bert");
+    Game.BestScore[1] = 0x10203040u;
+    Game.FewestStonesLeft[1] = 20;
+    Game.LastEnteredScore = 0xCAFEBABEu;
+    Game.HighScoreChanged = 1;
+    CurrentRecord.score[6] = 0xA1B2C3D4u;
+    std::strcpy(CurrentRecord.name[6], "Best");
+    Game.CursorCellX = 275;
+    Game.CursorCellY = -25;
+}
+
+// Puts the stone in hand on `cell` without asking the rules, and takes the
+// next one, as a placement would.
+void layStoneAt(int cell) {
+    Game.Board[cell] = Game.CurrentStone;
+    Game.PouchPosition += 1;
+    Game.StonesLeft[1] -= 1;
+    holdStoneAtPouchPosition();
+}
+
+int emptyCellWith(bool occupiedNeighbour) {
+    for (int cell = 0; cell < BoardCellCount; ++cell) {
+        if (Game.Board[cell] != 0) continue;
+        const auto around = neighbours(Game.Board, cell / BoardRows, cell % BoardRows);
+        const bool any = std::any_of(around.begin(), around.end(), [](StoneId s) { return s; });
+        if (any == occupiedNeighbour) return cell;
+    }
+    ADD_FAILURE() << "no such cell";
+    return 0;
+}
+
+int emptyCellNextToAStone() {
+    return emptyCellWith(true);
+}
+
+int cellApart() {
+    return emptyCellWith(false);
+}
+
+void layBesideItsTwin() {
+    for (int cell = 0; cell < BoardCellCount; ++cell) {
+        if (Game.Board[cell] != Game.CurrentStone) continue;
+        const int column = cell / BoardRows;
+        const int row = cell % BoardRows;
+        const int steps[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+        for (const auto& step : steps) {
+            const int c = column + step[0];
+            const int r = row + step[1];
+            if (isOnBoard(c, r) && Game.Board[cellIndex(c, r)] == 0) {
+                layStoneAt(cellIndex(c, r));
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "the twin of the stone in hand is not on the board";
+}
+
+// A later stone of the first opening stone's colour trades places with
+// the second opening stone, in the deal and on its cell.
+void sameColourOpening() {
+    StoneId* deal = CurrentRecord.deal;
+    for (int entry = Game.PouchPosition + 1; entry < PouchSize; ++entry) {
+        if (colourOf(deal[entry]) == colourOf(deal[0]) && deal[entry] != deal[0]) {
+            std::swap(deal[1], deal[entry]);
+            Game.Board[cellIndex(OpeningCells[1].column, OpeningCells[1].row)] = deal[1];
+            return;
+        }
+    }
+    ADD_FAILURE() << "no later stone of that colour";
+}
+
+// A deal whose first drawn stone is the twin of the opening stone 1, next
+// to which it may not go, while the other opening stones (8, 15, 22, 29,
+// 36) agree with it in nothing: it fits nowhere, and play ends at once.
+void blockedAtOnce() {
+    const StonePouch deal = pouchStartingWith({1, 8, 15, 22, 29, 36, 1});
+    std::copy(deal.begin(), deal.end(), CurrentRecord.deal);
+    setUpLevel();
+    startPlay();
+    holdStoneAtPouchPosition();
+}
+
+// Whether the loaded game is one that play can reach, told by means of
+// its own: the first invariant that does not hold, or "".
+std::string reachableBreak(const GameState& g, const LevelRecord& record) {
+    const StoneId* deal = record.deal;
+    if (g.PlayerCount != 1 || g.CurrentPlayer != 1) return "not one player with the turn";
+    if (g.CurrentLevel < 1 || g.CurrentLevel > 200 || g.StartLevel < 1 || g.StartLevel > 200) {
+        return "a level out of range";
+    }
+    std::vector<StoneId> sorted(deal, deal + 72);
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 72; ++i) {
+        if (sorted[i] != i / 2 + 1) return "the deal does not hold every stone twice";
+    }
+    std::set<int> colours;
+    for (int i = 0; i < 6; ++i) colours.insert((deal[i] - 1) % 6);
+    if (colours.size() != 6) return "the opening stones are not of six colours";
+
+    const int pouch = g.PouchPosition;
+    if (pouch < 6 || pouch > 71) return "no stone in hand";
+    const StoneId stone = deal[pouch];
+    if (g.CurrentStone != stone || g.CurrentColour != (stone - 1) % 6 + 1 ||
+        g.CurrentPattern != (stone - 1) / 6 + 1 || g.StoneSheetX != (stone - 1) % 6 * 25 ||
+        g.StoneSheetY != (stone - 1) / 6 * 25) {
+        return "the stone in hand is not the deal's";
+    }
+
+    std::multiset<StoneId> onBoard, dealt(deal, deal + pouch);
+    for (StoneId s : g.Board) {
+        if (s != 0) onBoard.insert(s);
+    }
+    if (onBoard != dealt) return "the board does not hold the stones dealt";
+    const int openings[6][2] = {{0, 0}, {11, 0}, {0, 7}, {11, 7}, {5, 3}, {6, 4}};
+    bool reached[12][8] = {};
+    std::vector<std::pair<int, int>> waiting;
+    for (int i = 0; i < 6; ++i) {
+        const auto [c, r] = openings[i];
+        if (g.Board[c * 8 + r] != deal[i]) return "an opening stone off its cell";
+        reached[c][r] = true;
+        waiting.emplace_back(c, r);
+    }
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        const auto [c, r] = waiting[i];
+        for (const auto& [nc, nr] : {std::pair{c - 1, r}, {c + 1, r}, {c, r - 1}, {c, r + 1}}) {
+            if (nc < 0 || nc > 11 || nr < 0 || nr > 7 || reached[nc][nr]) continue;
+            if (g.Board[nc * 8 + nr] == 0) continue;
+            reached[nc][nr] = true;
+            waiting.emplace_back(nc, nr);
+        }
+    }
+    if (static_cast<int>(waiting.size()) != pouch) return "a stone apart from the rest";
+    for (int c = 0; c < 12; ++c) {
+        for (int r = 0; r < 8; ++r) {
+            const StoneId s = g.Board[c * 8 + r];
+            if (s != 0 && ((c < 11 && g.Board[(c + 1) * 8 + r] == s) ||
+                           (r < 7 && g.Board[c * 8 + r + 1] == s))) {
+                return "twins side by side";
+            }
+        }
+    }
+    if (maskIsEmpty(legalCellMask(layoutOf(g.Board), stone))) return "the stone fits nowhere";
+
+    // The figures of the attempt: pouch - 6 placements.
+    const int placements = pouch - 6;
+    if (g.StonesLeft[1] != 72 - pouch) return "stones left do not match the board";
+    const int multiplier = g.Multiplier[1];
+    if (multiplier < 1 || multiplier > placements + 1) return "a multiplier out of reach";
+    uint64_t least = 0;
+    for (int m = 1; m < multiplier; ++m) least += 6 * m;
+    uint64_t most = 0;
+    for (int k = 1; k <= placements && most <= UINT32_MAX; ++k) {
+        most += k * std::max<uint64_t>(850, std::min<uint64_t>(2 * most, 100000000));
+    }
+    if (g.PlayerScore[1] < least || g.PlayerScore[1] > most) return "a score out of reach";
+    if (g.FewestStonesLeft[1] > 66 && g.FewestStonesLeft[1] != 72) return "fewest stones left";
+
+    for (int p = 1; p <= 2; ++p) {
+        for (StoneId s : g.PlayerBoards[p]) {
+            if (s > 36) return "a parked board with a stone above 36";
+        }
+    }
+    for (uint8_t parked : g.PlayerPouchPosition) {
+        if (parked > 72) return "a parked pouch position above 72";
+    }
+    return "";
+}
 
 // A game state in which every saved field holds a value of its own.
 void fillDistinctiveState() {
@@ -126,7 +362,8 @@ TEST_F(SaveFileTest, WrittenBytesLieAtTheirOffsets) {
 }
 
 TEST_F(SaveFileTest, ReadingRestoresTheSnapshotAndKeepsTheRest) {
-    fillDistinctiveState();
+    playStones(30);
+    giveFreeFieldsValues();
     ASSERT_TRUE(writeSaveFile("STGLAST.DAT"));
     const GameState saved = Game;
     const LevelRecord savedRecord = CurrentRecord;
@@ -147,13 +384,14 @@ TEST_F(SaveFileTest, ReadingRestoresTheSnapshotAndKeepsTheRest) {
     EXPECT_EQ(Game.PlayerBoards[1], saved.PlayerBoards[1]);
     EXPECT_EQ(Game.PlayerBoards[2], saved.PlayerBoards[2]);
     EXPECT_EQ(Game.CurrentLevel, 12);
-    EXPECT_EQ(Game.StartLevel, 11);
+    EXPECT_EQ(Game.StartLevel, 12);
+    EXPECT_EQ(Game.PlayerScore[1], saved.PlayerScore[1]);
     EXPECT_EQ(Game.PlayerScore[2], saved.PlayerScore[2]);
     EXPECT_EQ(Game.BestScore[1], saved.BestScore[1]);
-    EXPECT_EQ(Game.Multiplier[1], 301);
-    EXPECT_EQ(Game.PouchPosition, 32);
+    EXPECT_EQ(Game.Multiplier[1], saved.Multiplier[1]);
+    EXPECT_EQ(Game.PouchPosition, 36);
     EXPECT_EQ(Game.CursorCellY, -25);
-    EXPECT_EQ(Game.ScratchColourColumn, 4);
+    EXPECT_EQ(Game.ScratchColourColumn, saved.ScratchColourColumn);
     EXPECT_STREQ(Game.PlayerName[1], "Anna");
     EXPECT_EQ(Game.HintsOn, 1);
     EXPECT_EQ(Game.MissCount, 2);
@@ -168,89 +406,245 @@ TEST_F(SaveFileTest, ReadingRestoresTheSnapshotAndKeepsTheRest) {
 }
 
 TEST_F(SaveFileTest, ReadingTakesEachFieldFromItsOffset) {
-    fillDistinctiveState();
+    playStones(30);
+    const Board board = Game.Board;
     ASSERT_TRUE(writeSaveFile("STGLAST.DAT"));
     Bytes b = fileBytes("STGLAST.DAT");
     b[0] = 150;
-    b[1 + 8 * 3 + 2] = 36;  // Board cell (3, 2)
-    b[289 + 38 + 6] = 0;    // an empty entry in the deal is within range
-    b[599 + 1] = 7;         // StonesLeft[1]
-    b[602 + 4] = 0x78;      // PlayerScore[1] = 0x12345678
-    b[602 + 5] = 0x56;
-    b[602 + 6] = 0x34;
-    b[602 + 7] = 0x12;
-    b[634] = 72;        // PouchPosition at its top
-    b[638 + 2] = 0xFF;  // Multiplier[1] = -1
-    b[638 + 3] = 0xFF;
+    b[597] = 150;
+    b[629] = 150;
+    put32(b, 602 + 4, 0x12345678u);  // PlayerScore[1]
+    put16(b, 638 + 2, 31);           // Multiplier[1], the most that 30 placements reach
+    b[614 + 1] = 0;                  // FewestStonesLeft[1]
+    put32(b, 617 + 4, 77u);          // BestScore[1]
+    put16(b, 666, -25);              // CursorCellY
+    b[193 + 95] = 36;                // PlayerBoards[2], cell (11, 7)
     writeBytes(user.file("STGLAST.DAT"), b);
     resetGameState();
     ASSERT_TRUE(readSaveFile("STGLAST.DAT"));
     EXPECT_EQ(Game.CurrentLevel, 150);
-    EXPECT_EQ(Game.Board[cellIndex(3, 2)], 36);
-    EXPECT_EQ(CurrentRecord.deal[6], 0);
-    EXPECT_EQ(Game.StonesLeft[1], 7);
+    EXPECT_EQ(Game.StartLevel, 150);
+    EXPECT_EQ(Game.Board, board);
     EXPECT_EQ(Game.PlayerScore[1], 0x12345678u);
-    EXPECT_EQ(Game.PouchPosition, 72);
-    EXPECT_EQ(Game.Multiplier[1], -1);
+    EXPECT_EQ(Game.Multiplier[1], 31);
+    EXPECT_EQ(Game.FewestStonesLeft[1], 0);
+    EXPECT_EQ(Game.BestScore[1], 77u);
+    EXPECT_EQ(Game.CursorCellY, -25);
+    EXPECT_EQ(Game.PlayerBoards[2][95], 36);
+    EXPECT_EQ(Game.PouchPosition, 36);
+    EXPECT_EQ(Game.StonesLeft[1], 36);
+    EXPECT_EQ(Game.CurrentStone, CurrentRecord.deal[36]);
 }
 
-TEST_F(SaveFileTest, OutOfRangeFilesAreRefusedWhole) {
-    struct Damage {
-        const char* name;
-        size_t size;
-        int offset;
-        unsigned char value;
-    };
-    const Damage forms[] = {
-        {"one byte short", 671, -1, 0},
-        {"empty", 0, -1, 0},
-        {"level 0", 672, 0, 0},
-        {"level 201", 672, 0, 201},
-        {"stone 37 on the board", 672, 1 + 50, 37},
-        {"stone 37 on player 1's board", 672, 97 + 3, 37},
-        {"stone 255 on player 2's board", 672, 193 + 95, 255},
-        {"stone 37 in the deal", 672, 289 + 38 + 71, 37},
-        {"pouch position 5", 672, 634, 5},
-        {"pouch position 73", 672, 634, 73},
-        {"stone 37 in hand", 672, 635, 37},
-        {"current player 0", 672, 595, 0},
-        {"current player 3", 672, 595, 3},
-        {"player count 0", 672, 596, 0},
-        {"player count 3", 672, 596, 3},
-        {"parked pouch position 73", 672, 655 + 2, 73},
-        {"parked pouch position 255", 672, 655 + 1, 255},
-    };
-    fillDistinctiveState();
-    ASSERT_TRUE(writeSaveFile("STGLAST.DAT"));
-    const Bytes good = fileBytes("STGLAST.DAT");
+// Which crafted saves load. Each starts from a game played through the
+// game's own operations with `placements` stones laid, changed in its
+// state (before encoding) or its bytes.
+struct Craft {
+    const char* name;
+    int placements;
+    void (*state)() = nullptr;
+    void (*bytes)(Bytes&) = nullptr;
+};
 
-    // The running game differs from the saved one in every field.
-    resetGameState();
-    CurrentRecord = LevelRecord{};
-    Game.CurrentLevel = 3;
-    Game.Board[5] = 4;
-    CurrentRecord.deal[0] = 9;
-    std::strcpy(Game.PlayerName[1], "Running");
-    const GameState before = Game;
-    const LevelRecord recordBefore = CurrentRecord;
+const Craft AddingUp[] = {
+    {"mid-game", 30},
+    {"at the start of the level", 0},
+    {"the last stone in hand", 65},
+    {"just restarted: the players stay done", 0,
+     [] { Game.PlayerDone[1] = Game.PlayerDone[2] = 1; }},
+    {"level 200", 10, [] { Game.CurrentLevel = Game.StartLevel = 200; }},
+    {"no result yet in this run", 30, [] { Game.FewestStonesLeft[1] = 72; }},
+    {"a level cleared before", 30, [] { Game.FewestStonesLeft[1] = 0; }},
+    {"the highest multiplier that the placements reach", 30,
+     [] {
+         Game.Multiplier[1] = 31;
+         Game.PlayerScore[1] = 2790;  // bonuses at 1, 2, ... 30, 6 points each
+     }},
+    {"the most that three placements can score", 3, [] { Game.PlayerScore[1] = 29750; }},
+    {"the figures of no player, and the parked boards, as they may be", 30,
+     [] {
+         Game.Multiplier[0] = -32768;
+         Game.Multiplier[2] = 999;
+         Game.PlayerScore[2] = 4000000000u;
+         Game.StonesLeft[0] = 0;
+         Game.FewestStonesLeft[2] = 200;
+         Game.PlayerDone[0] = 9;
+         Game.PlayerBoards[1].fill(36);
+         Game.PlayerBoards[2].fill(0);
+     }},
+    {"a high-score table as a level file may hold it", 30,
+     [] {
+         CurrentRecord.score[6] = 0;
+         CurrentRecord.stonesLaid[3] = -1;
+         CurrentRecord.stoneCount[5] = 9;
+     }},
+};
 
-    for (const Damage& form : forms) {
-        SCOPED_TRACE(form.name);
-        Bytes b = good;
-        b.resize(form.size);
-        if (form.offset >= 0) b[form.offset] = form.value;
-        writeBytes(user.file("STG3.DAT"), b);
+const Craft NotAddingUp[] = {
+    {"one byte short", 30, nullptr, [](Bytes& b) { b.resize(671); }},
+    {"empty", 30, nullptr, [](Bytes& b) { b.clear(); }},
+    {"level 0", 30, nullptr, [](Bytes& b) { b[0] = 0; }},
+    {"level 201", 30, [] { Game.CurrentLevel = 201; }},
+    {"start level 0 in its first copy", 30, nullptr, [](Bytes& b) { b[597] = 0; }},
+    {"start level 201", 30, [] { Game.StartLevel = 201; }},
+    {"two players", 30, [] { Game.PlayerCount = 2; }},
+    {"player count 0", 30, [] { Game.PlayerCount = 0; }},
+    {"player 2 has the turn", 30, [] { Game.CurrentPlayer = 2; }},
+    {"player 0 has the turn", 30, [] { Game.CurrentPlayer = 0; }},
+    {"a stone three times in the deal", 30,
+     [] {
+         CurrentRecord.deal[71] = CurrentRecord.deal[71] == CurrentRecord.deal[70]
+                                      ? CurrentRecord.deal[69]
+                                      : CurrentRecord.deal[70];
+     }},
+    {"an empty entry in the deal", 30, [] { CurrentRecord.deal[71] = 0; }},
+    {"stone 37 in the deal", 30, [] { CurrentRecord.deal[71] = 37; }},
+    {"two opening stones of one colour", 30, sameColourOpening},
+    {"pouch position 5", 30, [] { Game.PouchPosition = 5; }},
+    {"the pouch used up", 65,
+     [] {
+         layStoneAt(emptyCellNextToAStone());
+         ASSERT_EQ(Game.PouchPosition, 72);
+     }},
+    {"pouch position 255", 30, [] { Game.PouchPosition = 255; }},
+    {"the pouch moved on, no stone laid", 30,
+     [] {
+         Game.PouchPosition += 1;
+         Game.StonesLeft[1] -= 1;
+         holdStoneAtPouchPosition();
+     }},
+    {"a stone in hand that is not the deal's", 30,
+     [] { Game.CurrentStone = CurrentRecord.deal[Game.PouchPosition + 1]; }},
+    {"the colour of another stone", 30,
+     [] { Game.CurrentColour = static_cast<uint8_t>(Game.CurrentColour % 6 + 1); }},
+    {"the pattern of another stone", 30,
+     [] { Game.CurrentPattern = static_cast<uint8_t>(Game.CurrentPattern % 6 + 1); }},
+    {"the picture of another stone", 30,
+     [] { Game.StoneSheetY = static_cast<int16_t>((Game.StoneSheetY + 25) % 150); }},
+    {"the stone in hand already on the board", 30,
+     [] { Game.Board[emptyCellNextToAStone()] = Game.CurrentStone; }},
+    {"a laid stone taken off", 30, [] { Game.Board[cellOfEntry(Game.PouchPosition - 1)] = 0; }},
+    {"a stone laid apart from the others", 30, [] { layStoneAt(cellApart()); }},
+    {"a stone laid beside its twin", 40, layBesideItsTwin},
+    {"an opening stone and a laid stone trading cells", 30,
+     [] { std::swap(Game.Board[cellIndex(0, 0)], Game.Board[cellOfEntry(20)]); }},
+    {"stone 37 on the board", 30, [] { Game.Board[emptyCellNextToAStone()] = 37; }},
+    {"a stone in hand that fits nowhere", 0, blockedAtOnce},
+    {"stones left 0, that would wrap to 255", 30, [] { Game.StonesLeft[1] = 0; }},
+    {"one stone left more than the board says", 30, [] { Game.StonesLeft[1] += 1; }},
+    {"multiplier 0", 30, [] { Game.Multiplier[1] = 0; }},
+    {"multiplier -32768", 30, [] { Game.Multiplier[1] = -32768; }},
+    {"a multiplier above what the placements reach", 30,
+     [] {
+         Game.Multiplier[1] = 32;
+         Game.PlayerScore[1] = 100000;
+     }},
+    {"a score below what the multiplier needs", 30,
+     [] {
+         Game.Multiplier[1] = 5;
+         Game.PlayerScore[1] = 59;
+     }},
+    {"more than three placements can score", 3, [] { Game.PlayerScore[1] = 29751; }},
+    {"a score without a placement", 0, [] { Game.PlayerScore[1] = 2; }},
+    {"fewest stones left 67", 30, [] { Game.FewestStonesLeft[1] = 67; }},
+    {"stone 37 on a parked board", 30, [] { Game.PlayerBoards[2][95] = 37; }},
+    {"a parked pouch position of 73", 30, [] { Game.PlayerPouchPosition[2] = 73; }},
+};
+
+Bytes craftedSave(const Craft& craft) {
+    playStones(craft.placements);
+    if (craft.state) craft.state();
+    Bytes bytes(SaveFileBytes);
+    encodeSaveFile(bytes.data());
+    if (craft.bytes) craft.bytes(bytes);
+    return bytes;
+}
+
+TEST_F(SaveFileTest, SavesThatAddUpLoad) {
+    for (const Craft& craft : AddingUp) {
+        SCOPED_TRACE(craft.name);
+        const Bytes bytes = craftedSave(craft);
+        ASSERT_FALSE(HasFatalFailure());
+        writeBytes(user.file("STGLAST.DAT"), bytes);
+        resetGameState();
+        ASSERT_TRUE(readSaveFile("STGLAST.DAT"));
+        Bytes again(SaveFileBytes);
+        encodeSaveFile(again.data());
+        EXPECT_EQ(again, bytes);
+    }
+}
+
+TEST_F(SaveFileTest, SavesThatDoNotAddUpAreRefusedWholeAndSetAside) {
+    for (const Craft& craft : NotAddingUp) {
+        SCOPED_TRACE(craft.name);
+        const Bytes bytes = craftedSave(craft);
+        ASSERT_FALSE(HasFatalFailure());
+        writeBytes(user.file("STG3.DAT"), bytes);
+
+        // The running game differs from the saved one in every field.
+        resetGameState();
+        CurrentRecord = LevelRecord{};
+        Game.CurrentLevel = 3;
+        Game.Board[5] = 4;
+        CurrentRecord.deal[0] = 9;
+        std::strcpy(Game.PlayerName[1], "Running");
+        const GameState before = Game;
+        const LevelRecord recordBefore = CurrentRecord;
+
         EXPECT_FALSE(readSaveFile("STG3.DAT"));
         EXPECT_EQ(std::memcmp(&Game, &before, sizeof before), 0);
         EXPECT_EQ(std::memcmp(&CurrentRecord, &recordBefore, sizeof recordBefore), 0);
         EXPECT_EQ(Game.GameLoadedFlag, 0);
+        EXPECT_FALSE(fileExists(user.file("STG3.DAT")));
+        EXPECT_EQ(fileBytes("STG3.DAT.damaged"), bytes);
+        std::filesystem::remove(user.file("STG3.DAT.damaged"));
     }
     EXPECT_FALSE(readSaveFile("STG99.DAT"));  // missing
-    EXPECT_EQ(std::memcmp(&Game, &before, sizeof before), 0);
+}
+
+TEST_F(SaveFileTest, EveryOneByteChangeIsRefusedOrLoadsAGamePlayCanReach) {
+    // Early in the attempt the score is still bounded by the placements;
+    // from the middle on any score can be reached.
+    // How many changes of each kind load, for the record.
+    const unsigned char flips[] = {0x01, 0x10, 0xFF};
+    long loads[3] = {};
+    for (int placements : {8, 30}) {
+        playStones(placements);
+        giveFreeFieldsValues();
+        Bytes good(SaveFileBytes);
+        encodeSaveFile(good.data());
+        ASSERT_EQ(reachableBreak(Game, CurrentRecord), "");
+
+        resetGameState();
+        const GameState running = Game;
+        const LevelRecord runningRecord{};
+        for (size_t offset = 0; offset < SaveFileBytes; ++offset) {
+            for (int kind = 0; kind < 3; ++kind) {
+                SCOPED_TRACE(testing::Message() << placements << " placements, offset " << offset
+                                                << " ^ " << int{flips[kind]});
+                Bytes b = good;
+                b[offset] ^= flips[kind];
+                GameState state = running;
+                LevelRecord record = runningRecord;
+                if (decodeSaveFile(b.data(), state, record)) {
+                    ++loads[kind];
+                    EXPECT_EQ(reachableBreak(state, record), "");
+                } else {
+                    EXPECT_EQ(std::memcmp(&state, &running, sizeof state), 0);
+                    EXPECT_EQ(std::memcmp(&record, &runningRecord, sizeof record), 0);
+                }
+            }
+        }
+    }
+    std::printf(
+        "one-byte changes (^0x01, ^0x10, ^0xFF) of two real saves, %zu offsets each: "
+        "%ld, %ld and %ld load\n",
+        2 * SaveFileBytes, loads[0], loads[1], loads[2]);
 }
 
 TEST_F(SaveFileTest, UnterminatedNamesAreCutToFourteenBytes) {
-    fillDistinctiveState();
+    playStones(10);
+    std::strcpy(Game.PlayerName[2], "Bert");
     ASSERT_TRUE(writeSaveFile("STGLAST.DAT"));
     Bytes b = fileBytes("STGLAST.DAT");
     for (int i = 0; i < 15; ++i) {

@@ -59,6 +59,7 @@ std::vector<Cell> shortCells() {
 HeadlessConfig PlayFiles::config(std::vector<ScriptAction> script) const {
     HeadlessConfig config;
     config.userDir = user.path;
+    config.targetFrame = targetFrame;
     config.script = std::move(script);
     return config;
 }

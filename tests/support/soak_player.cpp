@@ -146,6 +146,13 @@ struct Soak {
             if (Game.Multiplier[q] < lastMultiplier[q]) broken("a multiplier went down");
             if (Game.PlayerScore[q] < lastScore[q]) broken("a score went down");
             if (Game.FewestStonesLeft[q] > PouchSize) broken("FewestStonesLeft above 72");
+            // What the placements of the attempt so far can have earned.
+            const int placements = PouchSize - OpeningStoneCount - Game.StonesLeft[q];
+            if (Game.Multiplier[q] > placements + 1) broken("a multiplier above its placements");
+            if (Game.PlayerScore[q] > highestScoreAfter(placements) ||
+                Game.PlayerScore[q] < lowestScoreWith(Game.Multiplier[q])) {
+                broken("a score its placements cannot earn");
+            }
         }
         if (Game.MissCount > 2) broken("MissCount above 2");
         rememberFigures();
@@ -282,6 +289,9 @@ struct Soak {
     void save() {
         if (!writeSaveFile(WorkingSaveFileName)) broken("the working file could not be written");
         encodeSaveFile(saved.data());
+        GameState state = Game;
+        LevelRecord record = CurrentRecord;
+        if (!decodeSaveFile(saved.data(), state, record)) broken("a saved game does not add up");
         haveSave = true;
         ++figures.saves;
     }

@@ -47,14 +47,20 @@ TEST_F(EntryTest, KeysAreFilteredRaisedAndEdited) {
     };
     const Case cases[] = {
         {keysOf("hans\r"), "HANS"},
-        {keysOf("A B\r"), "A_B"},                    // a space is stored as "_"
-        {keysOf("_:[-.@^/\x84\x94\xE1{~Z\r"), "Z"},  // refused keys change nothing
-        {keysOf("`09az\r"), "`09AZ"},                // the backquote passes
-        {keysOf("\bAB\b\r"), "A"},                   // Backspace, also on an empty field
-        {{'A', 'B', 'C', 0, 83, 'D', '\r'}, "D"},    // Delete clears the whole field
-        {{'A', 0, 71, 'B', '\r'}, "AB"},             // other extended keys are ignored
-        {{'A', 0, 'G', 'B', '\r'}, "AB"},            // (whatever their second code)
-        {keysOf("ABC\x1b"), ""},                     // Escape abandons the entry
+        {keysOf("A B\r"), "A_B"},              // a space is stored as "_"
+        {keysOf("_:[-.@^/{~Z\r"), "Z"},        // refused keys change nothing
+        {keysOf("j\x81rgen\r"), "J\x9ARGEN"},  // umlauts as capitals
+        {keysOf("\x84\x94\x81\x8E\x99\x9A\r"), "\x8E\x99\x9A\x8E\x99\x9A"},
+        {keysOf("stra\xE1"
+                "e\r"),
+         "STRASSE"},                                       // the sharp s becomes SS
+        {keysOf("ABCDEFGHI\xE1\x84\r"), "ABCDEFGHI\x8E"},  // SS only when both fit
+        {keysOf("`09az\r"), "`09AZ"},                      // the backquote passes
+        {keysOf("\bAB\b\r"), "A"},                         // Backspace, also on an empty field
+        {{'A', 'B', 'C', 0, 83, 'D', '\r'}, "D"},          // Delete clears the whole field
+        {{'A', 0, 71, 'B', '\r'}, "AB"},                   // other extended keys are ignored
+        {{'A', 0, 'G', 'B', '\r'}, "AB"},                  // (whatever their second code)
+        {keysOf("ABC\x1b"), ""},                           // Escape abandons the entry
         {keysOf("\r"), ""},
         {keysOf("ABCDEFGHIJKL\r"), "ABCDEFGHIJ"},  // at most 10 characters
         {keysOf("ABCDEFGHIJK\bZ\r"), "ABCDEFGHIZ"},

@@ -112,7 +112,8 @@ TEST(Scaling, EveryTargetPixelShowsTheScreenPixelUnderItsMiddleOrTheBar) {
     }
 }
 
-// Integer scaling: k by round(1.2 k) for the largest k that fits, centred.
+// Integer scaling: the largest whole factors that fit, their ratio as close
+// to 4:3 as they allow, centred.
 TEST(Scaling, IntegerScalingTakesTheLargestWholeFactorsThatFit) {
     const struct {
         Size size;
@@ -120,7 +121,9 @@ TEST(Scaling, IntegerScalingTakesTheLargestWholeFactorsThatFit) {
     } cases[] = {
         {{1920, 1080}, {320, 40, 1280, 1000}},  // 4 x 5
         {{1280, 1024}, {0, 12, 1280, 1000}},    // 4 x 5
-        {{960, 720}, {160, 160, 640, 400}},     // 3 x 4 would need 800 rows: 2 x 2
+        {{960, 720}, {0, 60, 960, 600}},        // 3 x 4 would need 800 rows: 3 x 3
+        {{1920, 400}, {640, 0, 640, 400}},      // 2 rows: 2 x 2, not 6 x 2
+        {{1000, 1500}, {20, 350, 960, 800}},    // 3 x 4
         {{960, 800}, {0, 0, 960, 800}},         // 3 x 4
         {{1600, 1200}, {0, 0, 1600, 1200}},     // 5 x 6: exactly 4:3
         {{320, 240}, {0, 20, 320, 200}},        // 1 x 1

@@ -157,9 +157,11 @@ void drawSideStrip(Canvas& canvas) {
     flagIcon(canvas, 306, 149);
     drawDarkField(canvas, 301, 162, 20, 14);
 
-    // Multiplier: figure at (305, 188) in black, on a light field.
+    // Multiplier: figure at (305, 188) in black, on a light field that
+    // keeps two clean pixels round it and runs off the right and bottom
+    // edges.
     drawShadowLabel(canvas, "x", 308, 176, rampEntry(GoldRamp, 10), Black);
-    drawLightField(canvas, 303, 186, 16, 13);
+    drawLightField(canvas, 302, 184, 19, 17);
 
     // Ornaments in the free stretches.
     for (int k = 0; k < 6; ++k) {

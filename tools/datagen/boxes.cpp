@@ -55,7 +55,7 @@ void drawNotice(Canvas& canvas, Language language, const char* heading, const ch
     drawCentredLabel(canvas, line1, 160, 34, rampEntry(CreamRamp, 7), Black);
     drawCentredLabel(canvas, line2, 160, 45, rampEntry(CreamRamp, 7), Black);
     drawMouseIcon(canvas, 110, 54, 0);
-    drawShadowLabel(canvas, words(language, "KLICK: WEITER", "CLICK: GO ON"), 124, 57,
+    drawShadowLabel(canvas, words(language, "KLICK: WEITER", "CLICK TO CONTINUE"), 124, 57,
                     rampEntry(GoldRamp, 9), Black);
 }
 
@@ -88,7 +88,7 @@ Canvas drawStarterBox(Language language) {
 Canvas drawTurnNotice(Language language) {
     Canvas canvas = makeCanvas(320, 80, 0);
     drawNotice(canvas, language, words(language, "SPIELERWECHSEL", "CHANGE OF PLAYER"),
-               words(language, "EIN WECHSEL IST NUR M\x99GLICH,", "THE PLAYERS CAN ONLY CHANGE"),
+               words(language, "EIN WECHSEL IST NUR M\x99GLICH,", "PLAYERS CAN ONLY TAKE TURNS"),
                words(language, "WENN ZWEI SPIELER MITSPIELEN.", "WHEN TWO ARE PLAYING."));
     return canvas;
 }
@@ -118,8 +118,8 @@ Canvas drawBothScoresBox(Language language) {
                     Black);
     const char* score = words(language, "PUNKTE", "SCORE");
     drawShadowLabel(canvas, score, 301 - textWidth(score) - 1, 76, rampEntry(GoldRamp, 9), Black);
-    drawDarkField(canvas, 14, 86, 292, 15);
-    drawDarkField(canvas, 14, 106, 292, 15);
+    drawDarkField(canvas, 14, 86, 292, 16);
+    drawDarkField(canvas, 14, 106, 292, 16);
     return canvas;
 }
 
@@ -131,11 +131,13 @@ Canvas drawLevelDialog(Language language) {
     drawCutoutFrame(canvas);
     inkLabel(canvas, words(language, "LEVEL W\x8eHLEN", "CHOOSE A LEVEL"), 10, 11,
              rampEntry(GoldRamp, 10));
-    drawButton(canvas, 138, 10, 30, 10, "OK", 1, 3);
+    // The button reaches three rows above and below the leave field, so
+    // that "OK" stands clear of its rim.
+    drawButton(canvas, 138, 7, 30, 15, "OK", 1, 3);
     drawGoldRule(canvas, 8, 24, 166);
-    inkCentred(canvas, words(language, "LINKE TASTE: 1 LEVEL", "LEFT BUTTON: 1 LEVEL"), 91, 31,
+    inkCentred(canvas, words(language, "LINKE TASTE: 1 LEVEL", "LEFT CLICK: 1 LEVEL"), 91, 31,
                rampEntry(CreamRamp, 7));
-    inkCentred(canvas, words(language, "RECHTE TASTE: 5 LEVEL", "RIGHT BUTTON: 5 LEVELS"), 91, 41,
+    inkCentred(canvas, words(language, "RECHTE TASTE: 5 LEVEL", "RIGHT CLICK: 5 LEVELS"), 91, 41,
                rampEntry(CreamRamp, 7));
     inkCentred(canvas, words(language, "AUF DEN PFEIL KLICKEN", "CLICK AN ARROW"), 91, 51,
                rampEntry(GoldRamp, 8));
@@ -159,7 +161,7 @@ Canvas drawBlockedBox(Language language) {
     fillRect(canvas, 10, 18, 29, 29, rampEntry(NavyRamp, 0));
     fillRect(canvas, 11, 19, 27, 27, rampEntry(WineRamp, 3));
     frameRect(canvas, 9, 17, 31, 31, rampEntry(GoldRamp, 8));
-    inkLabel(canvas, words(language, "KEIN PLATZ MEHR !", "NO ROOM LEFT !"), 48, 9,
+    inkLabel(canvas, words(language, "KEIN PLATZ MEHR !", "NO MOVE LEFT!"), 48, 9,
              rampEntry(GoldRamp, 10));
     inkLabel(canvas, words(language, "DIESER STEIN PASST", "THIS STONE FITS"), 48, 23,
              rampEntry(CreamRamp, 7));
@@ -168,14 +170,14 @@ Canvas drawBlockedBox(Language language) {
              words(language,
                    "MAUSTASTE DR\x9a"
                    "CKEN",
-                   "CLICK TO GO ON"),
+                   "CLICK TO CONTINUE"),
              48, 46, rampEntry(GoldRamp, 8));
     return canvas;
 }
 
 Canvas drawConfirmBox(Language language) {
     // Shown at (10, 50). In box coordinates: the question lines at x 15 from
-    // y 69 to 113 (white, and the file name in dark grey), the "JA" field
+    // y 69 to 113 (white, and the file name in light grey), the "JA" field
     // x 9..49 and the "NEIN" field x 123..182, both y 119..131.
     Canvas canvas = makeCanvas(196, 140, 0);
     drawCutoutFrame(canvas);
@@ -186,7 +188,7 @@ Canvas drawConfirmBox(Language language) {
     drawGem(canvas, 18, 22, 4);
     drawGem(canvas, 177, 22, 4);
     drawGoldRule(canvas, 10, 52, 176);
-    // The text field: dark, so that white and dark grey both read.
+    // The text field: dark, so that white and light grey both read.
     fillRect(canvas, 8, 62, 180, 54, rampEntry(NavyRamp, 0));
     frameRect(canvas, 7, 61, 182, 56, rampEntry(GoldRamp, 4));
     drawZoneButton(canvas, ConfirmYesZone, ConfirmBoxX, ConfirmBoxY, words(language, "JA", "YES"),
@@ -204,6 +206,6 @@ Canvas drawNoticeBox(Language /*language*/) {
     drawCutoutFrame(canvas);
     drawGem(canvas, 11, 16, 3);
     drawGem(canvas, NoticeBoxW - 12, 16, 3);
-    drawGoldRule(canvas, 24, 23, NoticeBoxW - 48);
+    drawGoldRule(canvas, 24, 22, NoticeBoxW - 48);
     return canvas;
 }

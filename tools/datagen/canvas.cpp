@@ -374,6 +374,7 @@ Mask maskFromCanvas(const Canvas& scratch) {
 
 void reliefMask(Canvas& canvas, const Mask& mask, int x, int y, uint8_t face, uint8_t light,
                 uint8_t dark, bool engraved) {
+    y -= mask.rise;
     for (int j = 0; j < mask.height; ++j) {
         for (int i = 0; i < mask.width; ++i) {
             if (!maskAt(mask, i, j)) continue;
@@ -388,6 +389,7 @@ void reliefMask(Canvas& canvas, const Mask& mask, int x, int y, uint8_t face, ui
 }
 
 void paintMask(Canvas& canvas, const Mask& mask, int x, int y, uint8_t colour) {
+    y -= mask.rise;
     for (int j = 0; j < mask.height; ++j) {
         for (int i = 0; i < mask.width; ++i) {
             if (maskAt(mask, i, j)) setPixel(canvas, x + i, y + j, colour);
@@ -396,6 +398,7 @@ void paintMask(Canvas& canvas, const Mask& mask, int x, int y, uint8_t colour) {
 }
 
 void outlineMask(Canvas& canvas, const Mask& mask, int x, int y, uint8_t colour) {
+    y -= mask.rise;
     for (int j = -1; j <= mask.height; ++j) {
         for (int i = -1; i <= mask.width; ++i) {
             if (maskAt(mask, i, j)) continue;
@@ -409,6 +412,7 @@ void outlineMask(Canvas& canvas, const Mask& mask, int x, int y, uint8_t colour)
 }
 
 void shadowMask(Canvas& canvas, const Mask& mask, int x, int y, int dx, int dy, uint8_t colour) {
+    y -= mask.rise;
     for (int j = 0; j < mask.height; ++j) {
         for (int i = 0; i < mask.width; ++i) {
             if (maskAt(mask, i, j) && !maskAt(mask, i + dx, j + dy)) {

@@ -111,6 +111,9 @@ struct Mask {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> bits;
+    // Rows of the mask above the point it is drawn at (the dots of capital
+    // umlauts, above the line of the capitals).
+    int rise = 0;
 };
 Mask makeMask(int width, int height);
 bool maskAt(const Mask& mask, int x, int y);  // false outside

@@ -92,13 +92,15 @@ LoadedPicture fontChart() {
     return picture;
 }
 
-// Every German picture of the data directory as the game loads it, the font
-// chart and the previews; then every English picture, named "en/NAME", and
-// the English previews, named "EN ...".
+// Every picture of the first language (German) of the data directory as
+// the game loads it, the font chart and the previews; then for each other
+// language its lettered pictures, named "FOLDER/NAME" (e.g. "en/NAME"), and
+// its previews, named "CODE ..." in capitals (e.g. "EN ...").
 std::vector<LoadedPicture> loadAllPictures(const std::string& dataDir) {
     std::vector<LoadedPicture> pictures;
-    for (const Language language : {Language::German, Language::English}) {
-        const bool english = language == Language::English;
+    for (const LanguageFacts& facts : Languages) {
+        const Language language = facts.language;
+        const bool english = language != Languages[0].language;
         HeadlessConfig config;
         config.dataDir = dataDir;
         config.language = language;
@@ -112,9 +114,13 @@ std::vector<LoadedPicture> loadAllPictures(const std::string& dataDir) {
             pictures.back().name = prefix + design.name;
         }
         if (!english) pictures.push_back(fontChart());
+        std::string mark;
+        for (const char* c = facts.code; english && *c != '\0'; ++c) {
+            mark += static_cast<char>(*c - 'a' + 'A');
+        }
+        if (english) mark += ' ';
         for (Preview& preview : composePreviews(language)) {
-            pictures.push_back(
-                {(english ? "EN " : "") + preview.name, 320, 200, std::move(preview.pixels)});
+            pictures.push_back({mark + preview.name, 320, 200, std::move(preview.pixels)});
         }
     }
     return pictures;

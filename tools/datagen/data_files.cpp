@@ -1,6 +1,7 @@
 // Encoding of the designed pictures into the game's file formats, and the
 // writing of the whole data set.
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "datagen/datagen.h"
@@ -64,10 +65,15 @@ std::vector<DataFile> buildPictureFiles(Language language) {
 }
 
 bool generateAllData(const std::string& outdir, LevelSet* chosen) {
-    const std::string english = outdir + "/" + languageFolder(Language::English);
-    bool ok = writeFilesInto(english, buildPictureFiles(Language::English));
-    // The level files go beside the German pictures.
-    ok = writeFilesInto(outdir, buildPictureFiles(Language::German)) && ok;
+    // Each language's pictures into its folder, the first language's (with
+    // the palette and the font) into the directory itself, last: the level
+    // files then go beside them.
+    bool ok = true;
+    for (size_t k = std::size(Languages); k-- > 0;) {
+        const LanguageFacts& facts = Languages[k];
+        const std::string folder = k == 0 ? outdir : outdir + "/" + facts.folder;
+        ok = writeFilesInto(folder, buildPictureFiles(facts.language)) && ok;
+    }
     LevelSet levels = chooseLevelSet();
     ok = writeLevelFiles(levels) && ok;
     if (chosen != nullptr) *chosen = std::move(levels);

@@ -1,14 +1,27 @@
-// The difficulty of a deal as a player meets it: how often random legal
-// play clears it. Each playout lays every stone on one of its legal cells,
-// chosen at random, until the pouch is empty (cleared) or a stone fits
-// nowhere; the share of cleared playouts is the measure. The playouts are
-// seeded, so the same deal, count and seed always give the same share.
+// The difficulty of a deal as a player meets it: how often simple play
+// clears it. Each playout lays every stone on one of its legal cells until
+// the pouch is empty (cleared) or a stone fits nowhere; the share of cleared
+// playouts is the measure. Two ways of choosing the cell:
+//
+// - Random: any legal cell, all equally likely: a player without a plan.
+// - BestPointsNow: a cell where the stone scores the most points at once,
+//   ties broken at random: a player who chases points and never looks ahead.
+//
+// The playouts are seeded, so the same deal, count and seed always give the
+// same share.
 #pragma once
 
 #include <cstdint>
 
 #include "rules/stones.h"
 
-// How many of `playouts` random legal playouts of `deal` from its opening
-// clear it, with the random numbers started from `seed`.
-int clearedPlayouts(const StonePouch& deal, int playouts, uint64_t seed);
+enum class PlayPolicy { Random, BestPointsNow };
+
+// How many of `playouts` playouts of `deal` from its opening clear it under
+// `policy`, with the random numbers started from `seed`.
+int clearedPlayouts(const StonePouch& deal, PlayPolicy policy, int playouts, uint64_t seed);
+
+// The same, also counting in blockedAt[k] the playouts that ended because
+// pouch entry k fitted nowhere (entries 0..71, added to what is there).
+int clearedPlayouts(const StonePouch& deal, PlayPolicy policy, int playouts, uint64_t seed,
+                    int* blockedAt);

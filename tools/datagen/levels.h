@@ -1,44 +1,60 @@
-// The 200 level files: deals of the game's own dealing procedure from a
-// fixed seed, each one proved winnable by the solver, chosen and ordered so
-// that they grow harder from level 1 to level 200.
+// The 200 level files: designed deals, each one proved winnable by the
+// solver, growing harder from level 1 to level 200.
+//
+// The deals themselves are a committed table of stone orders
+// (designed_deals.inc), made by the deal search tool (tools/dealsearch),
+// because the search takes minutes; the generator only checks, solves and
+// writes them, which takes well under a second.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "datagen/deal_search.h"
 #include "rules/solver.h"
 #include "rules/stones.h"
 
-// How many deals the generator looks at, and with how much effort.
-constexpr int CandidateDeals = 1500;
+// The solver's effort for every deal the generator or the search keeps.
 constexpr uint64_t CandidateNodeBudget = 200000;
-constexpr int ScreeningPlayouts = 128;   // per winnable candidate, to choose from
-constexpr int MeasuringPlayouts = 1024;  // per chosen level, to order them
+// How many dealt deals the search looks at to start from.
+constexpr int CandidateDeals = 1500;
 constexpr int ShippedLevels = 200;
+
+// The designed curve: the shares of random and of best-points playouts that
+// clear level 1 and level 200; the levels between fall geometrically. The
+// search reaches about 0.5 and 0.7 at best (docs/levels.md), so the
+// gentlest levels are simply made as gentle as it can.
+// Best-points play clears easy deals more often than random play and hard
+// ones less often, so its curve is steeper.
+constexpr DealTarget DesignedEasiest{0.55, 0.78};
+constexpr DealTarget DesignedHardest{0.003, 0.0015};
+
+// The number of playouts behind the shares the table records.
+constexpr int TablePlayouts = 20000;
 
 struct ShippedLevel {
     StonePouch deal;
-    int candidate;         // which deal from the seed it is, 0-based
-    SolveResult solution;  // Cleared, with the cells of one clearing
-    double clearedShare;   // of the measuring playouts
+    SolveResult solution;    // Cleared, with the cells of one clearing
+    double randomShare;      // recorded with the deal in the table
+    double bestPointsShare;  // the same for best-points play
 };
 
 struct LevelSet {
-    // What the solver said about every candidate.
-    int candidates = 0;
-    int cleared = 0;
-    int unwinnable = 0;
-    int undecided = 0;
     std::vector<ShippedLevel> levels;  // level 1 first
 };
 
-// Deals the candidates from LevelSeed, solves them, measures the winnable
-// ones and chooses the level set. The same set on every run.
+// True when `deal` keeps the pouch rules: every stone 1..36 twice, the
+// opening six of six colours.
+bool keepsPouchRules(const StonePouch& deal);
+
+// The designed deals, solved. The same set on every run.
 LevelSet chooseLevelSet();
 
 // Writes STO1.LEV .. STO200.LEV for the set through the platform's file
-// services, each with its deal and a default table.
+// services, each with its deal and a default table. False, writing nothing,
+// when the set is not 200 levels that keep the pouch rules and have a
+// clearing.
 [[nodiscard]] bool writeLevelFiles(const LevelSet& set);
 
 // One line per level: the level number, then the column,row of each of

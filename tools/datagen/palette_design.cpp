@@ -22,10 +22,14 @@ void put8(PaletteBytes6& palette, int entry, Rgb c) {
 // The standard colours of the display mode: the sixteen text colours, a
 // sixteen-step grey ramp, then 24 hues at three saturations for three
 // intensities, then eight blacks. Only the first 64 are kept in our palette.
+// Three of the text colours are lighter than the mode's own, so that the
+// texts the game draws in them on dark ground stand out at 4.5 : 1 or more:
+// 5 (magenta), 6 (brown, here amber) and 9 (light blue) would reach at most
+// 3.3, 4.0 and 4.1 on black.
 void putStandardColours(PaletteBytes6& palette) {
     const int text[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                             {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                             {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                             {42, 0, 0},   {60, 28, 60}, {63, 40, 8},  {42, 42, 42},
+                             {21, 21, 21}, {36, 36, 63}, {21, 63, 21}, {21, 63, 63},
                              {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
     for (int i = 0; i < 16; ++i) put6(palette, i, text[i][0], text[i][1], text[i][2]);
     const int greys[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};

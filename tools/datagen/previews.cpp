@@ -9,6 +9,7 @@
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "screens/layout.h"
+#include "screens/target_frame.h"
 #include "text/font.h"
 
 namespace {
@@ -141,7 +142,8 @@ std::vector<Preview> composePreviews(Language language) {
     const PlacedTexts& texts = placedTexts(language);
     std::vector<Preview> previews;
 
-    // Play: the floating stone, hint marks and the four side figures.
+    // Play: the floating stone over its target frame, hint marks and the
+    // four side figures.
     composeBoard("TAV0.PCX", "TAV1.PCX");
     copyPage(BoardPage, ComposePage);
     drawPlayTexts(texts, "PLAY", "TAV0.PCX");
@@ -150,7 +152,10 @@ std::vector<Preview> composePreviews(Language language) {
                  static_cast<int16_t>((cell % 12) * 25 + HintMarkOffset),
                  static_cast<int16_t>((cell / 12) * 25 + HintMarkOffset));
     }
-    stoneTo(5, 6, 4, 181, 118, true);
+    constexpr int16_t StoneX = 181, StoneY = 118;
+    drawTargetFrame(ComposePage, CellSize * ((StoneX + TargetOffsetX) / CellSize),
+                    CellSize * ((StoneY + TargetOffsetY) / CellSize));
+    stoneTo(5, 6, 4, StoneX, StoneY, true);
     previews.push_back(capture("PLAY: TAV0 + TAV1", 5));
 
     // The in-game menu over play, with the score panel.

@@ -29,44 +29,54 @@ void drawDisk(Canvas& canvas, int x, int y, int size) {
     }
 }
 
-// The shared layout of the save and load screens. The program draws its two
-// choices at (40, 50) and (40, 70) with their level numbers ending at x 270,
-// takes a click between y 47 and 61 or 70 and 81 anywhere across, and draws
-// "ABBRUCH RECHTE MAUSTASTE" at (30, 170) in dark grey.
+// The shared layout of the save and load screens, in the main menu's style.
+// The program draws its two choices at (40, 50) and (40, 70) with their
+// level numbers ending at x 270, takes a click between y 47 and 61 or 70
+// and 81 anywhere across, and draws "ABBRUCH RECHTE MAUSTASTE" at (30, 170)
+// in dark grey. Both choices are wide buttons over their bands, each with a
+// sunken field for its line that keeps two clean pixels round it.
 void drawFileScreen(Canvas& canvas, Language language, const char* heading, bool saving) {
     drawBackdrop(canvas, saving ? 1500 : 1600);
     drawPanel(canvas, 4, 4, 312, 32);
     drawGoldHeading(canvas, heading, 160, 12, 2);
     drawDisk(canvas, 14, 9, 22);
     drawDisk(canvas, 284, 9, 22);
-    // The two choices: full-width bands.
-    drawButton(canvas, 4, 46, 312, 17, "", 1, 0);
-    drawButton(canvas, 4, 69, 312, 14, "", 1, 0);
-    drawDarkField(canvas, 34, 48, 244, 13);
-    drawDarkField(canvas, 34, 70, 244, 12);
-    drawArrow(canvas, 20, 54, 5, 1, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
-    drawArrow(canvas, 20, 75, 5, 1, rampEntry(GoldRamp, 9), rampEntry(GoldRamp, 1));
-    // The program names the level itself, left of its number.
-    drawGem(canvas, 296, 54, 3);
-    drawGem(canvas, 296, 75, 3);
-    // Notes: the program's own at (20, 100) and (20, 110) when saving.
-    drawPanel(canvas, 10, 92, 300, 34);
-    if (!saving) {
-        drawShadowLabel(
-            canvas,
-            words(language, "BITTE EINEN SPIELSTAND ANKLICKEN.", "PLEASE CLICK A SAVED GAME."), 20,
-            100, rampEntry(CreamRamp, 7), Black);
-        drawShadowLabel(canvas,
-                        words(language, "DAS LAUFENDE SPIEL WIRD ERSETZT.",
-                              "IT TAKES THE PLACE OF THE GAME IN PLAY."),
-                        20, 110, rampEntry(GoldRamp, 8), Black);
+
+    drawButton(canvas, 4, 44, 312, 20, "", 1, 0);
+    drawButton(canvas, 4, 65, 312, 20, "", 1, 0);
+    for (int k = 0; k < 2; ++k) {
+        const Zone line = fieldZone(FileChoices[k]);
+        drawDarkField(canvas, line.left - 6, line.top - 4, 276 - (line.left - 6),
+                      line.height() + 7);
+        drawArrow(canvas, 20, line.top + 4, 5, 1, rampEntry(GoldRamp, 10), rampEntry(GoldRamp, 1));
+        drawGem(canvas, 295, line.top + 4, 3);
     }
-    // The way out, dark grey lettering on a light plate.
+
+    // The notes: the program's own at (20, 100) and (20, 110) when saving,
+    // one that holds whether or not a game is offered when loading.
+    drawPanel(canvas, 10, 91, 300, 36);
+    if (!saving) {
+        drawShadowLabel(canvas,
+                        words(language, "EIN GELADENES SPIEL ERSETZT DAS LAUFENDE.",
+                              "LOADING REPLACES THE GAME IN PLAY."),
+                        20, 105, rampEntry(CreamRamp, 7), Black);
+    }
+
+    // What a saved game holds, with a stone of each colour.
+    drawPanel(canvas, 10, 132, 300, 26);
+    drawShadowLabel(
+        canvas,
+        words(language, "SPIELSTAND: BRETT, BEUTEL, PUNKTE", "A SAVE HOLDS BOARD, POUCH, SCORE"),
+        20, 141, rampEntry(GoldRamp, 10), Black);
+    for (int c = 1; c <= 6; ++c) {
+        drawStone(canvas, 1, c, c, 206 + (c - 1) * 16, 137, 14);
+    }
+
+    // The way out, dark grey lettering on a light plate, and the mouse.
     drawPanel(canvas, 20, 162, 176, 24);
     drawLightField(canvas, 24, 166, 168, 16);
     drawMouseIcon(canvas, 200, 168, 1);
-    // A big disk as the picture of the screen.
-    drawDisk(canvas, 236, 134, 60);
+    drawDisk(canvas, 284, 164, 22);
 }
 
 }  // namespace
@@ -77,15 +87,16 @@ Canvas drawLevelInfo(Language language) {
     // The three fields at the top, y 11..24: clear the table (x 13..71),
     // save (x 75..132), load (x 137..194).
     drawZoneButton(canvas, InfoClearZone, 0, 0, words(language, "L\x99SCHEN", "CLEAR"), 1, 1);
-    drawZoneButton(canvas, InfoSaveZone, 0, 0, words(language, "SPEICHERN", "SAVE"), 1, 2);
+    drawZoneButton(canvas, InfoSaveZone, 0, 0, words(language, "SICHERN", "SAVE"), 1, 2);
     drawZoneButton(canvas, InfoLoadZone, 0, 0, words(language, "LADEN", "LOAD"), 1, 2);
 
     // The table: "LEVEL n  SCORES" at (15, 35), rows from y 50 to 115, name
     // at x 15, score ending at x 140, stones laid ending at x 180.
-    labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 141, 25, rampEntry(GoldRamp, 9));
-    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 185, 25, rampEntry(GoldRamp, 9));
-    drawDarkField(canvas, 9, 33, 181, 95);
-    drawGoldRule(canvas, 13, 45, 173);
+    // The title names the scores; the heading of the stones laid stands on
+    // the title's row, over its column.
+    drawDarkField(canvas, 9, 31, 181, 97);
+    labelEndingAt(canvas, words(language, "STEINE", "LAID"), 185, 35, rampEntry(GoldRamp, 9));
+    drawGoldRule(canvas, 13, 46, 173);
 
     // The next three stones at (200, 15), (230, 25), (260, 35).
     drawPanel(canvas, 196, 8, 94, 66);
@@ -122,14 +133,13 @@ Canvas drawLevelInfo(Language language) {
     // The player's figures: score ending at x 176 and stones ending at x 112,
     // on rows 150 (now) and 160 (best); "AM ZUG IST ..." at (26, 174).
     drawPanel(canvas, 6, 134, 186, 62);
-    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 113, 139, rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words(language, "STEINE", "LEFT"), 113, 139, rampEntry(GoldRamp, 9));
     labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 177, 139, rampEntry(GoldRamp, 9));
     drawShadowLabel(canvas, words(language, "AKTUELL", "NOW"), 14, 150, rampEntry(CreamRamp, 7),
                     Black);
     drawShadowLabel(canvas, words(language, "BESTWERT", "BEST"), 14, 160, rampEntry(CreamRamp, 7),
                     Black);
-    drawDarkField(canvas, 96, 147, 18, 23);
-    drawDarkField(canvas, 115, 147, 65, 23);
+    drawDarkField(canvas, 96, 146, 84, 25);
     drawDarkField(canvas, 20, 171, 164, 14);
     drawStone(canvas, 1, 1, 4, 270, 172, 21);
     drawStone(canvas, 1, 2, 4, 292, 172, 21);
@@ -170,7 +180,7 @@ Canvas drawTwoPlayerRefusal(Language language) {
                     words(language,
                           "BITTE MAUSTASTE DR\x9a"
                           "CKEN",
-                          "PLEASE CLICK TO GO ON"),
+                          "CLICK TO CONTINUE"),
                     100, 137, rampEntry(CreamRamp, 7), Black);
     drawDisk(canvas, 14, 150, 36);
     drawStone(canvas, 1, 4, 2, 270, 10, 25);

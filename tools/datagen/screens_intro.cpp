@@ -153,10 +153,10 @@ Canvas drawMakerPicture(Language language) {
     // Gems at the ends of the rule.
     drawGem(canvas, 18, 108, 4);
     drawGem(canvas, 301, 108, 4);
-    drawCentredLabel(
-        canvas,
-        words(language, "EIN SPIEL AUS DEM HAUSE KELVARION", "A GAME FROM THE HOUSE OF KELVARION"),
-        160, 164, rampEntry(GreyRamp, 11), Black);
+    // Outlined in black, so that no star of the sky comes close to a letter.
+    const char* maker = words(language, "EIN SPIEL AUS DEM HAUSE KELVARION", "A GAME BY KELVARION");
+    drawOutlinedLabel(canvas, maker, 160 - textWidth(maker) / 2, 164, rampEntry(GreyRamp, 14),
+                      Black);
     return canvas;
 }
 
@@ -172,12 +172,12 @@ Canvas drawTitleSubtitle(Language language) {
     Canvas canvas = drawTitlePicture(language);
     drawCentredLabel(
         canvas,
-        words(language, "DAS LEGESPIEL MIT 36 STEINEN", "THE TILE-LAYING GAME OF 36 STONES"), 160,
+        words(language, "DAS LEGESPIEL MIT 36 STEINEN", "THE TILE-LAYING GAME WITH 36 STONES"), 160,
         80, rampEntry(GoldRamp, 10), Black);
-    drawCentredLabel(canvas,
-                     words(language, "F\x9aR EINEN ODER ZWEI SPIELER  -  200 LEVEL",
-                           "FOR ONE OR TWO PLAYERS  -  200 LEVELS"),
-                     160, 94, rampEntry(CreamRamp, 6), Black);
+    const char* players = words(language, "F\x9aR EINEN ODER ZWEI SPIELER  -  200 LEVEL",
+                                "FOR ONE OR TWO PLAYERS  -  200 LEVELS");
+    drawOutlinedLabel(canvas, players, 160 - textWidth(players) / 2, 94, rampEntry(CreamRamp, 7),
+                      Black);
     return canvas;
 }
 
@@ -190,7 +190,7 @@ Canvas drawTitlePrompt(Language language) {
                     words(language,
                           "BITTE MAUSTASTE DR\x9a"
                           "CKEN",
-                          "PLEASE CLICK TO BEGIN"),
+                          "CLICK TO BEGIN"),
                     92, 153, rampEntry(CreamRamp, 7), Black);
     return canvas;
 }

@@ -75,13 +75,14 @@ Canvas drawMainMenu(Language language) {
         const int left = column.left;
         const int width = column.width();
         // Number of the set over the middle of its column; the marker goes
-        // to its right, at the end of the same little field, which reaches
-        // one pixel past the marker's place.
+        // to its right, at the end of the same little field, which keeps two
+        // clean pixels round the marker's place; a gold line parts the
+        // fields.
         const Zone marker = fieldZone(MenuStoneSetMarkers[set - 1]);
-        const int fieldLeft = set == 1 ? left : left + 1;
-        drawDarkField(canvas, fieldLeft, marker.top - 2, marker.right + 2 - fieldLeft,
-                      marker.height() + 3);
-        if (set > 1) fillRect(canvas, left, 11, 1, 13, rampEntry(GoldRamp, 8));
+        const int fieldLeft = set == 1 ? left : left + 2;
+        drawDarkField(canvas, fieldLeft, marker.top - 3, marker.right + 4 - fieldLeft,
+                      marker.height() + 5);
+        if (set > 1) fillRect(canvas, left + 1, 11, 1, 13, rampEntry(GoldRamp, 8));
         drawShadowLabel(canvas, numbers[set - 1], left + width / 2 - 3, 13, rampEntry(GoldRamp, 10),
                         Black);
         // The column with one stone of each colour and pattern.
@@ -106,7 +107,7 @@ Canvas drawMainMenu(Language language) {
     drawPanel(canvas, 121, 48, 91, 118);
     drawCentredLabel(canvas, words(language, "SPIELBRETT", "BOARD"), 171, 51,
                      rampEntry(GoldRamp, 10), Black);
-    drawDarkField(canvas, 125, 60, 11, 105);
+    drawDarkField(canvas, 125, 58, 12, 107);
     const Canvas boards[3] = {drawWoodBoard(), drawMarbleBoard(), drawFeltBoard()};
     const char* boardNames[3] = {words(language, "HOLZ", "WOOD"),
                                  words(language, "MARMOR", "MARBLE"),
@@ -150,13 +151,14 @@ Canvas drawMainMenu(Language language) {
     // ---- best result of the level: name at (40, 178), score ending at
     // x 180, stones ending at x 280, drawn in light green.
     drawPanel(canvas, 1, 167, 314, 31);
-    drawDarkField(canvas, 36, 177, 272, 17);
+    // A flat dark band: two clean rows round the figures, under the headings.
+    fillRect(canvas, 34, 176, 276, 20, rampEntry(NavyRamp, 1));
     drawTrophy(canvas, 12, 177);
-    drawShadowLabel(canvas, words(language, "REKORD", "RECORD"), 40, 169, rampEntry(GoldRamp, 9),
+    drawShadowLabel(canvas, words(language, "REKORD", "BEST"), 40, 169, rampEntry(GoldRamp, 9),
                     Black);
     drawShadowLabel(canvas, words(language, "PUNKTE", "SCORE"), 145, 169, rampEntry(GoldRamp, 9),
                     Black);
-    drawShadowLabel(canvas, words(language, "STEINE", "STONES"), 245, 169, rampEntry(GoldRamp, 9),
+    drawShadowLabel(canvas, words(language, "STEINE", "LAID"), 245, 169, rampEntry(GoldRamp, 9),
                     Black);
     return canvas;
 }
@@ -172,7 +174,7 @@ Canvas drawPlayerSetup(Language language) {
 
     // The prompt.
     drawPanel(canvas, 30, 62, 260, 90);
-    drawGoldHeading(canvas, words(language, "WIE HEISST DU ?", "WHAT'S YOUR NAME ?"), 160, 72, 2);
+    drawGoldHeading(canvas, words(language, "WIE HEISST DU ?", "WHAT'S YOUR NAME?"), 160, 72, 2);
     drawGoldRule(canvas, 50, 94, 220);
     drawCentredLabel(canvas,
                      words(language, "BITTE DEINEN NAMEN EINTIPPEN", "PLEASE TYPE YOUR NAME"), 160,
@@ -241,17 +243,14 @@ Canvas drawRuleScreen(Language language) {
         y += line[0] != '\0' ? 9 : 5;
     }
     // The explanation is typed into RuleLines, centred, across nearly the
-    // whole width; the hint how to go on and the line of the highest score
-    // (dark lettering) lie on a light band at the bottom. The panel runs the
-    // full width and down to the last row, its frame just outside the fields.
-    drawPanel(canvas, 0, 114, 320, 86);
+    // whole width; below a gold rule follow the hint how to go on and the
+    // line of the highest score. All of them lie on deep navy, dark enough
+    // for the green hint. The panel runs the full width and on past the last
+    // row, so that its frame stays clear of the texts' ground.
+    drawPanel(canvas, 0, 114, 320, 90);
     const Zone lines = fieldZone(RuleLines);
     const int linesBottom = ruleLineY(RuleLineCount - 1) + GlyphHeight;
-    fillRect(canvas, 3, 117, lines.right - 2, linesBottom + 1 - 117, rampEntry(NavyRamp, 1));
-    const Zone hint = fieldZone(RuleGoOnHint);
-    const Zone maximum = fieldZone(RuleMaximumLine);
-    drawGoldRule(canvas, 20, linesBottom + 3, 280);
-    const int bandTop = std::min(hint.top, maximum.top) - 2;
-    drawLightField(canvas, 3, bandTop, 314, 197 - bandTop + 1);
+    fillRect(canvas, 3, 117, lines.right - 2, 200 - 117, rampEntry(NavyRamp, 1));
+    drawGoldRule(canvas, 20, linesBottom + 2, 280);
     return canvas;
 }

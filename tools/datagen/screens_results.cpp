@@ -32,7 +32,7 @@ void drawResultLayout(Canvas& canvas, Language language, const char* heading, co
                      rampEntry(GoldRamp, 10), Black);
     drawShadowLabel(canvas, "NAME", 40, 67, rampEntry(GoldRamp, 8), Black);
     labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), 201, 67, rampEntry(GoldRamp, 8));
-    labelEndingAt(canvas, words(language, "STEINE", "STONES"), 281, 67, rampEntry(GoldRamp, 8));
+    labelEndingAt(canvas, words(language, "STEINE", "LAID"), 281, 67, rampEntry(GoldRamp, 8));
     drawDarkField(canvas, 32, 76, 256, 81);
     // Place numbers of the six rows.
     const int rows[6] = {80, 91, 103, 116, 130, 145};
@@ -51,70 +51,82 @@ void drawResultLayout(Canvas& canvas, Language language, const char* heading, co
     drawDarkField(canvas, 32, playerTop - 4, 256, 200 - (playerTop - 4) + 1);
 }
 
-// The two-player layout. The program draws the level number (TurnLevel);
+// The two-player layout, in the main menu's style: gold-framed panels, a
+// gold heading, sunken dark fields for what the program draws and a gold
+// button for the way on. The program draws the level number (TurnLevel);
 // for each player three figures (TurnFigure at TurnFigureY) and the name
 // (TurnNames); on the turn change also "FERTIG oder RAUS" (TurnDoneMarks) in
-// dark grey, and the line naming the next player (TurnNextPlayer).
+// dark grey, and the line naming the next player (TurnNextPlayer). Every
+// field keeps two clean pixels round its longest content.
 void drawTwoPlayerLayout(Canvas& canvas, Language language, const char* heading, bool turnChange) {
     drawBackdrop(canvas, 1100);
+    // The heading, and at its right end the way on: a label pointing at the
+    // gold button over the continue spot, the mouse's left button under it.
     drawPanel(canvas, 4, 4, 288, 30);
-    drawGoldHeading(canvas, heading, 148, 11, 2);
-    // The continue spot, x 298..311, y 6..25.
+    drawGoldHeading(canvas, heading, 122, 11, 2);
+    const char* goOn = words(language, "WEITER", "CONTINUE");
+    drawShadowLabel(canvas, goOn, 279 - textWidth(goOn), 15, rampEntry(CreamRamp, 7), Black);
+    drawArrow(canvas, 285, 18, 3, 1, rampEntry(GoldRamp, 10), rampEntry(GoldRamp, 1));
     drawZoneButton(canvas, TurnLeaveZone, 0, 0, "", 1, 3);
-    drawArrow(canvas, 304, 15, 4, 1, rampEntry(NavyRamp, 2), rampEntry(GoldRamp, 11));
-    drawMouseIcon(canvas, 300, 30, 0);
+    drawArrow(canvas, 304, 15, 5, 1, rampEntry(NavyRamp, 1), rampEntry(GoldRamp, 11));
+    drawMouseIcon(canvas, 300, 29, 0);
 
-    // Level and, on the turn change, the line that names the next player:
-    // both fields reach a row below the texts' shadows.
-    const int fieldBottom = fieldZone(TurnNextPlayer).bottom + 1;
-    drawPanel(canvas, 8, 38, 304, fieldBottom + 3 - 38);
-    drawShadowLabel(canvas, "LEVEL", 18, 46, rampEntry(GoldRamp, 10), Black);
-    drawDarkField(canvas, 14, 57, 74, fieldBottom - 57 + 1);
-    drawDarkField(canvas, 94, 57, 212, fieldBottom - 57 + 1);
-    if (!turnChange) {
-        drawShadowLabel(canvas,
-                        words(language, "ZWEI SPIELER - EIN LEVEL", "TWO PLAYERS - ONE LEVEL"), 104,
-                        46, rampEntry(GoldRamp, 10), Black);
-    } else {
-        drawShadowLabel(canvas, words(language, "WER IST DRAN ?", "WHOSE TURN ?"), 104, 46,
-                        rampEntry(GoldRamp, 10), Black);
+    // One panel for the level, the line of the next player and the first
+    // player; the second player in a panel of its own.
+    const Zone level = fieldZone(TurnLevel);
+    const Zone next = fieldZone(TurnNextPlayer);
+    drawPanel(canvas, 8, 38, 304, 104);
+    drawShadowLabel(canvas, "LEVEL", 20, TurnLevel.y, rampEntry(GoldRamp, 10), Black);
+    drawDarkField(canvas, level.left - 5, level.top - 5, level.width() + 8, level.height() + 8);
+    const char* question =
+        turnChange ? words(language, "WER IST DRAN?", "WHOSE TURN?")
+                   : words(language, "ZWEI SPIELER - EIN LEVEL", "TWO PLAYERS - ONE LEVEL");
+    drawShadowLabel(canvas, question, next.left, 45, rampEntry(GoldRamp, 10), Black);
+    drawShadowLabel(
+        canvas,
+        words(language, "WEITER MIT DEM PFEIL OBEN RECHTS.", "CLICK THE ARROW TO CONTINUE."),
+        next.left, 57, rampEntry(CreamRamp, 7), Black);
+    if (turnChange) {
+        drawDarkField(canvas, next.left - 5, next.top - 5, 308 - (next.left - 5),
+                      next.height() + 8);
     }
-    drawLabel(canvas, words(language, "WEITER: OBEN RECHTS KLICKEN", "TO GO ON, CLICK TOP RIGHT"),
-              104, 64, rampEntry(NavyRamp, 9));
+    drawGoldRule(canvas, 14, 94, 292);
+    drawPanel(canvas, 8, 144, 304, 54);
 
-    struct Block {
-        int top, height;
-        const char* number;
-    };
-    const Block blocks[2] = {{fieldBottom + 3, 140 - (fieldBottom + 3), "1"}, {143, 54, "2"}};
+    const char* numbers[2] = {"1", "2"};
     for (int player = 0; player < 2; ++player) {
-        const Block& b = blocks[player];
         const TextField& stamp = TurnDoneMarks[player];
         const TextField& name = TurnNames[player];
         const int16_t* figures = TurnFigureY[player];
-        drawPanel(canvas, 8, b.top, 304, b.height);
         // The player's number, large.
-        drawHeading(canvas, b.number, 22, b.top + 8, 3, GoldRamp, 11, 5, rampEntry(GoldRamp, 0),
-                    Black, false);
+        drawHeading(canvas, numbers[player], 22, stamp.y + 6, 3, GoldRamp, 11, 5,
+                    rampEntry(GoldRamp, 0), Black, false);
         if (turnChange) {
-            // A paper tag where "FERTIG oder RAUS" is stamped, its hole right
-            // of the stamp's field.
+            // A gold-rimmed tag where "FERTIG oder RAUS" is stamped, its hole
+            // right of the stamp's field.
             const Zone mark = fieldZone(stamp);
-            drawLightField(canvas, mark.left - 3, mark.top - 3, mark.width() + 14,
-                           mark.height() + 5);
-            fillCircle(canvas, mark.right + 6.5, mark.top + 4.5, 2, rampEntry(CreamRamp, 1));
+            const int tagW = mark.width() + 16;
+            drawLightField(canvas, mark.left - 3, mark.top - 3, tagW, mark.height() + 6);
+            frameRect(canvas, mark.left - 4, mark.top - 4, tagW + 2, mark.height() + 8,
+                      rampEntry(GoldRamp, 6));
+            fillCircle(canvas, mark.left - 3 + tagW - 6.5, mark.top + 4.5, 2,
+                       rampEntry(NavyRamp, 2));
         } else {
             drawShadowLabel(canvas, words(language, "SPIELER", "PLAYER"), 48, stamp.y,
                             rampEntry(GoldRamp, 8), Black);
         }
         drawShadowLabel(canvas, "NAME", 41, name.y, rampEntry(GoldRamp, 8), Black);
-        drawDarkField(canvas, name.x - 4, name.y - 3, 92, 14);
+        const Zone nameZone = fieldZone(name);
+        drawDarkField(canvas, nameZone.left - 4, nameZone.top - 3, nameZone.width() + 7,
+                      nameZone.height() + 6);
         const char* labels[3] = {words(language, "GELEGT", "LAID"),
                                  words(language, "IM BEUTEL", "IN POUCH"),
                                  words(language, "PUNKTE", "SCORE")};
-        drawDarkField(canvas, 240, figures[0] - 3, 70, figures[2] - figures[0] + 14);
+        const Zone figure = fieldZone(TurnFigure.atRow(figures[0]));
+        drawDarkField(canvas, figure.left - 3, figures[0] - 3, 309 - (figure.left - 3),
+                      figures[2] - figures[0] + GlyphHeight + 5);
         for (int k = 0; k < 3; ++k) {
-            labelEndingAt(canvas, labels[k], 236, figures[k], rampEntry(CreamRamp, 7));
+            labelEndingAt(canvas, labels[k], figure.left - 6, figures[k], rampEntry(CreamRamp, 7));
         }
     }
 }
@@ -179,9 +191,8 @@ void drawLandscape(Canvas& canvas) {
 
 Canvas drawResultCleared(Language language) {
     Canvas canvas = makeCanvas(320, 200, 0);
-    drawResultLayout(
-        canvas, language, words(language, "GESCHAFFT !", "CLEARED !"),
-        words(language, "BEUTEL LEER - 1000 PUNKTE EXTRA", "POUCH EMPTY - 1000 POINTS EXTRA"));
+    drawResultLayout(canvas, language, words(language, "GESCHAFFT !", "CLEARED!"),
+                     words(language, "BEUTEL LEER - 1000 PUNKTE EXTRA", "ALL STONES LAID: +1000"));
     return canvas;
 }
 
@@ -190,7 +201,7 @@ Canvas drawResultHighScore(Language language) {
     // Follows every attempt that ended without clearing the level, whether
     // or not it entered the table.
     drawResultLayout(canvas, language, words(language, "LEVEL BEENDET", "LEVEL OVER"),
-                     words(language, "SO STEHT DIE BESTENLISTE", "THE HIGH SCORES AS THEY STAND"));
+                     words(language, "SO STEHT DIE BESTENLISTE", "CURRENT HIGH SCORES"));
     return canvas;
 }
 

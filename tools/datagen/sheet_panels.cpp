@@ -16,9 +16,14 @@ void labelEndingAt(Canvas& canvas, const char* text, int rightX, int y, uint8_t 
     drawShadowLabel(canvas, text, rightX - textWidth(text) - 1, y, colour, Black);
 }
 
-// The 116 x 29 number field of the bonus panel: the panel's lower frame and a
-// light field for the points just credited (black, row 80) and the new score
-// (brown, row 94), both starting at x 30 of the panel.
+// The 116 x 29 number field of the bonus panel: the panel's lower frame, a
+// gold plate for the points just credited (black, row 80; the plate reaches
+// two rows up into the panel itself) and a deep navy plate for the new score
+// (amber, row 94), both starting at x 30 of the panel.
+constexpr int BonusPlateLeft = 4;
+constexpr int BonusPlateWidth = BonusPanelW - 8;
+constexpr int BonusScoreRow = 13;  // the first row of the navy plate
+
 Canvas bonusField() {
     Canvas field = makeCanvas(BonusPanelW, BonusStripH, 0);
     // Continue the panel frame: outer dark gold, inner light gold, the navy face.
@@ -31,19 +36,15 @@ Canvas bonusField() {
     fillRect(field, 1, BonusStripH - 2, BonusPanelW - 2, 1, rampEntry(GoldRamp, 8));
     setPixel(field, 1, BonusStripH - 2, rampEntry(GoldRamp, 6));
     setPixel(field, BonusPanelW - 2, BonusStripH - 2, rampEntry(GoldRamp, 5));
-    // A gold plate, flat so that the hint mark inside the strip vanishes in it.
-    fillRect(field, 4, 0, BonusPanelW - 8, BonusStripH - 3, HintGold);
-    fillRect(field, 4, 0, BonusPanelW - 8, 1, rampEntry(GoldRamp, 5));
-    fillRect(field, 4, 0, 1, BonusStripH - 3, rampEntry(GoldRamp, 5));
-    fillRect(field, 4, BonusStripH - 4, BonusPanelW - 8, 1, rampEntry(GoldRamp, 11));
-    fillRect(field, BonusPanelW - 5, 0, 1, BonusStripH - 3, rampEntry(GoldRamp, 11));
+    // The gold plate, flat so that the hint mark inside the strip vanishes
+    // in it, and under it the navy plate, framed in gold.
+    fillRect(field, BonusPlateLeft, 0, BonusPlateWidth, BonusScoreRow - 1, HintGold);
+    fillRect(field, BonusPlateLeft, BonusScoreRow - 1, BonusPlateWidth, 1, rampEntry(GoldRamp, 3));
+    fillRect(field, BonusPlateLeft, BonusScoreRow, BonusPlateWidth, BonusStripH - 3 - BonusScoreRow,
+             rampEntry(NavyRamp, 1));
     // "+" before the credited points, "=" before the new score.
-    drawLabel(field, "+", 20, 1, rampEntry(WineRamp, 4));
-    drawLabel(field, "=", 20, 15, rampEntry(WineRamp, 4));
-    // A thin rule between the two lines.
-    for (int i = 8; i < BonusPanelW - 10; ++i) {
-        if (i % 2 == 0) setPixel(field, i, 12, rampEntry(GoldRamp, 6));
-    }
+    drawLabel(field, "+", 20, 1, Ink);
+    drawLabel(field, "=", 20, 15, rampEntry(CreamRamp, 7));
     drawHintMark(field, HintMarkX - BonusStripX, HintMarkY - BonusStripY);
     return field;
 }
@@ -63,8 +64,7 @@ void drawScorePanel(Canvas& canvas, Language language, int x, int y) {
     drawFlatPanel(canvas, x, y, w, h);
     // Panel coordinates of the figures: the screen ones less (10, 10).
     // Column headings over the figures.
-    labelEndingAt(canvas, words(language, "STEINE", "STONES"), x + 92, y + 2,
-                  rampEntry(GoldRamp, 9));
+    labelEndingAt(canvas, words(language, "STEINE", "LEFT"), x + 92, y + 2, rampEntry(GoldRamp, 9));
     labelEndingAt(canvas, words(language, "PUNKTE", "SCORE"), x + 168, y + 2,
                   rampEntry(GoldRamp, 9));
     // Row names.
@@ -112,6 +112,8 @@ void drawBonusPanel(Canvas& canvas, int x, int y) {
                      rampEntry(WineRamp, 0));
     drawGem(canvas, x + 14, y + 64, 3);
     drawGem(canvas, x + w - 15, y + 64, 3);
+    // The gold plate of the number field begins two rows higher.
+    fillRect(canvas, x + BonusPlateLeft, y + BonusFieldY - 2, BonusPlateWidth, 2, HintGold);
     const Canvas field = bonusField();
     blitCanvas(canvas, field, 0, 0, w, BonusStripH, x, y + BonusFieldY);
     blitCanvas(canvas, field, 0, 0, w, BonusStripH, x, y + BonusPanelH);
@@ -121,8 +123,8 @@ void drawMenuBox(Canvas& canvas, Language language, int x, int y) {
     drawFlatPanel(canvas, x, y, MenuBoxW, MenuBoxH);
     // Items in box coordinates; the box is shown at (100, 100), and each
     // button covers its click zone less a one-pixel joint.
-    drawButton(canvas, x + 2, y + 2, 53, 11, words(language, "NEUSTART", "RESTART"), 1, 1);
-    drawButton(canvas, x + 57, y + 2, 57, 11, words(language, "HAUPTMEN\x9a", "MAIN MENU"), 1, 1);
+    drawButton(canvas, x + 2, y + 2, 53, 11, words(language, "VON VORN", "RESTART"), 1, 1);
+    drawButton(canvas, x + 57, y + 2, 57, 11, words(language, "BEENDEN", "END GAME"), 1, 1);
     drawButton(canvas, x + 2, y + 14, 53, 12, words(language, "TIPPS", "HINTS"), 1, 0);
     drawButton(canvas, x + 57, y + 14, 57, 12, "INFO", 1, 0);
     drawButton(canvas, x + 2, y + 28, 53, 13, words(language, "WEITER", "PLAY ON"), 1, 2);

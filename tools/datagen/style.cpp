@@ -77,8 +77,8 @@ void drawButton(Canvas& canvas, int x, int y, int w, int h, const char* label, i
             break;
         case 2:
             ramp = TealRamp;
-            top = 7;
-            bottom = 4;
+            top = 5;
+            bottom = 2;
             break;
         case 3:
             ramp = GoldRamp;
@@ -90,22 +90,30 @@ void drawButton(Canvas& canvas, int x, int y, int w, int h, const char* label, i
     }
     frameRect(canvas, x, y, w, h, rampEntry(NavyRamp, 0));
     bevelGradientBox(canvas, x + 1, y + 1, w - 2, h - 2, ramp, top, bottom, 1, false);
-    // A glossy upper half.
-    for (int i = x + 2; i < x + w - 2; ++i) {
-        setPixel(canvas, i, y + 2, rampEntry(ramp, top + 2));
+    const bool labelled = label != nullptr && label[0] != '\0';
+    const int ty = y + (h - 7 * scale + 1) / 2;
+    // A glossy upper half, on a row the label (and its umlauts' dots) leaves
+    // free.
+    if (!labelled || ty - textMask(label, scale).rise > y + 2) {
+        for (int i = x + 2; i < x + w - 2; ++i) {
+            setPixel(canvas, i, y + 2, rampEntry(ramp, top + 2));
+        }
     }
-    if (label != nullptr && label[0] != '\0') {
-        const int tw = textWidth(label, scale);
+    if (labelled) {
+        // Large lettering one pixel narrower per letter where it would
+        // otherwise come within two pixels of the rim.
+        const int squeeze = scale > 1 && textWidth(label, scale) > w - 8 ? 1 : 0;
+        const int tw = textWidth(label, scale, squeeze);
         const int tx = x + (w - tw + 1) / 2;
-        const int ty = y + (h - 7 * scale + 1) / 2;
         const uint8_t shadow = rampEntry(ramp, 0);
         const uint8_t face = accent == 3 ? rampEntry(NavyRamp, 1) : rampEntry(CreamRamp, 7);
         if (accent == 3) {
-            drawShadowLabel(canvas, label, tx, ty, face, rampEntry(GoldRamp, 10), scale);
+            drawShadowLabel(canvas, label, tx, ty, face, rampEntry(GoldRamp, 10), scale, squeeze);
         } else {
-            drawShadowLabel(canvas, label, tx, ty, face, shadow, scale);
+            drawShadowLabel(canvas, label, tx, ty, face, shadow, scale, squeeze);
         }
     }
+    noteButton(labelled ? label : "", x, y, w, h);
 }
 
 void drawZoneButton(Canvas& canvas, const Zone& zone, int originX, int originY, const char* label,

@@ -1,56 +1,160 @@
 // The lettering of the pictures, drawn from the game's font.
 #include "datagen/text_art.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "datagen/font_design.h"
+#include "datagen/palette_design.h"
 
 namespace {
 
-// The capitals with umlauts as the lettering draws them: a capital two rows
-// shorter than the others, its base on the same row, with two dots apart
-// from each other and a free row between them and the letter, so that the
-// dots stay clear of it at every scale, outlined or shadowed.
+// The capitals with umlauts as the lettering draws them: the plain capital
+// at its full height, with two dots two rows above it, so that they read as
+// capitals and the dots stay clear of the letter at every scale, outlined
+// or shadowed. The dots lie above the capitals' line: a text holding such a
+// capital rises that many rows above the point it is drawn at.
 struct UmlautCapital {
     uint8_t code;
-    const char* rows[7];
+    char base;
 };
-// clang-format off
-constexpr UmlautCapital UmlautCapitals[] = {
-    {0x8E, {".#.#.", ".....", ".###.", "#...#", "#####", "#...#", "#...#"}},  // A umlaut
-    {0x99, {".#.#.", ".....", ".###.", "#...#", "#...#", "#...#", ".###."}},  // O umlaut
-    {0x9A, {".#.#.", ".....", "#...#", "#...#", "#...#", "#...#", ".###."}},  // U umlaut
-};
-// clang-format on
+constexpr UmlautCapital UmlautCapitals[] = {{0x8E, 'A'}, {0x99, 'O'}, {0x9A, 'U'}};
+constexpr int UmlautRise = 2;
+constexpr const char* UmlautDots = ".#.#.";
 
-// A pixel of the lettering's glyph: the font's, but for the umlaut capitals.
-bool fontPixel(uint8_t c, int row, int column) {
+// The plain capital an umlaut capital is drawn on, or 0.
+char umlautBase(uint8_t c) {
     for (const UmlautCapital& capital : UmlautCapitals) {
-        if (capital.code == c) return row < 7 && capital.rows[row][column] == '#';
+        if (capital.code == c) return capital.base;
     }
+    return 0;
+}
+
+// A pixel of the lettering's glyph on the capitals' line: the font's, the
+// plain capital for an umlaut capital.
+bool fontPixel(uint8_t c, int row, int column) {
+    const char base = umlautBase(c);
+    if (base != 0) c = static_cast<uint8_t>(base);
     return (designedFont()[c * 8 + row] >> column) & 1;
+}
+
+bool holdsUmlautCapital(const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (umlautBase(static_cast<uint8_t>(*p)) != 0) return true;
+    }
+    return false;
+}
+
+LabelLog* OpenLog = nullptr;
+
+// WCAG relative luminance of every entry of the shared palette.
+const std::array<double, 256>& luminances() {
+    static const std::array<double, 256> table = [] {
+        const PaletteBytes6 palette = designPalette();
+        std::array<double, 256> values{};
+        auto linear = [](int component) {
+            const double c = component / 63.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        for (int k = 0; k < 256; ++k) {
+            values[k] = 0.2126 * linear(palette[3 * k]) + 0.7152 * linear(palette[3 * k + 1]) +
+                        0.0722 * linear(palette[3 * k + 2]);
+        }
+        return values;
+    }();
+    return table;
+}
+
+// Notes the label in the open log, before it is painted at (x, y); the
+// ground is every pixel of the canvas under the glyphs' box, or `outline`.
+void noteLabel(const Canvas& canvas, const char* text, const Mask& mask, int x, int y,
+               uint8_t colour, int outline) {
+    if (OpenLog == nullptr) return;
+    DrawnLabel label{text, 1 << 20, 1 << 20, -1, -1, colour, 21};
+    for (int j = 0; j < mask.height; ++j) {
+        for (int i = 0; i < mask.width; ++i) {
+            if (!maskAt(mask, i, j)) continue;
+            label.left = std::min(label.left, x + i);
+            label.right = std::max(label.right, x + i);
+            label.top = std::min(label.top, y - mask.rise + j);
+            label.bottom = std::max(label.bottom, y - mask.rise + j);
+        }
+    }
+    if (label.right < 0) return;
+    if (outline >= 0) {
+        label.leastContrast = paletteContrast(colour, static_cast<uint8_t>(outline));
+    } else {
+        for (int j = std::max(label.top, 0); j <= std::min(label.bottom, canvas.height - 1); ++j) {
+            for (int i = std::max(label.left, 0); i <= std::min(label.right, canvas.width - 1);
+                 ++i) {
+                label.leastContrast =
+                    std::min(label.leastContrast, paletteContrast(colour, pixelAt(canvas, i, j)));
+            }
+        }
+    }
+    OpenLog->labels.push_back(std::move(label));
 }
 
 }  // namespace
 
-int textWidth(const char* text, int scale) {
+LabelLog::LabelLog() {
+    OpenLog = this;
+}
+
+LabelLog::~LabelLog() {
+    OpenLog = nullptr;
+}
+
+void noteButton(const char* label, int x, int y, int w, int h) {
+    if (OpenLog == nullptr) return;
+    DrawnButton button{label, x, y, w, h, 0, 0, -1, -1};
+    if (label[0] != '\0' && !OpenLog->labels.empty()) {
+        const DrawnLabel& drawn = OpenLog->labels.back();
+        button.left = drawn.left;
+        button.top = drawn.top;
+        button.right = drawn.right;
+        button.bottom = drawn.bottom;
+    }
+    OpenLog->buttons.push_back(button);
+}
+
+double paletteContrast(uint8_t a, uint8_t b) {
+    const double la = luminances()[a];
+    const double lb = luminances()[b];
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int textWidth(const char* text, int scale, int squeeze) {
     int width = 0;
     bool endsWithGlyph = false;
     for (const char* p = text; *p; ++p) {
         if (*p == ' ') {
-            width += 3;
+            width += 3 * scale;
             endsWithGlyph = false;
         } else {
-            width += 6;
+            width += 6 * scale - squeeze;
             endsWithGlyph = true;
         }
     }
-    if (endsWithGlyph) width -= 1;
-    return width * scale;
+    if (endsWithGlyph) width -= scale - squeeze;
+    return width;
 }
 
-Mask textMask(const char* text, int scale) {
-    Mask mask = makeMask(textWidth(text, scale) + 6 * scale, 8 * scale);
+Mask textMask(const char* text, int scale, int squeeze) {
+    const int rise = holdsUmlautCapital(text) ? UmlautRise : 0;
+    Mask mask = makeMask(textWidth(text, scale, squeeze) + 6 * scale, (8 + rise) * scale);
+    mask.rise = rise * scale;
+    auto set = [&mask, scale](int pen, int row, int column) {
+        for (int j = 0; j < scale; ++j) {
+            for (int i = 0; i < scale; ++i) {
+                const int x = pen + column * scale + i;
+                const int y = row * scale + j;
+                mask.bits[static_cast<size_t>(y) * mask.width + x] = 1;
+            }
+        }
+    };
     int pen = 0;
     for (const char* p = text; *p; ++p) {
         const uint8_t c = static_cast<uint8_t>(*p);
@@ -60,28 +164,29 @@ Mask textMask(const char* text, int scale) {
         }
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < 5; ++column) {
-                if (!fontPixel(c, row, column)) continue;
-                for (int j = 0; j < scale; ++j) {
-                    for (int i = 0; i < scale; ++i) {
-                        const int x = pen + column * scale + i;
-                        const int y = row * scale + j;
-                        mask.bits[static_cast<size_t>(y) * mask.width + x] = 1;
-                    }
-                }
+                if (fontPixel(c, row, column)) set(pen, rise + row, column);
             }
         }
-        pen += 6 * scale;
+        if (umlautBase(c) != 0) {
+            for (int column = 0; column < 5; ++column) {
+                if (UmlautDots[column] == '#') set(pen, 0, column);
+            }
+        }
+        pen += 6 * scale - squeeze;
     }
     return mask;
 }
 
 void drawLabel(Canvas& canvas, const char* text, int x, int y, uint8_t colour, int scale) {
-    paintMask(canvas, textMask(text, scale), x, y, colour);
+    const Mask mask = textMask(text, scale);
+    noteLabel(canvas, text, mask, x, y, colour, -1);
+    paintMask(canvas, mask, x, y, colour);
 }
 
 void drawShadowLabel(Canvas& canvas, const char* text, int x, int y, uint8_t colour, int shadow,
-                     int scale) {
-    const Mask mask = textMask(text, scale);
+                     int scale, int squeeze) {
+    const Mask mask = textMask(text, scale, squeeze);
+    noteLabel(canvas, text, mask, x, y, colour, -1);
     if (shadow >= 0) {
         paintMask(canvas, mask, x + scale, y + scale, static_cast<uint8_t>(shadow));
     }
@@ -96,6 +201,7 @@ void drawCentredLabel(Canvas& canvas, const char* text, int cx, int y, uint8_t c
 void drawOutlinedLabel(Canvas& canvas, const char* text, int x, int y, uint8_t colour,
                        uint8_t outline, int scale) {
     const Mask mask = textMask(text, scale);
+    noteLabel(canvas, text, mask, x, y, colour, outline);
     outlineMask(canvas, mask, x, y, outline);
     paintMask(canvas, mask, x, y, colour);
 }
@@ -106,6 +212,7 @@ void drawHeading(Canvas& canvas, const char* text, int x, int y, int scale, Ramp
     if (centred) x -= textWidth(text, scale) / 2;
     // Shadow: the outlined shape shifted down-right.
     Mask grown = makeMask(mask.width + 2, mask.height + 2);
+    grown.rise = mask.rise;
     for (int j = 0; j < grown.height; ++j) {
         for (int i = 0; i < grown.width; ++i) {
             bool on = false;
@@ -123,10 +230,11 @@ void drawHeading(Canvas& canvas, const char* text, int x, int y, int scale, Ramp
                             : levelTop * 16;
         for (int i = 0; i < mask.width; ++i) {
             if (!maskAt(mask, i, j)) continue;
-            uint8_t c = rampColour(ramp, level16, x + i, y + j);
+            const int top = y - mask.rise;
+            uint8_t c = rampColour(ramp, level16, x + i, top + j);
             // A glint on the upper edge of every stroke.
             if (!maskAt(mask, i, j - 1)) c = rampEntry(ramp, levelTop + 2);
-            setPixel(canvas, x + i, y + j, c);
+            setPixel(canvas, x + i, top + j, c);
         }
     }
 }

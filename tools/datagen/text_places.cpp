@@ -153,10 +153,10 @@ public:
         add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[1], quit.second, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[0], load.first, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[1], load.second, 31);
-        add("CONFIRM: LOAD", "BO3.PCC", ConfirmLoadFileName, levelSaveFileName(200).text, 8);
+        add("CONFIRM: LOAD", "BO3.PCC", ConfirmLoadFileName, levelSaveFileName(200).text, 7);
         add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveLines[0], save.first, 31);
         add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveLines[1], save.second, 31);
-        add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveFileName, WorkingSaveFileName, 8);
+        add("CONFIRM: SAVE", "BO3.PCC", ConfirmSaveFileName, WorkingSaveFileName, 7);
     }
 
     void files() {
@@ -237,9 +237,13 @@ const std::vector<PlacedText>& placedTexts(Language language) {
         places.notices();
         return places.list;
     };
-    static const std::vector<PlacedText> german = place(GermanTexts);
-    static const std::vector<PlacedText> english = place(EnglishTexts);
-    return language == Language::English ? english : german;
+    // Placed once for each language of the list.
+    static const std::vector<std::vector<PlacedText>> placed = [&place] {
+        std::vector<std::vector<PlacedText>> all;
+        for (const LanguageFacts& facts : Languages) all.push_back(place(textsOf(facts.language)));
+        return all;
+    }();
+    return placed[static_cast<size_t>(language)];
 }
 
 int sampleLeft(const PlacedText& text) {

@@ -156,7 +156,7 @@ Language platformLanguage() {
 }
 
 const char* languageFolder(Language language) {
-    return language == Language::English ? "en" : "";
+    return languageFacts(language).folder;
 }
 
 const std::string& dataDirectory() {

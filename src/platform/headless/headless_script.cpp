@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/common/files.h"
+#include "platform/common/play_aids.h"
 #include "platform/common/png_writer.h"
 #include "platform/headless/headless_state.h"
 
@@ -183,7 +184,7 @@ const ScriptAction& nextAction() {
 // Takes the next action and carries it out at `timeMs`.
 void takeNextAction(uint64_t timeMs) {
     // Copy first: a callback may start a new script.
-    ScriptAction action = nextAction();
+    ScriptAction action = Machine.Config.script[Machine.NextAction];
     ++Machine.NextAction;
     Machine.IdleLooks = 0;
     carryOut(action, timeMs);
@@ -280,6 +281,7 @@ void startHeadless(const HeadlessConfig& config) {
     Machine.Config = config;
     setFileDirectories(config.dataDir, config.userDir);
     setFileLanguage(config.language);
+    setTargetFrameShown(config.targetFrame);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

@@ -4,12 +4,19 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/sdl/sdl_language.h"
 
 namespace {
 
-enum LongOnly { ScaleOption = 256, ScalingOption, DataDirOption, LanguageOption };
+enum LongOnly {
+    ScaleOption = 256,
+    ScalingOption,
+    DataDirOption,
+    LanguageOption,
+    TargetFrameOption
+};
 
 constexpr option Options[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -20,6 +27,7 @@ constexpr option Options[] = {
     {"scaling", required_argument, nullptr, ScalingOption},
     {"data-dir", required_argument, nullptr, DataDirOption},
     {"language", required_argument, nullptr, LanguageOption},
+    {"target-frame", required_argument, nullptr, TargetFrameOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -39,10 +47,14 @@ constexpr const char* Help =
     "                         or integer (whole factors only, with bars)\n"
     "      --data-dir DIR     look for the game data in DIR first\n"
     "      --language LANG    play in German (de, the default) or English (en)\n"
+    "      --target-frame yes|no\n"
+    "                         frame the cell the stone in hand would be laid\n"
+    "                         in (yes, the default) or not\n"
     "\n"
-    "The window's mode, size and scaling and the language are remembered in\n"
-    "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg);\n"
-    "an option given here holds for this run and is remembered.\n"
+    "The window's mode, size and scaling, the language and the target frame\n"
+    "are remembered in $XDG_CONFIG_HOME/steine/steine.cfg\n"
+    "(~/.config/steine/steine.cfg); an option given here holds for this run\n"
+    "and is remembered.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot.\n";
 
 // The long option with this code, for messages.
@@ -119,6 +131,13 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line, std::string& err
                 line.language = language;
                 break;
             }
+            case TargetFrameOption:
+                if (std::strcmp(optarg, "yes") != 0 && std::strcmp(optarg, "no") != 0) {
+                    error = std::string("--target-frame wants yes or no, not '") + optarg + "'";
+                    return false;
+                }
+                line.targetFrame = std::strcmp(optarg, "yes") == 0;
+                break;
             case ':':
                 error = longOptionName(optopt) + " wants a value";
                 return false;

@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<Scaling> scaling;
     std::string dataDir;  // --data-dir: searched first for the game data
     std::optional<Language> language;
+    std::optional<bool> targetFrame;  // --target-frame yes|no
 };
 
 constexpr int LargestScale = 16;

@@ -134,8 +134,13 @@ bool isInput(const InputEvent& event) {
     return event.kind != InputKind::WindowChanged;
 }
 
-uint64_t deadlineNs(uint64_t deadlineMs) {
-    return deadlineMs >= UINT64_MAX / NsPerMs ? UINT64_MAX : deadlineMs * NsPerMs;
+// The deadline as an instant: the milliseconds left at the call, counted
+// from the call itself, so that a wait until now + n lasts n milliseconds
+// to the nanosecond, not up to one less or more.
+uint64_t deadlineNs(uint64_t deadlineMs, uint64_t callNs) {
+    if (deadlineMs >= UINT64_MAX / NsPerMs) return UINT64_MAX;
+    const uint64_t nowMs = callNs / NsPerMs;
+    return deadlineMs <= nowMs ? callNs : callNs + (deadlineMs - nowMs) * NsPerMs;
 }
 
 }  // namespace
@@ -173,7 +178,7 @@ void sdlDropEvents() {
 }
 
 bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
-    const uint64_t until = deadlineNs(deadlineMs);
+    const uint64_t until = deadlineNs(deadlineMs, sdlNowNs());
     bool firstLook = true;
     for (;;) {
         sdlPumpEvents();

@@ -2,19 +2,8 @@
 
 #include <cstring>
 
-namespace {
-
-struct LanguageCode {
-    Language language;
-    const char* code;
-};
-
-constexpr LanguageCode Codes[] = {{Language::German, "de"}, {Language::English, "en"}};
-
-}  // namespace
-
 bool languageNamed(const char* code, Language* language) {
-    for (const LanguageCode& known : Codes) {
+    for (const LanguageFacts& known : Languages) {
         if (std::strcmp(code, known.code) == 0) {
             *language = known.language;
             return true;
@@ -24,8 +13,5 @@ bool languageNamed(const char* code, Language* language) {
 }
 
 const char* languageCode(Language language) {
-    for (const LanguageCode& known : Codes) {
-        if (known.language == language) return known.code;
-    }
-    return Codes[0].code;
+    return languageFacts(language).code;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/common/files.h"
+#include "platform/common/play_aids.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_command_line.h"
 #include "platform/sdl/sdl_settings.h"
@@ -84,7 +85,9 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     }
     if (line.scaling) settings.scaling = *line.scaling;
     if (line.language) settings.language = *line.language;
+    if (line.targetFrame) settings.targetFrame = *line.targetFrame;
     setFileLanguage(settings.language);
+    setTargetFrameShown(settings.targetFrame);
     sdlUseWindowSettings(settings);
     return -1;
 }

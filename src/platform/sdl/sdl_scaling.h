@@ -15,7 +15,6 @@
 // factors come. Nearest and sharp fill the largest 4:3 rectangle.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -56,9 +55,6 @@ struct Share {
     bool operator==(const Share&) const = default;
 };
 
-// Sharp scaling picks a row's target pixels in blocks of this many.
-constexpr int ShareBlock = 16;
-
 // Where each screen pixel lands in a target of a given size. For nearest
 // and integer scaling, target pixel (x, y) inside the picture shows the
 // screen pixel under its middle, the same pixel the pointer reads there.
@@ -78,22 +74,6 @@ struct ScaleMap {
     std::vector<uint16_t> columnOf;   // nearest, integer: the screen column of each target x
     std::vector<Share> columnShares;  // sharp: each target column of the picture
     std::vector<Share> rowShares;     // sharp: each target row of the picture
-    // Sharp: the weight of each screen column in its blended pixel (256
-    // when it has none), once for each byte of a pixel; the same as the
-    // pair w | (256 - w) << 8, four times (any pair when it has none).
-    uint16_t blendWeights[4 * ScreenWidth] = {};
-    uint64_t columnPairs[ScreenWidth + ShareBlock] = {};
-    bool columnsBlend = false;  // sharp: whether any target column is blended
-    // Sharp: the picture's target columns in blocks of ShareBlock. Pixel k
-    // of block b shows screen column blockColumn[b] + blockPick[b][k] when
-    // that pick is below ShareBlock, else the blended pixel of column
-    // blockColumn[b] + blockPick[b][k] - ShareBlock. Empty when a block
-    // spans more columns than that (a picture narrower than the screen).
-    std::vector<uint16_t> blockColumn;
-    std::vector<std::array<uint32_t, ShareBlock>> blockPick;
-    // Whether the processor's 512-bit lanes do the sharp blends and picks
-    // (set where it has them; the results are the same without).
-    bool wideLanes = false;
 };
 
 // Where the picture lies in a target of the given size: the largest 4:3
@@ -111,7 +91,7 @@ ScreenRect changedRect(const uint8_t* screen, const uint8_t* previous);
 void convertPixels(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, int count);
 
 // Writes the target pixels that show `rect` of the screen (each screen row
-// converted once, scaled across, its copies below written from it; under
+// converted once, scaled across, its copies below copied from it; under
 // sharp scaling also the blended rows and columns at its edges, from the
 // screen pixels beside it) and returns the target rectangle written.
 // `pitch` counts pixels.

@@ -4,16 +4,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "platform/common/files.h"
+#include "platform/common/settings_file.h"
 #include "platform/sdl/sdl_language.h"
 
 namespace {
 
+constexpr const char* SettingsHeader =
+    "# The window and the language of Steine as they were left; updated at every exit.\n";
+
 // One row per setting: its key, how its value is read (false when the
-// value is not one it can take) and how it is written.
+// value is not one it can take) and how it is written (empty when it is not
+// set, so that the file keeps what it holds for the key, if anything).
 struct SettingKey {
     const char* key;
     bool (*read)(const std::string& value, WindowSettings& settings);
@@ -68,21 +72,15 @@ constexpr SettingKey Keys[] = {
          return languageNamed(value.c_str(), &s.language);
      },
      [](const WindowSettings& s) { return std::string(languageCode(s.language)); }},
+    {"target-frame",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.targetFrame); },
+     [](const WindowSettings& s) { return std::string(s.targetFrame ? "yes" : "no"); }},
 };
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-// Why the line cannot be used, or empty when it was taken.
-std::string takeLine(const std::string& line, WindowSettings& settings) {
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos) return "no 'key = value'";
-    const std::string key = trimmed(line.substr(0, equals));
-    const std::string value = trimmed(line.substr(equals + 1));
+// Takes the value of one key into `settings`: empty when taken, else why
+// the line cannot be used.
+std::string takeSetting(const std::string& key, const std::string& value,
+                        WindowSettings& settings) {
     for (const SettingKey& known : Keys) {
         if (key != known.key) continue;
         WindowSettings changed = settings;
@@ -99,30 +97,18 @@ std::string takeLine(const std::string& line, WindowSettings& settings) {
     return "unknown setting '" + key + "'";
 }
 
+std::vector<OwnedSetting> ownedSettings(const WindowSettings& settings) {
+    std::vector<OwnedSetting> owned;
+    for (const SettingKey& known : Keys) owned.push_back({known.key, known.write(settings)});
+    return owned;
+}
+
+std::string settingsPath() {
+    const std::string dir = settingsDirectory();
+    return dir.empty() ? std::string() : dir + "/" + SettingsFileName;
+}
+
 }  // namespace
-
-void parseSettings(const std::string& text, const std::string& source, WindowSettings& settings) {
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        const std::string content = trimmed(line);
-        if (content.empty() || content[0] == '#') continue;
-        const std::string problem = takeLine(content, settings);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "steine: %s, line %d: %s; line ignored\n", source.c_str(), number,
-                         problem.c_str());
-        }
-    }
-}
-
-std::string settingsText(const WindowSettings& settings) {
-    std::string text =
-        "# The window and the language of Steine as they were left; rewritten at every exit.\n";
-    for (const SettingKey& known : Keys) {
-        text += std::string(known.key) + " = " + known.write(settings) + "\n";
-    }
-    return text;
-}
 
 std::string settingsDirectory() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -133,22 +119,25 @@ std::string settingsDirectory() {
 
 WindowSettings loadSettings() {
     WindowSettings settings;
-    const std::string dir = settingsDirectory();
-    if (dir.empty()) return settings;
-    const std::string path = dir + "/" + SettingsFileName;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return settings;
-    std::ostringstream text;
-    text << file.rdbuf();
-    parseSettings(text.str(), path, settings);
+    const std::string path = settingsPath();
+    if (path.empty()) return settings;
+    loadSettingsFile(path, [&settings](const std::string& key, const std::string& value) {
+        return takeSetting(key, value, settings);
+    });
     return settings;
 }
 
 bool saveSettings(const WindowSettings& settings) {
-    const std::string dir = settingsDirectory();
-    if (dir.empty()) return false;
+    const std::string path = settingsPath();
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    const std::string text = settingsText(settings);
-    return writeFileAtomically(dir, SettingsFileName, text.data(), text.size());
+    std::filesystem::create_directories(settingsDirectory(), error);
+    if (error) {
+        errno = error.value();
+        return false;
+    }
+    return saveSettingsFile(path, SettingsHeader, ownedSettings(settings));
 }

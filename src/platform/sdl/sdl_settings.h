@@ -1,7 +1,7 @@
 // The window as the player left it and the language chosen, kept between
 // runs in $XDG_CONFIG_HOME/steine/steine.cfg (by default ~/.config/steine/):
-// plain "key = value" lines, one per setting, read at start and written at
-// exit.
+// plain "key = value" lines, one per setting, read at start and updated in
+// place at exit, so that the player's own lines stay.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ struct WindowSettings {
     int height = 720;
     Scaling scaling = Scaling::Sharp;
     Language language = Language::German;  // remembered with the window
+    bool targetFrame = true;               // the cell the stone in hand would be laid in is framed
 };
 
 // The sizes a window may be remembered with.
@@ -22,23 +23,15 @@ constexpr int SmallestWindowWidth = 320;
 constexpr int SmallestWindowHeight = 240;
 constexpr int LargestWindowSide = 16384;
 
-// Reads settings from the text of a settings file into `settings`. A line
-// that is damaged, names no known setting or holds a value it cannot take
-// is left out with one note on stderr (naming `source` and the line); the
-// settings keep what they held for it. Blank lines and lines starting with
-// '#' are skipped.
-void parseSettings(const std::string& text, const std::string& source, WindowSettings& settings);
-
-// The text of a settings file holding `settings`.
-std::string settingsText(const WindowSettings& settings);
-
 // The directory of the settings file; empty when there is no home either.
 std::string settingsDirectory();
 
 constexpr const char* SettingsFileName = "steine.cfg";
 
 // The settings file's settings over the defaults. A missing file gives the
-// defaults without a note.
+// defaults without a note; a line that is damaged, names no known setting
+// or holds a value it cannot take is noted and keeps the default.
 WindowSettings loadSettings();
-// Writes the settings file (creating its directory); false when that fails.
+// Sets the settings' values in the settings file (creating its directory
+// and the file); false with errno set when the file does not hold them.
 bool saveSettings(const WindowSettings& settings);

@@ -43,9 +43,8 @@ uint64_t sdlNextFrameStartNs(uint64_t ns) {
     return sdlFrameStartNs(sdlFrameIndex(ns) + 1);
 }
 
-// Rounded up: a wait until now + n milliseconds never lasts less than n.
 uint64_t platformNowMs() {
-    return (sdlNowNs() + 999999) / 1000000;
+    return sdlNowNs() / 1000000;
 }
 
 uint32_t platformClockSeconds() {

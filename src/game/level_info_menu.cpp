@@ -1,0 +1,67 @@
+#include "game/level_info_menu.h"
+
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "screens/level_info.h"
+#include "screens/notices.h"
+#include "screens/save_screens.h"
+#include "storage/level_file.h"
+#include "storage/save_file.h"
+
+static void saveGame() {
+    if (Game.PlayerCount > 1) {
+        showTwoPlayersCannotSave();
+        return;
+    }
+    const FileName chosen = chooseFileToSave();
+    // The write replaces the file whole or not at all; the player hears
+    // when it was not made.
+    if (chosen.text[0] != '\0' && !writeSaveFile(chosen.text)) {
+        tellNotKept(KeptFile::SavedGame, chosen.text, WriteCause::ByThePlayer);
+    }
+    closeFileScreen();
+}
+
+static OfferedSave offered(const char* name) {
+    OfferedSave file;
+    file.exists = platformFileExists(name);
+    if (file.exists) file.level = readSaveFileLevel(name);
+    return file;
+}
+
+static void loadGame() {
+    if (Game.PlayerCount > 1) {
+        showTwoPlayersCannotSave();
+        return;
+    }
+    Game.GameLoadedFlag = 0;
+    const FileName levelFile = levelSaveFileName(Game.CurrentLevel);
+    const FileName chosen = chooseFileToLoad(offered(WorkingSaveFileName), offered(levelFile.text));
+    // A file that cannot be read, or holds values the game cannot play,
+    // leaves the game as it was and GameLoadedFlag at 0.
+    if (chosen.text[0] != '\0') (void)readSaveFile(chosen.text);
+    closeFileScreen();
+}
+
+void runLevelInfo() {
+    for (;;) {
+        switch (askLevelInfo()) {
+            case LevelInfoChoice::Back:
+                return;
+            case LevelInfoChoice::Save:
+                saveGame();
+                break;
+            case LevelInfoChoice::Load:
+                loadGame();
+                break;
+            case LevelInfoChoice::ClearTable:
+                if (!resetHighScores()) {
+                    tellNotKept(KeptFile::HighScores, levelFileName(Game.CurrentLevel).text,
+                                WriteCause::ByThePlayer);
+                }
+                break;
+            case LevelInfoChoice::Redraw:
+                break;
+        }
+    }
+}

@@ -1,0 +1,6 @@
+// The aids to play a player may switch on or off: each backend sets them
+// from the player's choice at start, and the game asks platform.h.
+#pragma once
+
+// Whether the cell the stone in hand would be laid in is framed.
+void setTargetFrameShown(bool shown);
