@@ -262,6 +262,8 @@
   keyboardButton.hidden = !window.matchMedia('(pointer: coarse)').matches;
 
   fullscreenButton.addEventListener('click', () => {
+    // Keys go to the game again, not to the button.
+    fullscreenButton.blur();
     if (document.fullscreenElement) {
       document.exitFullscreen();
     } else if (stage.requestFullscreen) {

@@ -185,6 +185,27 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
       for (const [column, row] of levelOneCells().slice(0, 4)) {
         await layStone(page, column, row, tap);
       }
+      // A long press is the right button: the in-game menu opens over the
+      // board, and no stone is laid.
+      await h.sleep(3000);  // past a bonus panel, whose pause hears nothing
+      const board = await h.frame(page);
+      const [x, y] = await h.pagePoint(page, 150, 60);
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+      await h.sleep(800);
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      await h.sleep(800);
+      const menu = await h.frame(page);
+      assert.ok(h.differingPixels(board, menu) > 2000, 'the in-game menu shows');
+      const counter = (pixels) => {
+        const [cx, cy, cw, ch] = Counter;
+        const part = [];
+        for (let row = cy; row < cy + ch; ++row) {
+          part.push(...pixels.slice(4 * (row * 320 + cx), 4 * (row * 320 + cx + cw)));
+        }
+        return part;
+      };
+      assert.deepEqual(counter(menu), counter(board), 'no stone was laid');
     } finally {
       await browser.close();
     }
