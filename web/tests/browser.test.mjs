@@ -30,10 +30,23 @@ const ClearedClick = [5, 5];
 // The pouch's counter of stones left, which changes with every stone laid.
 const Counter = [301, 8, 19, 17];
 
+// A phone's screen, touch only.
+const Phone = {locale: 'de-DE', hasTouch: true, isMobile: true, viewport: {width: 900, height: 700}};
+
 // The first level's clearing: [column, row] of each stone in pouch order.
 function levelOneCells() {
   const line = readFileSync(Solutions, 'utf8').split('\n').find((l) => l.startsWith('1 '));
   return line.trim().split(' ').slice(1).map((cell) => cell.split(',').map(Number));
+}
+
+// Runs `body` with a page of a fresh browser opened with `options`.
+async function withPage(options, body) {
+  const browser = await h.launchBrowser(options);
+  try {
+    await body(await browser.context.newPage());
+  } finally {
+    await browser.close();
+  }
 }
 
 function reference(page, name) {
@@ -93,121 +106,93 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
   });
 
   test('loads, runs the intro, and keys typed in the intro do not reach the name',
-       async () => {
-    const browser = await h.launchBrowser({locale: 'de-DE'});
-    try {
-      const page = await browser.context.newPage();
-      const errors = [];
-      page.on('pageerror', (error) => errors.push(error.message));
-      await page.goto(site.url);
-      await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
-      await page.keyboard.type('XYZ');
-      assert.ok(await reachNameEntry(page), 'the name entry comes after the intro, empty');
-      await nameToMainMenu(page);
-      assert.deepEqual(errors, []);
-    } finally {
-      await browser.close();
-    }
-  });
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
+    await page.keyboard.type('XYZ');
+    assert.ok(await reachNameEntry(page), 'the name entry comes after the intro, empty');
+    await nameToMainMenu(page);
+    assert.deepEqual(errors, []);
+  }));
 
-  test('speaks English in an English browser', async () => {
-    const browser = await h.launchBrowser({locale: 'en-US'});
-    try {
-      const page = await browser.context.newPage();
-      await page.goto(site.url);
-      assert.ok(await reachNameEntry(page, h.clickScreen, 'name-empty-en'));
-      await page.keyboard.type('EVA');
-      const menu = await reference(page, 'main-menu-en');
-      assert.ok(await h.reachScreen(page, menu, {nudge: () => page.keyboard.press('Enter'),
-                                                 everyMs: 700}));
-    } finally {
-      await browser.close();
-    }
-  });
+  test('speaks English in an English browser',
+       () => withPage({locale: 'en-US'}, async (page) => {
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page, h.clickScreen, 'name-empty-en'));
+    await page.keyboard.type('EVA');
+    const menu = await reference(page, 'main-menu-en');
+    assert.ok(await h.reachScreen(page, menu, {nudge: () => page.keyboard.press('Enter'),
+                                               everyMs: 700}));
+  }));
 
   test('level 1 is played to its end; the table and the level survive a reload',
-       async () => {
-    const browser = await h.launchBrowser({locale: 'de-DE'});
-    try {
-      const page = await browser.context.newPage();
-      await page.goto(site.url);
-      assert.ok(await reachNameEntry(page));
-      await nameToMainMenu(page);
-      await h.clickScreen(page, ...MenuStart);
-      await h.sleep(1000);
-      for (const [column, row] of levelOneCells()) await layStone(page, column, row);
-      const cleared = await reference(page, 'level-1-cleared');
-      assert.ok(await h.reachScreen(page, cleared, {limitMs: 15000}),
-                'the result screen shows EVA in the table, as the headless game does');
-      await h.clickScreen(page, ...ClearedClick);
-      assert.ok(await h.reachScreen(page, await reference(page, 'main-menu-level-2')),
-                'the main menu of level 2 follows');
-      assert.deepEqual(await h.storedFile(page, 'STINFO.DAT'), Uint8Array.of(2));
-      const table = await h.storedFile(page, 'STO1.LEV');
-      assert.ok(table && Buffer.from(table).includes('EVA'), 'the table holds EVA');
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    await h.clickScreen(page, ...MenuStart);
+    await h.sleep(1000);
+    for (const [column, row] of levelOneCells()) await layStone(page, column, row);
+    const cleared = await reference(page, 'level-1-cleared');
+    assert.ok(await h.reachScreen(page, cleared, {limitMs: 15000}),
+              'the result screen shows EVA in the table, as the headless game does');
+    await h.clickScreen(page, ...ClearedClick);
+    assert.ok(await h.reachScreen(page, await reference(page, 'main-menu-level-2')),
+              'the main menu of level 2 follows');
+    assert.deepEqual(await h.storedFile(page, 'STINFO.DAT'), Uint8Array.of(2));
+    const table = await h.storedFile(page, 'STO1.LEV');
+    assert.ok(table && Buffer.from(table).includes('EVA'), 'the table holds EVA');
 
-      // Closing the tab runs nothing of the game: what it wrote is kept.
-      await page.reload();
-      assert.ok(await reachNameEntry(page));
-      await nameToMainMenu(page, 'main-menu-level-2');
-      assert.deepEqual(await h.storedFile(page, 'STO1.LEV'), table);
-    } finally {
-      await browser.close();
+    // Closing the tab runs nothing of the game: what it wrote is kept.
+    await page.reload();
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page, 'main-menu-level-2');
+    assert.deepEqual(await h.storedFile(page, 'STO1.LEV'), table);
+  }));
+
+  test('the single-file build plays when opened from disk',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(pathToFileURL(join(dirname(Site), 'single', 'index.html')).href);
+    assert.ok(await reachNameEntry(page), 'the intro runs and the name entry follows');
+    assert.deepEqual(errors, []);
+  }));
+
+  test('a touch session lays stones by taps',
+       () => withPage(Phone, async (page) => {
+    await page.goto(site.url);
+    const tap = async (p, x, y) => page.touchscreen.tap(...(await h.pagePoint(p, x, y)));
+    assert.ok(await reachNameEntry(page, tap));
+    assert.ok(await page.locator('#keyboard').isVisible(), 'a phone gets the keyboard button');
+    await nameToMainMenu(page);
+    await tap(page, ...MenuStart);
+    await h.sleep(1000);
+    for (const [column, row] of levelOneCells().slice(0, 4)) {
+      await layStone(page, column, row, tap);
     }
-  });
-
-  test('the single-file build plays when opened from disk', async () => {
-    const browser = await h.launchBrowser({locale: 'de-DE'});
-    try {
-      const page = await browser.context.newPage();
-      const errors = [];
-      page.on('pageerror', (error) => errors.push(error.message));
-      await page.goto(pathToFileURL(join(dirname(Site), 'single', 'index.html')).href);
-      assert.ok(await reachNameEntry(page), 'the intro runs and the name entry follows');
-      assert.deepEqual(errors, []);
-    } finally {
-      await browser.close();
-    }
-  });
-
-  test('a touch session lays stones by taps', async () => {
-    const browser = await h.launchBrowser({locale: 'de-DE', hasTouch: true, isMobile: true,
-                                           viewport: {width: 900, height: 700}});
-    try {
-      const page = await browser.context.newPage();
-      await page.goto(site.url);
-      const tap = async (p, x, y) => page.touchscreen.tap(...(await h.pagePoint(p, x, y)));
-      assert.ok(await reachNameEntry(page, tap));
-      assert.ok(await page.locator('#keyboard').isVisible(), 'a phone gets the keyboard button');
-      await nameToMainMenu(page);
-      await tap(page, ...MenuStart);
-      await h.sleep(1000);
-      for (const [column, row] of levelOneCells().slice(0, 4)) {
-        await layStone(page, column, row, tap);
+    // A long press is the right button: the in-game menu opens over the
+    // board, and no stone is laid.
+    await h.sleep(3000);  // past a bonus panel, whose pause hears nothing
+    const board = await h.frame(page);
+    const [x, y] = await h.pagePoint(page, 150, 60);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    await h.sleep(800);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await h.sleep(800);
+    const menu = await h.frame(page);
+    assert.ok(h.differingPixels(board, menu) > 2000, 'the in-game menu shows');
+    const counter = (pixels) => {
+      const [cx, cy, cw, ch] = Counter;
+      const part = [];
+      for (let row = cy; row < cy + ch; ++row) {
+        part.push(...pixels.slice(4 * (row * 320 + cx), 4 * (row * 320 + cx + cw)));
       }
-      // A long press is the right button: the in-game menu opens over the
-      // board, and no stone is laid.
-      await h.sleep(3000);  // past a bonus panel, whose pause hears nothing
-      const board = await h.frame(page);
-      const [x, y] = await h.pagePoint(page, 150, 60);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
-      await h.sleep(800);
-      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-      await h.sleep(800);
-      const menu = await h.frame(page);
-      assert.ok(h.differingPixels(board, menu) > 2000, 'the in-game menu shows');
-      const counter = (pixels) => {
-        const [cx, cy, cw, ch] = Counter;
-        const part = [];
-        for (let row = cy; row < cy + ch; ++row) {
-          part.push(...pixels.slice(4 * (row * 320 + cx), 4 * (row * 320 + cx + cw)));
-        }
-        return part;
-      };
-      assert.deepEqual(counter(menu), counter(board), 'no stone was laid');
-    } finally {
-      await browser.close();
-    }
-  });
+      return part;
+    };
+    assert.deepEqual(counter(menu), counter(board), 'no stone was laid');
+  }));
 });
