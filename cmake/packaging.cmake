@@ -15,15 +15,30 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # beside the executable. With the prefix ~/.local both are one directory:
 # the installed level files would be the player's tables, an uninstall would
 # delete them and a new install would overwrite them. Such an install stops
-# before it writes anything.
+# before it writes anything, also when the prefix reaches ~/.local through a
+# symbolic link.
 set(steine_install_guard [[
+  # The path with every symbolic link resolved, also when its last parts do
+  # not exist yet (as before a first install): those are put back after the
+  # longest part that does.
+  function(steine_resolved path out)
+    get_filename_component(dir "${path}" ABSOLUTE)
+    set(rest "")
+    while(NOT EXISTS "${dir}" AND NOT dir STREQUAL "/" AND NOT dir STREQUAL "")
+      get_filename_component(name "${dir}" NAME)
+      get_filename_component(dir "${dir}" DIRECTORY)
+      set(rest "/${name}${rest}")
+    endwhile()
+    get_filename_component(dir "${dir}" REALPATH)
+    string(REGEX REPLACE "/$" "" dir "${dir}")
+    set(${out} "${dir}${rest}" PARENT_SCOPE)
+  endfunction()
   set(steine_user_data "$ENV{XDG_DATA_HOME}")
   if(NOT steine_user_data MATCHES "^/")
     set(steine_user_data "$ENV{HOME}/.local/share")
   endif()
-  get_filename_component(steine_user_data "${steine_user_data}/steine" REALPATH)
-  get_filename_component(steine_game_data
-    "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@STEINE_DATADIR@/steine" REALPATH)
+  steine_resolved("${steine_user_data}/steine" steine_user_data)
+  steine_resolved("$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@STEINE_DATADIR@/steine" steine_game_data)
   if(steine_game_data STREQUAL steine_user_data)
     message(FATAL_ERROR "The prefix ${CMAKE_INSTALL_PREFIX} would put the game data into "
       "${steine_user_data}, the directory of the player's own files. "
@@ -34,14 +49,16 @@ string(REPLACE "@STEINE_DATADIR@" "${CMAKE_INSTALL_DATADIR}" steine_install_guar
   "${steine_install_guard}")
 install(CODE "${steine_install_guard}")
 install(TARGETS steine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (`cmake --install --strip`, the package) also drops the
-# compilers' version notes, as Debian's own packages do.
+# A stripped install (`cmake --install --strip`) and the package's install
+# also drop the compilers' version notes, as Debian's own packages do.
+option(STEINE_DROP_COMPILER_NOTES "Drop the compilers' notes from the installed game" OFF)
 if(CMAKE_OBJCOPY)
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/steine\")
-    endif()")
+  set(steine_drop_notes "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/steine\")")
+  if(NOT STEINE_DROP_COMPILER_NOTES)
+    set(steine_drop_notes "if(CMAKE_INSTALL_DO_STRIP)\n  ${steine_drop_notes}\nendif()")
+  endif()
+  install(CODE "${steine_drop_notes}")
 endif()
 # The whole data directory, its folder en of English pictures with it.
 if(TARGET steine_data)
@@ -53,6 +70,12 @@ install(FILES dist/${STEINE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}
 install(FILES dist/${STEINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 if(TARGET steine_icons)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+endif()
+if(TARGET steine_completion)
+  install(FILES ${CMAKE_BINARY_DIR}/completion/bash/steine
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  install(FILES ${CMAKE_BINARY_DIR}/completion/zsh/_steine
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 endif()
 
 # The man page and the changelog go compressed, as man and Debian expect;
@@ -95,7 +118,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile-laying puzzle game for one or two players")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The symbols stripped from the game go into a package of their own,
+# steine-dbgsym (a .ddeb, as Debian's archive keeps them), found by the
+# binary's build id under /usr/lib/debug. CPack strips the game itself as
+# it takes them out; stripping at the install would leave nothing to take.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${STEINE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${STEINE_HOMEPAGE}")
@@ -110,6 +138,7 @@ more neighbours agree at once, the more it scores; a running multiplier grows
 with every good placement.
 .
 200 levels, each with its own high-score table, saved games and a rule
-screen; one player or two taking turns. The texts are in German; played with
-the mouse in a scalable window or fullscreen.")
+screen; one player or two taking turns. In German or English, as the system's
+language says or as chosen. Played with the mouse in a scalable window or
+fullscreen; the keyboard types the players' names.")
 include(CPack)

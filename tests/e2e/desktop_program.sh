@@ -7,10 +7,11 @@
 # reason), no game data (exit 1 naming the directories searched), a
 # --data-dir without data, damaged data (exit 1 naming each file), no
 # display (exit 1). With one (Xvfb, xdotool): the window's size, mode and
-# scaling and the language survive a restart, a damaged settings file
-# starts with the defaults and keeps the player's lines, full-screen fills
-# the screen without a window manager, and a file-size limit makes the last
-# writes fail, not the game.
+# scaling and a chosen language survive a restart, the locale decides the
+# language otherwise, F12 saves into the pictures directory at the chosen
+# scale, a damaged settings file starts with the defaults and keeps the
+# player's lines, full-screen fills the screen without a window manager,
+# and a file-size limit makes the last writes fail, not the game.
 #
 # Usage: desktop_program.sh path/to/steine
 # Exit status 77 (skipped) when the display part cannot run and nothing
@@ -68,6 +69,8 @@ done <<'EOF'
 --scale 17|not '17'
 --scaling blurry|not 'blurry'
 --language fr|--language wants de or en, not 'fr'
+--screenshot-scale 0|--screenshot-scale wants a whole number from 1 to 16 or window, not '0'
+--screenshot-scale big|not 'big'
 --target-frame maybe|--target-frame wants yes or no, not 'maybe'
 extra|unexpected argument 'extra'
 EOF
@@ -199,6 +202,47 @@ expectRemembered() {
 # runs until chosen again. So is the target frame, on by default.
 expectRemembered language "--language en|en" "|en" "--language de|de"
 expectRemembered target-frame "|yes" "--target-frame no|no" "|no" "--target-frame yes|yes"
+
+# Without a choice the locale decides, and nothing is remembered: the game
+# ends with its English closing line under an English locale, its German
+# one under none, and the settings file has no language line.
+for run in "en_US.UTF-8|THANK YOU FOR" "fr_FR.UTF-8|THANK YOU FOR" \
+    "de_AT.UTF-8|DANKE F" "C|DANKE F"; do
+    rm -f "$Settings"
+    LC_ALL="" LANG="${run%|*}" startGame || continue
+    endGame
+    [[ "$(cat "$Work/out")" == *"${run#*|}"* ]] ||
+        fail "LANG=${run%|*}: the closing line is $(cat "$Work/out")"
+    [[ -z "$(setting language)" ]] ||
+        fail "LANG=${run%|*}: remembered language '$(setting language)' though none was chosen"
+done
+
+# F12 saves into Steine in the pictures directory that user-dirs.dirs
+# names, at the scale chosen.
+mkdir -p "$XDG_CONFIG_HOME"
+printf '# written by the desktop\nXDG_PICTURES_DIR="$HOME/Bilder"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+for run in "2|640 x 480" "1|320 x 200"; do
+    startGame --screenshot-scale "${run%|*}" || continue
+    xdotool key --window "$Window" F12
+    shot=""
+    for _ in $(seq 50); do
+        shot="$(find "$HOME/Bilder/Steine" -name 'steine-*.png' 2>/dev/null | head -n 1)"
+        [[ -z "$shot" ]] || break
+        sleep 0.1
+    done
+    sleep 0.2
+    endGame
+    if [[ -z "$shot" ]]; then
+        fail "--screenshot-scale ${run%|*}: no screenshot in $HOME/Bilder/Steine; stderr: $(cat "$Work/err")"
+    else
+        [[ "$(file -b "$shot")" == "PNG image data, ${run#*|},"* ]] ||
+            fail "--screenshot-scale ${run%|*}: $(file -b "$shot")"
+        rm -f "$shot"
+    fi
+    [[ "$(setting screenshot-scale)" == "${run%|*}" ]] ||
+        fail "--screenshot-scale ${run%|*}: remembered '$(setting screenshot-scale)'"
+done
+rm -f "$XDG_CONFIG_HOME/user-dirs.dirs"
 
 # A damaged settings file: a note for each bad line, the defaults for them.
 printf 'garbage\nwidth = 12\nheight = 600\nlanguage = tlh\nscaling = sharp\n' >"$Settings"

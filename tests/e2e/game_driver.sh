@@ -27,6 +27,10 @@ removeScratch() {
     rm -rf "$Work"
 }
 
+# Without a chosen language the game follows the locale: the scripts play
+# the German game (that of no locale) unless they choose another.
+export LC_ALL=C.UTF-8
+
 readonly ScreenWidth=320
 readonly ScreenHeight=200
 # The intro's fixed pauses add up to 9.2 s, its two animations (about a

@@ -7,8 +7,10 @@
 # under X, waits for a picture in the window, closes the window as a desktop
 # does, and checks exit status 0, the window class the desktop entry names,
 # and that nothing was written into the working directory or the data
-# directory. Last, that an install into ~/.local, where the game data would
-# share the directory of the player's own files, is refused.
+# directory. Then, that an install into ~/.local (or a link to it), where
+# the game data would share the directory of the player's own files, is
+# refused; last, the install of one's own into ~/.local/opt/steine with its
+# links in ~/.local (scripts/install-home), and its removal.
 #
 # Usage: install_test.sh BUILD_DIR PACKAGE.deb
 # Needs a display (DISPLAY), xdotool, a C compiler and Xlib's headers.
@@ -49,7 +51,8 @@ checkFiles() {
     [[ -x "$usr/$bindir/steine" ]] || fail "no executable $bindir/steine"
     for f in share/steine/STO1.LEV share/steine/STO200.LEV share/steine/en/TAV7.PCX \
         "share/applications/$AppId.desktop" "share/metainfo/$AppId.metainfo.xml" \
-        share/man/man6/steine.6.gz share/doc/steine/copyright; do
+        share/man/man6/steine.6.gz share/doc/steine/copyright \
+        share/bash-completion/completions/steine share/zsh/vendor-completions/_steine; do
         [[ -s "$usr/$f" ]] || fail "missing $f"
     done
     for size in 48 64 128 256; do
@@ -146,15 +149,56 @@ dpkg-deb -x "$Package" "$Work/deb-root"
 testLayout games "$Work/deb-root/usr" games
 
 # An install whose data directory would be the player's own directory
-# (the prefix ~/.local) stops before it writes anything.
+# (the prefix ~/.local, or a symbolic link to it, before ~/.local/share
+# exists) stops before it writes anything.
 Layout="home-local"
-if env -u XDG_DATA_HOME HOME="$Work/home" \
-    cmake --install "$Build" --prefix "$Work/home/.local" >"$Work/home-local.log" 2>&1; then
-    fail "the install into ~/.local was not refused"
-elif [[ -e "$Work/home/.local" ]]; then
-    fail "the refused install into ~/.local wrote: $(find "$Work/home/.local" -type f | head -n 3)"
+mkdir -p "$Work/home/.local/bin"
+ln -s "$Work/home/.local" "$Work/home/local-link"
+for prefix in "$Work/home/.local" "$Work/home/local-link"; do
+    if env -u XDG_DATA_HOME HOME="$Work/home" \
+        cmake --install "$Build" --prefix "$prefix" >"$Work/home-local.log" 2>&1; then
+        fail "the install into $prefix was not refused"
+    elif [[ -n "$(find "$Work/home/.local" -mindepth 1 -not -name bin)" ]]; then
+        fail "the refused install into $prefix wrote: $(find "$Work/home/.local" -type f | head -n 3)"
+    else
+        echo "[$Layout] $prefix refused, as it should be"
+    fi
+done
+
+# The install of one's own: scripts/install-home puts the game into
+# ~/.local/opt/steine and links the menu entry, icons, manual page and
+# completion into ~/.local; --remove takes all of it away and leaves the
+# player's own files.
+Layout="home-opt"
+home="$Work/opt-home"
+prefix="$home/.local/opt/steine"
+mkdir -p "$home/.local/share/steine"
+printf '\x11' >"$home/.local/share/steine/STINFO.DAT"
+inHome() { env -u XDG_DATA_HOME HOME="$home" "$@"; }
+if ! inHome "$here/../../scripts/install-home" "$Build" >"$Work/home-opt.log" 2>&1; then
+    fail "scripts/install-home: $(cat "$Work/home-opt.log")"
 else
-    echo "[$Layout] refused, as it should be"
+    failuresBefore="$Failures"
+    checkFiles "$prefix" bin
+    for link in bin/steine share/man/man6/steine.6.gz share/bash-completion/completions/steine \
+        share/icons/hicolor/48x48/apps/$AppId.png share/icons/hicolor/256x256/apps/$AppId.png; do
+        [[ -L "$home/.local/$link" && "$(readlink -f "$home/.local/$link")" == "$prefix/"* ]] ||
+            fail "~/.local/$link is no link into $prefix"
+    done
+    desktop="$home/.local/share/applications/$AppId.desktop"
+    desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+    exec="$(desktopKey "$desktop" Exec)"
+    [[ "$exec" == "$prefix/bin/steine" ]] || fail "the menu entry starts '$exec'"
+    [[ "$(inHome "$exec" --version)" == "steine "* ]] || fail "'$exec --version' failed"
+    ((Failures > failuresBefore)) || echo "[$Layout] installed"
+    inHome "$here/../../scripts/install-home" --remove >>"$Work/home-opt.log" 2>&1 ||
+        fail "scripts/install-home --remove: $(cat "$Work/home-opt.log")"
+    left="$(cd "$home" && find . -mindepth 1 | sort | paste -sd' ')"
+    [[ "$left" == "./.local ./.local/share ./.local/share/steine ./.local/share/steine/STINFO.DAT" ]] ||
+        fail "the removal left: $left"
+    [[ "$(od -An -tx1 "$home/.local/share/steine/STINFO.DAT" | tr -d ' ')" == "11" ]] ||
+        fail "the removal changed the player's progress file"
+    ((Failures > failuresBefore)) || echo "[$Layout] removed, the player's files kept"
 fi
 
 if ((Failures > 0)); then

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 
 static FILE* openForWriting(const std::string& path, bool newFileOnly) {
     if (!newFileOnly) return std::fopen(path.c_str(), "wb");
@@ -54,4 +55,25 @@ bool writePng(const std::string& path, const uint8_t* pixels, int width, int hei
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(file) == 0;
+}
+
+bool writePngRgb(const std::string& path, const uint32_t* pixels, int width, int height,
+                 bool newFileOnly) {
+    std::vector<png_byte> rgb(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
+        rgb[3 * i] = static_cast<png_byte>(pixels[i] >> 16);
+        rgb[3 * i + 1] = static_cast<png_byte>(pixels[i] >> 8);
+        rgb[3 * i + 2] = static_cast<png_byte>(pixels[i]);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    FILE* file = openForWriting(path, newFileOnly);
+    if (file == nullptr) return false;
+    const bool written =
+        png_image_write_to_stdio(&image, file, 0, rgb.data(), width * 3, nullptr) != 0;
+    png_image_free(&image);
+    return std::fclose(file) == 0 && written;
 }

@@ -11,3 +11,8 @@
 // directory); otherwise an existing file is replaced.
 [[nodiscard]] bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,
                             const uint8_t* palette6bit, bool newFileOnly = false);
+
+// Writes `width` x `height` pixels of 0xAARRGGBB (alpha ignored) as an RGB
+// PNG file, for pictures scaled with blended edges; `newFileOnly` as above.
+[[nodiscard]] bool writePngRgb(const std::string& path, const uint32_t* pixels, int width,
+                               int height, bool newFileOnly = false);

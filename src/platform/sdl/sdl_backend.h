@@ -34,11 +34,15 @@ void sdlToggleFullscreen();
 void sdlUseWindowSettings(const WindowSettings& settings);
 // The window as it is (or was when it closed), to be remembered.
 WindowSettings sdlWindowSettings();
-// Saves the screen through the display palette as a PNG file in the user
-// directory. Returns false when nothing was written.
+// Saves the screen through the display palette as a PNG file in the
+// screenshot directory (sdl_screenshots.h), at the chosen scale. Returns false when nothing was
+// written.
 bool sdlSaveScreenshot();
 // Presents since the program started.
 uint64_t sdlPresentedFrames();
+// The size in pixels that the last present drew: the window's pixels, more
+// than its coordinates on a scaled desktop.
+void sdlDrawnSize(int* width, int* height);
 
 // The mode's standard palette (256 entries of 6-bit components, entry 255
 // black), as the display shows it right after the switch to graphics.
@@ -57,8 +61,22 @@ bool sdlWindowManagerRuns(SDL_Window* window);
 
 // ---- mouse (sdl_mouse.cpp) -------------------------------------------------
 
-// The screen pixel under a window point; outside the picture (the bars, or
-// beyond the window while a button is held) the nearest edge.
+// A window's size in its coordinates (those of the pointer) and in pixels
+// (those of the drawing; more of them on a scaled desktop), and where the
+// picture lies in its pixels.
+struct WindowGeometry {
+    int width = 0;
+    int height = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_Rect picture{};
+};
+
+// The screen pixel under the middle of a window point; a point outside the
+// picture (the bars, or beyond the window while a button is held) reads the
+// nearest edge pixel.
+void screenPixelAt(int windowX, int windowY, const WindowGeometry& window, int* x, int* y);
+// The same for the game's window as it is now.
 void sdlScreenPoint(int windowX, int windowY, int16_t* x, int16_t* y);
 // Shows or hides the system cursor as the game last asked.
 void sdlApplyCursor();

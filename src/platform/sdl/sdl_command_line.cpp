@@ -7,149 +7,218 @@
 #include <cstring>
 
 #include "platform/sdl/sdl_language.h"
+#include "platform/sdl/sdl_screenshots.h"
 
 namespace {
 
-enum LongOnly {
-    ScaleOption = 256,
-    ScalingOption,
-    DataDirOption,
-    LanguageOption,
-    TargetFrameOption
-};
-
-constexpr option Options[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {"fullscreen", no_argument, nullptr, 'f'},
-    {"window", no_argument, nullptr, 'w'},
-    {"scale", required_argument, nullptr, ScaleOption},
-    {"scaling", required_argument, nullptr, ScalingOption},
-    {"data-dir", required_argument, nullptr, DataDirOption},
-    {"language", required_argument, nullptr, LanguageOption},
-    {"target-frame", required_argument, nullptr, TargetFrameOption},
-    {nullptr, 0, nullptr, 0},
-};
-
-constexpr const char* ShortOptions = ":hVfw";
-
-constexpr const char* Help =
-    "Usage: steine [OPTION]...\n"
-    "A tile-laying puzzle game for one or two players.\n"
-    "\n"
-    "  -h, --help             show this help and exit\n"
-    "  -V, --version          show the version and exit\n"
-    "  -f, --fullscreen       start full-screen\n"
-    "  -w, --window           start in a window\n"
-    "      --scale N          a window of N x 320 by N x 240 pixels (1 to 16)\n"
-    "      --scaling MODE     how the picture fills the window: sharp (whole\n"
-    "                         pixels, blended only at their edges), nearest,\n"
-    "                         or integer (whole factors only, with bars)\n"
-    "      --data-dir DIR     look for the game data in DIR first\n"
-    "      --language LANG    play in German (de, the default) or English (en)\n"
-    "      --target-frame yes|no\n"
-    "                         frame the cell the stone in hand would be laid\n"
-    "                         in (yes, the default) or not\n"
-    "\n"
-    "The window's mode, size and scaling, the language and the target frame\n"
-    "are remembered in $XDG_CONFIG_HOME/steine/steine.cfg\n"
-    "(~/.config/steine/steine.cfg); an option given here holds for this run\n"
-    "and is remembered.\n"
-    "Alt+Enter or F11 switch full-screen, F12 saves a screenshot.\n";
-
-// The long option with this code, for messages.
-std::string longOptionName(int code) {
-    for (const option& o : Options) {
-        if (o.name != nullptr && o.val == code) return std::string("--") + o.name;
-    }
-    return "?";
+std::vector<std::string> scaleWords() {
+    std::vector<std::string> words;
+    for (int n = 1; n <= LargestScale; ++n) words.push_back(std::to_string(n));
+    return words;
 }
 
-bool parseScale(const char* text, int* scale) {
+std::vector<std::string> scalingWords() {
+    std::vector<std::string> words;
+    for (Scaling scaling : {Scaling::Sharp, Scaling::Nearest, Scaling::Integer}) {
+        words.emplace_back(scalingName(scaling));
+    }
+    return words;
+}
+
+std::vector<std::string> languageWords() {
+    std::vector<std::string> words;
+    for (const LanguageFacts& known : Languages) words.emplace_back(known.code);
+    return words;
+}
+
+std::vector<std::string> yesNoWords() {
+    return {"yes", "no"};
+}
+
+std::vector<std::string> screenshotScaleWords() {
+    std::vector<std::string> words = scaleWords();
+    words.insert(words.begin(), screenshotScaleName(ScreenshotAtWindowScale));
+    return words;
+}
+
+// The rows' order is the help's; the codes of the long-only options follow
+// from it (LongOnlyCode + row).
+const OptionRow Options[] = {
+    {"help", 'h', nullptr, ValueKind::Words, "show this help and exit", nullptr},
+    {"version", 'V', nullptr, ValueKind::Words, "show the version and exit", nullptr},
+    {"fullscreen", 'f', nullptr, ValueKind::Words, "start full-screen", nullptr},
+    {"window", 'w', nullptr, ValueKind::Words, "start in a window", nullptr},
+    {"scale", 0, "N", ValueKind::Words, "a window of N x 320 by N x 240 pixels (1 to 16)",
+     scaleWords},
+    {"scaling", 0, "MODE", ValueKind::Words,
+     "how the picture fills the window: sharp (whole\n"
+     "pixels, blended only at their edges), nearest,\n"
+     "or integer (whole factors only, with bars)",
+     scalingWords},
+    {"data-dir", 0, "DIR", ValueKind::Directory, "look for the game data in DIR first", nullptr},
+    {"language", 0, "LANG", ValueKind::Words,
+     "play in German (de) or English (en); without\n"
+     "a choice the system's language decides",
+     languageWords},
+    {"screenshot-scale", 0, "N", ValueKind::Words,
+     "F12 saves the 320 x 200 screen as it is (1, the\n"
+     "default), N x 320 by N x 240 pixels as a window\n"
+     "shows it (2 to 16), or at the window's size\n"
+     "(window)",
+     screenshotScaleWords},
+    {"target-frame", 0, "yes|no", ValueKind::Words,
+     "frame the cell the stone in hand would be laid\n"
+     "in (yes, the default) or not",
+     yesNoWords},
+};
+
+constexpr int RowCount = static_cast<int>(std::size(Options));
+constexpr int LongOnlyCode = 256;
+
+int codeOf(int row) {
+    return Options[row].letter != 0 ? Options[row].letter : LongOnlyCode + row;
+}
+
+// The row of an option code, or -1.
+int rowOf(int code) {
+    for (int row = 0; row < RowCount; ++row) {
+        if (codeOf(row) == code) return row;
+    }
+    return -1;
+}
+
+constexpr int HelpColumn = 28;
+
+constexpr const char* HelpHead =
+    "Usage: steine [OPTION]...\n"
+    "A tile-laying puzzle game for one or two players.\n"
+    "\n";
+
+constexpr const char* HelpTail =
+    "\n"
+    "The window's mode, size and scaling, the screenshots' scale, the target\n"
+    "frame and a chosen language are remembered in\n"
+    "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
+    "option given here holds for this run and is remembered.\n"
+    "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
+    "$XDG_PICTURES_DIR/Steine.\n";
+
+bool parseWhole(const char* text, int smallest, int largest, int* number) {
     char* end = nullptr;
     errno = 0;
     const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || errno != 0 || value < 1 || value > LargestScale) {
+    if (end == text || *end != '\0' || errno != 0 || value < smallest || value > largest) {
         return false;
     }
-    *scale = static_cast<int>(value);
+    *number = static_cast<int>(value);
     return true;
+}
+
+// Takes the value of the option in `row`; false, with the reason, when the
+// option cannot take it.
+bool takeValue(const char* name, const char* value, CommandLine& line, std::string& error) {
+    const std::string option = name;
+    auto refuse = [&](const std::string& wanted) {
+        error = "--" + option + " wants " + wanted + ", not '" + value + "'";
+        return false;
+    };
+    if (option == "scale") {
+        if (!parseWhole(value, 1, LargestScale, &line.scale)) {
+            return refuse("a whole number from 1 to " + std::to_string(LargestScale));
+        }
+    } else if (option == "scaling") {
+        Scaling scaling = Scaling::Sharp;
+        if (!scalingNamed(value, &scaling)) return refuse("sharp, nearest or integer");
+        line.scaling = scaling;
+    } else if (option == "data-dir") {
+        if (value[0] == '\0') {
+            error = "--data-dir wants a directory";
+            return false;
+        }
+        line.dataDir = value;
+    } else if (option == "language") {
+        Language language = Language::German;
+        if (!languageNamed(value, &language)) return refuse("de or en");
+        line.language = language;
+    } else if (option == "screenshot-scale") {
+        int scale = 1;
+        if (!screenshotScaleNamed(value, &scale)) {
+            return refuse("a whole number from 1 to " + std::to_string(LargestScale) +
+                          " or window");
+        }
+        line.screenshotScale = scale;
+    } else if (option == "target-frame") {
+        if (std::strcmp(value, "yes") != 0 && std::strcmp(value, "no") != 0) {
+            return refuse("yes or no");
+        }
+        line.targetFrame = std::strcmp(value, "yes") == 0;
+    }
+    return true;
+}
+
+void takeFlag(char letter, CommandLine& line) {
+    switch (letter) {
+        case 'h':
+            line.help = true;
+            break;
+        case 'V':
+            line.version = true;
+            break;
+        case 'f':
+            line.fullscreen = true;
+            break;
+        case 'w':
+            line.fullscreen = false;
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
 
+std::span<const OptionRow> commandLineOptions() {
+    return Options;
+}
+
 bool parseCommandLine(int argc, char** argv, CommandLine& line, std::string& error) {
+    option longOptions[RowCount + 1] = {};
+    std::string shortOptions = ":";  // missing values are reported as ':'
+    for (int row = 0; row < RowCount; ++row) {
+        const OptionRow& o = Options[row];
+        longOptions[row] = {o.name, o.value != nullptr ? required_argument : no_argument, nullptr,
+                            codeOf(row)};
+        if (o.letter != 0) {
+            shortOptions += o.letter;
+            if (o.value != nullptr) shortOptions += ':';
+        }
+    }
     opterr = 0;  // the messages are ours
     optind = 0;  // start over (GNU getopt), so that a test may parse again
     for (;;) {
         const int previous = optind;
-        const int code = getopt_long(argc, argv, ShortOptions, Options, nullptr);
+        const int code = getopt_long(argc, argv, shortOptions.c_str(), longOptions, nullptr);
         if (code == -1) break;
-        switch (code) {
-            case 'h':
-                line.help = true;
-                break;
-            case 'V':
-                line.version = true;
-                break;
-            case 'f':
-                line.fullscreen = true;
-                break;
-            case 'w':
-                line.fullscreen = false;
-                break;
-            case ScaleOption:
-                if (!parseScale(optarg, &line.scale)) {
-                    error = "--scale wants a whole number from 1 to " +
-                            std::to_string(LargestScale) + ", not '" + optarg + "'";
-                    return false;
-                }
-                break;
-            case ScalingOption: {
-                Scaling scaling = Scaling::Sharp;
-                if (!scalingNamed(optarg, &scaling)) {
-                    error = std::string("--scaling wants sharp, nearest or integer, not '") +
-                            optarg + "'";
-                    return false;
-                }
-                line.scaling = scaling;
-                break;
-            }
-            case DataDirOption:
-                if (optarg[0] == '\0') {
-                    error = "--data-dir wants a directory";
-                    return false;
-                }
-                line.dataDir = optarg;
-                break;
-            case LanguageOption: {
-                Language language = Language::German;
-                if (!languageNamed(optarg, &language)) {
-                    error = std::string("--language wants de or en, not '") + optarg + "'";
-                    return false;
-                }
-                line.language = language;
-                break;
-            }
-            case TargetFrameOption:
-                if (std::strcmp(optarg, "yes") != 0 && std::strcmp(optarg, "no") != 0) {
-                    error = std::string("--target-frame wants yes or no, not '") + optarg + "'";
-                    return false;
-                }
-                line.targetFrame = std::strcmp(optarg, "yes") == 0;
-                break;
-            case ':':
-                error = longOptionName(optopt) + " wants a value";
-                return false;
-            default: {
-                // An unknown option: a long one is the whole argument just read.
-                const char* argument = argv[optind > previous ? optind - 1 : previous];
-                error = optopt != 0
-                            ? std::string("unknown option '-") + static_cast<char>(optopt) + "'"
-                            : std::string("unknown option '") + argument + "'";
+        const int row = rowOf(code);
+        if (row >= 0) {
+            if (Options[row].value == nullptr) {
+                takeFlag(Options[row].letter, line);
+            } else if (!takeValue(Options[row].name, optarg, line, error)) {
                 return false;
             }
+            continue;
         }
+        if (code == ':') {
+            const int missing = rowOf(optopt);
+            error =
+                std::string("--") + (missing >= 0 ? Options[missing].name : "?") + " wants a value";
+            return false;
+        }
+        // An unknown option: a long one is the whole argument just read.
+        const char* argument = argv[optind > previous ? optind - 1 : previous];
+        error = optopt != 0 ? std::string("unknown option '-") + static_cast<char>(optopt) + "'"
+                            : std::string("unknown option '") + argument + "'";
+        return false;
     }
     if (optind < argc) {
         error = std::string("unexpected argument '") + argv[optind] + "'";
@@ -158,6 +227,22 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line, std::string& err
     return true;
 }
 
-const char* commandLineHelp() {
-    return Help;
+std::string commandLineHelp() {
+    std::string text = HelpHead;
+    for (const OptionRow& o : Options) {
+        std::string names = o.letter != 0 ? std::string("  -") + o.letter + ", " : "      ";
+        names += std::string("--") + o.name;
+        if (o.value != nullptr) names += std::string(" ") + o.value;
+        names.resize(std::max<size_t>(names.size() + 1, HelpColumn), ' ');
+        const std::string help = o.help;
+        size_t start = 0;
+        for (bool first = true; start <= help.size(); first = false) {
+            size_t end = help.find('\n', start);
+            if (end == std::string::npos) end = help.size();
+            text += first ? names : std::string(HelpColumn, ' ');
+            text += help.substr(start, end - start) + "\n";
+            start = end + 1;
+        }
+    }
+    return text + HelpTail;
 }

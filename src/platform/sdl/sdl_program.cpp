@@ -13,6 +13,7 @@
 #include "platform/common/play_aids.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_command_line.h"
+#include "platform/sdl/sdl_language.h"
 #include "platform/sdl/sdl_settings.h"
 
 namespace {
@@ -52,7 +53,7 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
         return 2;
     }
     if (line.help) {
-        std::fputs(commandLineHelp(), stdout);
+        std::fputs(commandLineHelp().c_str(), stdout);
         return 0;
     }
     if (line.version) {
@@ -85,8 +86,9 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     }
     if (line.scaling) settings.scaling = *line.scaling;
     if (line.language) settings.language = *line.language;
+    if (line.screenshotScale) settings.screenshotScale = *line.screenshotScale;
     if (line.targetFrame) settings.targetFrame = *line.targetFrame;
-    setFileLanguage(settings.language);
+    setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     setTargetFrameShown(settings.targetFrame);
     sdlUseWindowSettings(settings);
     return -1;

@@ -9,6 +9,7 @@
 #include "platform/common/files.h"
 #include "platform/common/settings_file.h"
 #include "platform/sdl/sdl_language.h"
+#include "platform/sdl/sdl_screenshots.h"
 
 namespace {
 
@@ -69,9 +70,19 @@ constexpr SettingKey Keys[] = {
      [](const WindowSettings& s) { return std::string(scalingName(s.scaling)); }},
     {"language",
      [](const std::string& value, WindowSettings& s) {
-         return languageNamed(value.c_str(), &s.language);
+         Language language = Language::German;
+         if (!languageNamed(value.c_str(), &language)) return false;
+         s.language = language;
+         return true;
      },
-     [](const WindowSettings& s) { return std::string(languageCode(s.language)); }},
+     [](const WindowSettings& s) {
+         return s.language ? std::string(languageCode(*s.language)) : std::string();
+     }},
+    {"screenshot-scale",
+     [](const std::string& value, WindowSettings& s) {
+         return screenshotScaleNamed(value.c_str(), &s.screenshotScale);
+     },
+     [](const WindowSettings& s) { return screenshotScaleName(s.screenshotScale); }},
     {"target-frame",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.targetFrame); },
      [](const WindowSettings& s) { return std::string(s.targetFrame ? "yes" : "no"); }},

@@ -1,9 +1,11 @@
-// The window as the player left it and the language chosen, kept between
-// runs in $XDG_CONFIG_HOME/steine/steine.cfg (by default ~/.config/steine/):
-// plain "key = value" lines, one per setting, read at start and updated in
-// place at exit, so that the player's own lines stay.
+// The window as the player left it, the screenshots' scale and the language
+// chosen, kept between runs in $XDG_CONFIG_HOME/steine/steine.cfg (by
+// default ~/.config/steine/): plain "key = value" lines, one per setting,
+// read at start and updated in place at exit, so that the player's own
+// lines stay.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -14,8 +16,11 @@ struct WindowSettings {
     int width = 960;  // the window's size when it is not full-screen
     int height = 720;
     Scaling scaling = Scaling::Sharp;
-    Language language = Language::German;  // remembered with the window
-    bool targetFrame = true;               // the cell the stone in hand would be laid in is framed
+    // Only a language the player chose is remembered; without one the
+    // game follows the system's locale.
+    std::optional<Language> language;
+    int screenshotScale = 1;  // the screen's own size (see sdl_screenshots.h)
+    bool targetFrame = true;  // the cell the stone in hand would be laid in is framed
 };
 
 // The sizes a window may be remembered with.

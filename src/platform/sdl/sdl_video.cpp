@@ -20,10 +20,10 @@
 
 #include "platform/common/cp437.h"
 #include "platform/common/files.h"
-#include "platform/common/png_writer.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_scaling.h"
+#include "platform/sdl/sdl_screenshots.h"
 
 namespace {
 
@@ -41,6 +41,11 @@ uint64_t LastPresentedFrame = NoFrame;
 uint64_t PresentedFrames = 0;
 
 SDL_Window* Window = nullptr;
+// On a scaled desktop a window has more pixels than coordinates, and its
+// surface only the coordinates' resolution: there the picture is drawn at
+// the full resolution into a texture that a renderer shows 1:1.
+SDL_Renderer* Renderer = nullptr;
+SDL_Texture* Texture = nullptr;
 
 // What the last present drew into. A different surface (the window was
 // resized, or switched to fullscreen) is drawn whole.
@@ -135,6 +140,10 @@ void rememberWindow() {
 }
 
 void closeWindow() {
+    if (Texture != nullptr) SDL_DestroyTexture(Texture);
+    if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
+    Texture = nullptr;
+    Renderer = nullptr;
     if (Window != nullptr) {
         rememberWindow();
         SDL_DestroyWindow(Window);
@@ -190,16 +199,26 @@ void openWindow() {
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // The size is in the desktop's coordinates; on a scaled desktop (high
+    // DPI) the window has more pixels than that, and the picture is drawn
+    // at their full resolution.
     int width = 0;
     int height = 0;
     initialWindowSize(&width, &height);
     Window = SDL_CreateWindow("Steine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                              height, SDL_WINDOW_RESIZABLE);
+                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (Window == nullptr) cannotOpen("window");
     sdlSetWindowIcon(Window);
     SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight * 6 / 5);
     if (Settings.fullscreen) enterFullscreen();
-    if (SDL_GetWindowSurface(Window) == nullptr) cannotOpen("window surface");
+    // The systems whose desktops scale windows (X11's do not).
+    if (driver != nullptr &&
+        (std::strcmp(driver, "wayland") == 0 || std::strcmp(driver, "cocoa") == 0)) {
+        Renderer = SDL_CreateRenderer(Window, -1, 0);
+    }
+    if (Renderer == nullptr && SDL_GetWindowSurface(Window) == nullptr) {
+        cannotOpen("window surface");
+    }
     TargetSurface = nullptr;
     sdlMouseWindowOpened();
     SDL_StartTextInput();
@@ -222,6 +241,36 @@ bool takeSurface(SDL_Surface* surface) {
     return true;
 }
 
+// Prepares drawing into a texture of the renderer's full size when it is
+// not the one of the last present. Returns true when the whole window must
+// be drawn.
+bool takeTexture(int width, int height) {
+    if (Texture != nullptr && width == TargetWidth && height == TargetHeight) return false;
+    if (Texture != nullptr) SDL_DestroyTexture(Texture);
+    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                width, height);
+    TargetSurface = nullptr;
+    TargetWidth = width;
+    TargetHeight = height;
+    TargetFormat = SDL_PIXELFORMAT_ARGB8888;
+    setUpScaleMap(Map, TargetWidth, TargetHeight, Settings.scaling);
+    UseStaging = true;
+    Staging.assign(static_cast<size_t>(TargetWidth) * TargetHeight, 0);
+    return true;
+}
+
+// Sends the drawn part of Staging to the texture and shows the texture.
+void sendToTexture(const TargetRect& drawn) {
+    if (drawn.width > 0 && drawn.height > 0) {
+        const SDL_Rect rect{drawn.x, drawn.y, drawn.width, drawn.height};
+        SDL_UpdateTexture(Texture, &rect,
+                          Staging.data() + static_cast<size_t>(drawn.y) * TargetWidth + drawn.x,
+                          TargetWidth * 4);
+    }
+    SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+    SDL_RenderPresent(Renderer);
+}
+
 bool screenHoldsPicture() {
     for (uint8_t pixel : Screen) {
         if (pixel != 0) return true;
@@ -229,23 +278,36 @@ bool screenHoldsPicture() {
     return false;
 }
 
-// Draws what changed into the window surface and sends it. Returns false
-// when the window has no surface to draw into just now.
+// Draws what changed into the window surface (or the renderer's texture)
+// and sends it. Returns false when the window has nothing to draw into
+// just now.
 bool present() {
-    SDL_Surface* surface = SDL_GetWindowSurface(Window);
-    if (surface == nullptr) return false;
-    const bool newSurface = takeSurface(surface);
+    SDL_Surface* surface = nullptr;
+    bool newSurface = false;
+    if (Renderer != nullptr) {
+        int width = 0;
+        int height = 0;
+        if (SDL_GetRendererOutputSize(Renderer, &width, &height) != 0) return false;
+        newSurface = takeTexture(width, height);
+        if (Texture == nullptr) return false;
+    } else {
+        surface = SDL_GetWindowSurface(Window);
+        if (surface == nullptr) return false;
+        newSurface = takeSurface(surface);
+    }
     const bool whole = newSurface || RedrawNeeded || PaletteChanged;
     if (newSurface || PaletteChanged) mapPalette(UseStaging ? nullptr : surface->format);
     const ScreenRect changed = whole ? WholeScreen : changedRect(Screen, PresentedScreen);
 
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (surface != nullptr && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     uint32_t* pixels = UseStaging ? Staging.data() : static_cast<uint32_t*>(surface->pixels);
     const int pitch = UseStaging ? TargetWidth : surface->pitch / 4;
     if (whole) fillBars(Map, BarColour, pixels, pitch);
     TargetRect drawn = scaleRect(Screen, PaletteColours, Map, changed, pixels, pitch);
     if (whole) drawn = TargetRect{0, 0, TargetWidth, TargetHeight};
-    if (UseStaging && drawn.width > 0 && drawn.height > 0) {
+    if (surface == nullptr) {
+        sendToTexture(drawn);
+    } else if (UseStaging && drawn.width > 0 && drawn.height > 0) {
         const uint32_t* from =
             Staging.data() + static_cast<size_t>(drawn.y) * TargetWidth + drawn.x;
         uint8_t* to = static_cast<uint8_t*>(surface->pixels) + drawn.y * surface->pitch +
@@ -253,8 +315,8 @@ bool present() {
         SDL_ConvertPixels(drawn.width, drawn.height, SDL_PIXELFORMAT_ARGB8888, from,
                           TargetWidth * 4, surface->format->format, to, surface->pitch);
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (drawn.width > 0 && drawn.height > 0) {
+    if (surface != nullptr && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (surface != nullptr && drawn.width > 0 && drawn.height > 0) {
         SDL_Rect rect{drawn.x, drawn.y, drawn.width, drawn.height};
         SDL_UpdateWindowSurfaceRects(Window, &rect, 1);
     }
@@ -320,6 +382,7 @@ void sdlToggleFullscreen() {
 void sdlUseWindowSettings(const WindowSettings& settings) {
     Settings = settings;
     TargetSurface = nullptr;  // the scaling changes: the whole window is drawn anew
+    TargetWidth = 0;
     RedrawNeeded = true;
 }
 
@@ -329,7 +392,7 @@ WindowSettings sdlWindowSettings() {
 }
 
 bool sdlSaveScreenshot() {
-    const std::string& dir = userDirectory();
+    const std::string dir = screenshotDirectory();
     if (dir.empty()) {
         std::fputs("steine: no user directory to save the screenshot in\n", stderr);
         return false;
@@ -343,8 +406,12 @@ bool sdlSaveScreenshot() {
     std::string path = base + ".png";
     for (int n = 2; fileExistsAt(path) && n < 100; ++n)
         path = base + "-" + std::to_string(n) + ".png";
+    int width = 0;
+    int height = 0;
+    screenshotSize(Settings.screenshotScale, Map.pictureWidth, Map.pictureHeight, &width, &height);
     // Created new: a link planted under the name is never followed.
-    const bool written = writePng(path, Screen, ScreenWidth, ScreenHeight, DisplayPalette, true);
+    const bool written =
+        writeScreenshot(path, Screen, DisplayPalette, width, height, Settings.scaling);
     std::fprintf(stderr,
                  written ? "steine: screenshot saved as %s\n"
                          : "steine: the screenshot could not be saved as %s\n",
@@ -354,6 +421,11 @@ bool sdlSaveScreenshot() {
 
 uint64_t sdlPresentedFrames() {
     return PresentedFrames;
+}
+
+void sdlDrawnSize(int* width, int* height) {
+    *width = TargetWidth;
+    *height = TargetHeight;
 }
 
 void platformSetVideoMode(int mode) {

@@ -1,0 +1,105 @@
+// What the desktop's metadata says of the game against what the program
+// offers: the AppStream file's languages are the game's, its controls are
+// the devices the game is played with, and the English descriptions there
+// and in the Debian package name every language.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/sdl/sdl_language.h"
+
+namespace {
+
+const std::string SourceDir = STEINE_SOURCE_DIR;
+
+std::string readText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string metainfo() {
+    return readText(SourceDir + "/dist/io.github.steine.Steine.metainfo.xml");
+}
+
+// The element texts of <tag> inside each <within> element.
+std::set<std::string> valuesIn(const std::string& xml, const std::string& within,
+                               const std::string& tag) {
+    std::set<std::string> values;
+    const std::regex block("<" + within + ">([\\s\\S]*?)</" + within + ">");
+    const std::regex item("<" + tag + "(?:\\s[^>]*)?>\\s*([^<]*?)\\s*</" + tag + ">");
+    for (std::sregex_iterator b(xml.begin(), xml.end(), block), end; b != end; ++b) {
+        const std::string inner = (*b)[1];
+        for (std::sregex_iterator i(inner.begin(), inner.end(), item); i != end; ++i) {
+            values.insert((*i)[1]);
+        }
+    }
+    return values;
+}
+
+TEST(Metainfo, ListsExactlyTheLanguagesTheGameSpeaks) {
+    const std::string xml = metainfo();
+    ASSERT_FALSE(xml.empty());
+    std::set<std::string> spoken;
+    for (const LanguageFacts& known : Languages) spoken.insert(known.code);
+    EXPECT_EQ(valuesIn(xml, "languages", "lang"), spoken);
+}
+
+// Every SDL event the backend's event handling acts on, as "case SDL_...".
+std::string handledEvents() {
+    std::string text;
+    for (const auto& entry : std::filesystem::directory_iterator(SourceDir + "/src/platform/sdl")) {
+        if (entry.path().extension() == ".cpp") text += readText(entry.path().string());
+    }
+    return text;
+}
+
+TEST(Metainfo, ControlsAreTheDevicesThatPlay) {
+    // Play reads the mouse alone; the keyboard only types names, so it is
+    // no control to play with. A game controller or touch becomes one when
+    // the backend handles its events.
+    std::set<std::string> playing = {"pointing"};
+    const std::string events = handledEvents();
+    const std::regex gamepad(R"(case SDL_(CONTROLLER|JOY)[A-Z]*BUTTON)");
+    const std::regex touch(R"(case SDL_FINGER(DOWN|UP))");
+    if (std::regex_search(events, gamepad)) playing.insert("gamepad");
+    if (std::regex_search(events, touch)) playing.insert("touch");
+
+    const std::string xml = metainfo();
+    std::set<std::string> listed;
+    for (const char* relation : {"requires", "recommends", "supports"}) {
+        for (const std::string& control : valuesIn(xml, relation, "control")) {
+            listed.insert(control);
+        }
+    }
+    EXPECT_EQ(listed, playing);
+    EXPECT_EQ(valuesIn(xml, "recommends", "control").count("pointing"), 1u)
+        << "without a pointing device the game cannot be played";
+}
+
+TEST(Metainfo, EnglishDescriptionsNameEveryLanguage) {
+    // The English paragraphs of the metainfo (those without xml:lang) and
+    // the package's long description.
+    const std::string xml = metainfo();
+    std::string english;
+    const std::regex paragraph(R"(<p>([\s\S]*?)</p>)");
+    for (std::sregex_iterator p(xml.begin(), xml.end(), paragraph), end; p != end; ++p) {
+        english += (*p)[1];
+    }
+    const std::string packaging = readText(SourceDir + "/cmake/packaging.cmake");
+    const std::regex description(R"re(CPACK_DEBIAN_PACKAGE_DESCRIPTION "([^"]*)")re");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(packaging, found, description));
+    for (const LanguageFacts& known : Languages) {
+        EXPECT_NE(english.find(known.name), std::string::npos) << "metainfo: " << known.name;
+        EXPECT_NE(found[1].str().find(known.name), std::string::npos) << "package: " << known.name;
+    }
+}
+
+}  // namespace
