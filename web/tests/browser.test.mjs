@@ -1,6 +1,6 @@
 // The web build played in a real, headless Chromium: the page loads, the
 // intro runs, a name is typed, the main menu is the headless game's screen
-// pixel for pixel, level 1 is played to its end by clicks on the canvas,
+// pixel for pixel, quitting shows the closing line and "play again", level 1 is played to its end by clicks on the canvas,
 // and the table and the progress survive a reload; a touch session lays
 // stones; keys typed during the intro do not reach the name.
 //
@@ -26,6 +26,8 @@ const Solutions = process.env.STEINE_WEB_SOLUTIONS;
 // Screen spots, the same numbers as the headless tests use.
 const IntroClick = [160, 100];
 const MenuStart = [270, 68];
+const MenuQuit = [270, 155];
+const DialogYes = [39, 175];
 const ClearedClick = [5, 5];
 // The pouch's counter of stones left, which changes with every stone laid.
 const Counter = [301, 8, 19, 17];
@@ -114,6 +116,15 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     await page.keyboard.type('XYZ');
     assert.ok(await reachNameEntry(page), 'the name entry comes after the intro, empty');
     await nameToMainMenu(page);
+
+    // Quitting shows the closing line on the page, and another game can follow.
+    await h.clickScreen(page, ...MenuQuit);
+    await h.sleep(800);
+    await h.clickScreen(page, ...DialogYes);
+    await page.locator('#again').waitFor({state: 'visible'});
+    assert.match(await page.locator('#text-lines').innerText(), /DANKE F\u00dcR IHR INTERESSE/);
+    await page.locator('#again').click();
+    assert.ok(await reachNameEntry(page), 'the game starts again');
     assert.deepEqual(errors, []);
   }));
 
