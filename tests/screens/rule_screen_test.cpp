@@ -110,4 +110,62 @@ TEST_F(RuleScreen, LeftClicksGoThroughAllTenPages) {
     EXPECT_EQ(runScript(), RunEnd::ScriptDone);
 }
 
+// Quick mode: a click while a page is built up (the stone blinking, the
+// lines typed) draws the rest of it at once and does not turn the page;
+// without quick mode the same click is dropped and the page takes its time.
+constexpr uint32_t BlinkMs = 400;
+
+// When the first page's build-up begins: its first blink pause.
+uint64_t firstPageStartMs() {
+    TempDir user;
+    Script script;
+    uint64_t start = 0;
+    script.toMainMenu();
+    script.check([&start] {
+        headlessOnDelay([&start](uint32_t milliseconds) {
+            if (milliseconds != BlinkMs) return;
+            start = headlessVirtualMs();
+            headlessOnDelay(nullptr);
+        });
+    });
+    script.click(MenuRules);
+    EXPECT_EQ(runGame({testDataDir(), user.path}, script), RunEnd::ScriptDone);
+    headlessOnDelay(nullptr);
+    return start;
+}
+
+TEST(RuleScreenQuick, AClickDrawsThePageAtOnceWithoutTurningIt) {
+    const uint64_t start = firstPageStartMs();
+    ASSERT_GT(start, 0u);
+    struct Case {
+        const char* name;
+        bool quick;
+        uint64_t clickAfterMs;
+    };
+    const Case cases[] = {
+        {"quick, while the stone blinks", true, 1000},
+        {"not quick, while the stone blinks", false, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir runUser;
+        Script run;
+        run.toMainMenu();
+        run.click(MenuRules);
+        run.add(at(start + c.clickAfterMs, clickAt(Nowhere.x, Nowhere.y)));
+        bool drawnSoonAfter = false;
+        run.add(at(start + c.clickAfterMs + 50, callback([&drawnSoonAfter] {
+                       drawnSoonAfter =
+                           readTypedCentredText(0, Pages[0].line, Pages[0].lineY,
+                                                Pages[0].lineColour) == Pages[0].line &&
+                           readText(0, GoOnHint, 15, 190, 2) == GoOnHint;
+                   })));
+        run.check([] { expectPage(0); });
+        run.click(Nowhere);
+        run.check([] { expectPage(1); });
+        EXPECT_EQ(runGame({testDataDir(), runUser.path, c.quick}, run), RunEnd::ScriptDone);
+        EXPECT_EQ(drawnSoonAfter, c.quick);
+    }
+}
+
 }  // namespace
