@@ -9,12 +9,13 @@
 namespace {
 
 constexpr uint32_t BonusPanelMs = 2500;
+constexpr uint64_t HoldMs = 150;
 
 // What a run saw after the click made during the bonus panel.
 struct AfterPanel {
     uint64_t panelStartMs = 0;          // when the panel's pause began
     uint64_t playerSeesMs = 0;          // when play waited for the player again
-    bool panelShownAfterClick = false;  // 50 ms after the click
+    bool panelShownAfterClick = false;  // 50 ms after the press
     int pouchPosition = 0;
     int misses = 0;
     int pouchAfterNextLay = 0;  // after one more stone laid as usual
@@ -43,7 +44,10 @@ AfterPanel runBonusPanel(bool quick, uint64_t clickMs) {
     script.add(clickAt(cells[2].column * 25, cells[2].row * 25));
     const Spot next{cells[3].column * 25, cells[3].row * 25};
     if (clickMs != 0) {
-        script.add(at(clickMs, clickAt(next.x, next.y)));
+        // Held as long as a hand holds a click, past the next frames.
+        script.add(at(clickMs - 1, moveTo(next.x, next.y)));
+        script.add(at(clickMs, press(1)));
+        script.add(at(clickMs + HoldMs, release()));
         script.add(at(clickMs + 50, callback([&seen] {
                           seen.panelShownAfterClick = screenPixel(15, 60) == BonusPanelColour;
                       })));

@@ -114,28 +114,50 @@ TEST_F(RuleScreen, LeftClicksGoThroughAllTenPages) {
 // lines typed) draws the rest of it at once and does not turn the page;
 // without quick mode the same click is dropped and the page takes its time.
 constexpr uint32_t BlinkMs = 400;
+constexpr uint64_t BlinksMs = 10 * BlinkMs;
 
-// When the first page's build-up begins: its first blink pause.
-uint64_t firstPageStartMs() {
+struct QuickRun {
+    uint64_t pageStartMs = 0;     // the first page's first blink pause
+    bool drawnSoonAfter = false;  // the first page whole 50 ms after the click
+};
+
+// Opens the rules and clicks at `clickMs` (0: no click), then checks that
+// the first page is still shown and that the next click turns it.
+QuickRun runQuickRules(bool quick, uint64_t clickMs) {
     TempDir user;
     Script script;
-    uint64_t start = 0;
+    QuickRun seen;
     script.toMainMenu();
-    script.check([&start] {
-        headlessOnDelay([&start](uint32_t milliseconds) {
+    script.check([&seen] {
+        headlessOnDelay([&seen](uint32_t milliseconds) {
             if (milliseconds != BlinkMs) return;
-            start = headlessVirtualMs();
+            seen.pageStartMs = headlessVirtualMs();
             headlessOnDelay(nullptr);
         });
     });
     script.click(MenuRules);
-    EXPECT_EQ(runGame({testDataDir(), user.path}, script), RunEnd::ScriptDone);
+    if (clickMs != 0) {
+        // Held as long as a hand holds a click; the page is whole before
+        // the release.
+        script.add(at(clickMs, press(1)));
+        script.add(at(clickMs + 150, release()));
+        script.add(at(clickMs + 50, callback([&seen] {
+                          seen.drawnSoonAfter =
+                              readTypedCentredText(0, Pages[0].line, Pages[0].lineY,
+                                                   Pages[0].lineColour) == Pages[0].line &&
+                              readText(0, GoOnHint, 15, 190, 2) == GoOnHint;
+                      })));
+    }
+    script.check([] { expectPage(0); });
+    script.click(Nowhere);
+    script.check([] { expectPage(1); });
+    EXPECT_EQ(runGame({testDataDir(), user.path, quick}, script), RunEnd::ScriptDone);
     headlessOnDelay(nullptr);
-    return start;
+    return seen;
 }
 
 TEST(RuleScreenQuick, AClickDrawsThePageAtOnceWithoutTurningIt) {
-    const uint64_t start = firstPageStartMs();
+    const uint64_t start = runQuickRules(false, 0).pageStartMs;
     ASSERT_GT(start, 0u);
     struct Case {
         const char* name;
@@ -144,27 +166,15 @@ TEST(RuleScreenQuick, AClickDrawsThePageAtOnceWithoutTurningIt) {
     };
     const Case cases[] = {
         {"quick, while the stone blinks", true, 1000},
+        {"quick, while the lines are typed", true, BlinksMs + 200},
         {"not quick, while the stone blinks", false, 1000},
+        {"not quick, while the lines are typed", false, BlinksMs + 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir runUser;
-        Script run;
-        run.toMainMenu();
-        run.click(MenuRules);
-        run.add(at(start + c.clickAfterMs, clickAt(Nowhere.x, Nowhere.y)));
-        bool drawnSoonAfter = false;
-        run.add(at(start + c.clickAfterMs + 50, callback([&drawnSoonAfter] {
-                       drawnSoonAfter =
-                           readTypedCentredText(0, Pages[0].line, Pages[0].lineY,
-                                                Pages[0].lineColour) == Pages[0].line &&
-                           readText(0, GoOnHint, 15, 190, 2) == GoOnHint;
-                   })));
-        run.check([] { expectPage(0); });
-        run.click(Nowhere);
-        run.check([] { expectPage(1); });
-        EXPECT_EQ(runGame({testDataDir(), runUser.path, c.quick}, run), RunEnd::ScriptDone);
-        EXPECT_EQ(drawnSoonAfter, c.quick);
+        const QuickRun run = runQuickRules(c.quick, start + c.clickAfterMs);
+        ASSERT_EQ(run.pageStartMs, start);
+        EXPECT_EQ(run.drawnSoonAfter, c.quick);
     }
 }
 
