@@ -195,6 +195,7 @@ bool takeNextEvent(uint64_t deadlineMs) {
 }
 
 bool pressTakenAfter(uint64_t ms) {
+    followClock(platformNowMs());
     return Input.lastPressMs > ms;
 }
 
