@@ -59,7 +59,7 @@ std::string bashScript() {
            "complete -F _steine steine\n";
 }
 
-// zsh's _arguments quotes each spec in single quotes; the brackets hold the
+// zsh's _arguments takes each option as a word in single quotes; the brackets hold the
 // description.
 std::string zshQuoted(const std::string& text) {
     std::string out;

@@ -1,0 +1,102 @@
+# The browser build, compiled by Emscripten: the game's layers with the web
+# backend into build/web/site/ (a static folder: index.html, steine.js,
+# steine.wasm, steine.data), the same as one file in build/web/single/ for
+# opening from disk, and the rules and storage tests as WebAssembly run
+# under node. The game data and the icons come from a native build
+# (scripts/web makes it first): STEINE_WEB_NATIVE_DIR names it.
+set(STEINE_WEB_NATIVE_DIR "" CACHE PATH "A native build that has generated the game data and icons")
+if(NOT EXISTS "${STEINE_WEB_NATIVE_DIR}/data/KLVPAL1.PAL")
+  message(FATAL_ERROR "no game data in STEINE_WEB_NATIVE_DIR (${STEINE_WEB_NATIVE_DIR}/data): "
+    "build steine_data natively first (scripts/web does)")
+endif()
+set(STEINE_WEB_DATA ${STEINE_WEB_NATIVE_DIR}/data)
+set(STEINE_WEB_PAGE ${CMAKE_SOURCE_DIR}/web)
+
+# C++ exceptions end the program (ProgramExit); the WebAssembly form of
+# them does not survive Asyncify's optimiser here.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# The services both native backends share, but screenshots: no libpng here.
+file(GLOB STEINE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/common/*.cpp)
+list(FILTER STEINE_PLATFORM_COMMON EXCLUDE REGEX ".*/png_writer\\.cpp$")
+file(GLOB STEINE_PLATFORM_WEB CONFIGURE_DEPENDS src/platform/web/*.cpp)
+add_library(steine_platform_web STATIC ${STEINE_PLATFORM_WEB} ${STEINE_PLATFORM_COMMON})
+target_link_libraries(steine_platform_web PUBLIC steine_platform)
+
+# The waits of the page: Asyncify unwinds the game at them and rewinds it
+# when the page wakes it.
+set(STEINE_WEB_WAITS
+  steine_page_wait steine_page_mount_user_files steine_page_wait_for_play_again)
+list(JOIN STEINE_WEB_WAITS "," STEINE_WEB_WAIT_LIST)
+set(STEINE_WEB_LINK
+  -sASYNCIFY -sASYNCIFY_IMPORTS=[${STEINE_WEB_WAIT_LIST}] -sASYNCIFY_STACK_SIZE=65536
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
+  -lidbfs.js --js-library=${STEINE_WEB_PAGE}/steine_library.js)
+
+# The page and its files beside the game.
+set(STEINE_WEB_PAGE_FILES index.html steine_page.js manifest.webmanifest)
+function(steine_web_site target dir)
+  add_executable(${target} src/web_main.cpp)
+  target_link_libraries(${target} PRIVATE steine_game)
+  set_target_properties(${target} PROPERTIES STEINE_BACKEND steine_platform_web
+    OUTPUT_NAME steine SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${dir}
+    LINK_DEPENDS "${STEINE_WEB_PAGE}/steine_library.js;${STEINE_WEB_DATA}/.generated")
+  target_link_options(${target} PRIVATE ${STEINE_WEB_LINK} ${ARGN})
+  foreach(file ${STEINE_WEB_PAGE_FILES})
+    configure_file(${STEINE_WEB_PAGE}/${file} ${dir}/${file} COPYONLY)
+  endforeach()
+  foreach(size 64 128 256)
+    configure_file(${STEINE_WEB_NATIVE_DIR}/icons/${size}x${size}/apps/${STEINE_APP_ID}.png
+      ${dir}/icon-${size}.png COPYONLY)
+  endforeach()
+endfunction()
+
+steine_web_site(steine_web ${CMAKE_BINARY_DIR}/site
+  --preload-file ${STEINE_WEB_DATA}@/data --exclude-file ${STEINE_WEB_DATA}/.generated)
+steine_web_site(steine_web_single ${CMAKE_BINARY_DIR}/single -sSINGLE_FILE
+  --embed-file ${STEINE_WEB_DATA}@/data --exclude-file ${STEINE_WEB_DATA}/.generated)
+
+# The rules and storage tests as WebAssembly, with GoogleTest built from
+# Debian's sources of it. They run under node on the real file system.
+if(BUILD_TESTING)
+  set(STEINE_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${STEINE_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+  # The headless backend the storage tests' fixture runs on; its
+  # screenshots (libpng) are not part of this build.
+  file(GLOB STEINE_PLATFORM_HEADLESS CONFIGURE_DEPENDS src/platform/headless/*.cpp)
+  add_library(steine_platform_headless STATIC ${STEINE_PLATFORM_HEADLESS}
+    ${STEINE_PLATFORM_COMMON} tests/web/no_png.cpp)
+  target_link_libraries(steine_platform_headless PUBLIC steine_platform)
+
+  set(STEINE_WEB_NODE ${CMAKE_CROSSCOMPILING_EMULATOR} --no-experimental-fetch)
+  foreach(layer rules storage)
+    file(GLOB sources CONFIGURE_DEPENDS tests/${layer}/*.cpp)
+    set(target steine_test_${layer}_wasm)
+    add_executable(${target} ${sources} tests/support/temp_dir.cpp)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE steine_${layer} gtest_main)
+    target_compile_definitions(${target} PRIVATE STEINE_DATA_DIR="${STEINE_WEB_DATA}"
+      STEINE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_link_options(${target} PRIVATE -sNODERAWFS -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME)
+    add_test(NAME WebAssembly.${layer} COMMAND ${STEINE_WEB_NODE} $<TARGET_FILE:${target}>)
+    set_tests_properties(WebAssembly.${layer} PROPERTIES LABELS wasm)
+  endforeach()
+  # The storage tests' hand-made game data needs the game's layers.
+  target_sources(steine_test_storage_wasm PRIVATE tests/support/game_data.cpp)
+  target_link_libraries(steine_test_storage_wasm PRIVATE steine_game)
+
+  # The web backend's own pieces that need no page.
+  file(GLOB sources CONFIGURE_DEPENDS tests/web/*_test.cpp)
+  add_executable(steine_test_web_wasm ${sources})
+  target_link_libraries(steine_test_web_wasm PRIVATE steine_platform_web gtest_main)
+  set_target_properties(steine_test_web_wasm PROPERTIES STEINE_BACKEND steine_platform_web)
+  target_link_options(steine_test_web_wasm PRIVATE -sEXIT_RUNTIME
+    --js-library=${STEINE_WEB_PAGE}/steine_library.js -lidbfs.js)
+  add_test(NAME WebAssembly.web_backend COMMAND ${STEINE_WEB_NODE} $<TARGET_FILE:steine_test_web_wasm>)
+  set_tests_properties(WebAssembly.web_backend PROPERTIES LABELS wasm)
+endif()

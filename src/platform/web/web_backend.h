@@ -1,0 +1,88 @@
+// The browser backend's pieces as they call each other, and the calls into
+// the page (web/steine_library.js) that do what C++ cannot: draw on the
+// canvas, take the page's input events, wait by handing control back to
+// the browser, keep the player's files in the browser's store.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// ---- the page (web/steine_library.js) ---------------------------------------
+
+extern "C" {
+// Draws rows top .. bottom-1 of the 320 x 200 screen through the palette
+// (256 triples of 6-bit components) on the page's canvas; the rest of the
+// canvas keeps what it shows.
+void steine_page_draw(const uint8_t* screen, const uint8_t* palette, int top, int bottom);
+// Moves up to `capacity` of the page's waiting input events into `events`,
+// PageEventFields numbers each, and returns how many.
+int steine_page_take_events(int32_t* events, int capacity);
+// Gives control back to the browser until the page has new input or
+// `milliseconds` have passed (a negative count: until new input).
+void steine_page_wait(double milliseconds);
+// Shows or hides the system pointer over the canvas.
+void steine_page_show_pointer(int visible);
+// Shows the text screen (text != 0) in place of the canvas, or the canvas.
+void steine_page_text_mode(int text);
+// Adds a line (UTF-8) to the text screen.
+void steine_page_print(const char* utf8);
+// Mounts the browser's store at `dir` and reads the player's files from it.
+void steine_page_mount_user_files(const char* dir);
+// Copies the browser's language tag ("de-AT") into `out`, at most
+// `capacity` bytes with the terminating zero.
+void steine_page_language(char* out, int capacity);
+// Waits until the player asks for another game.
+void steine_page_wait_for_play_again();
+}
+
+// One input event of the page: its kind (PageEvent), the time it happened
+// (platformNowMs), the screen pixel, the button bit and the key's code.
+constexpr int PageEventFields = 6;
+enum PageEvent : int32_t {
+    PagePointerMoved = 0,
+    PageButtonDown = 1,
+    PageButtonUp = 2,
+    PageCharacter = 3,    // a typed character: its Unicode code point
+    PageKeyCode = 4,      // a key with a control code: Backspace 8, Tab 9, Enter 13, Escape 27
+    PageExtendedKey = 5,  // a key without a character: its scan code
+    PageResized = 6,
+};
+
+// ---- events (web_events.cpp) ------------------------------------------------
+
+// Turns one event of the page into the game's event; false for one that
+// gives none (a character without a code page 437 code).
+bool pageEventToInput(const int32_t* fields, InputEvent* event);
+
+// Runs `hook` whenever the game has taken all input and the page is about
+// to wait: the program keeps what must survive a closed tab there.
+void webOnIdle(void (*hook)());
+
+// ---- display (web_display.cpp) ----------------------------------------------
+
+// The start of the next 70 Hz frame after `nowMs`.
+uint64_t webNextFrameStartMs(uint64_t nowMs);
+
+// True when the screen or the palette changed since the last draw.
+bool webPresentPending();
+// Draws when something is pending and the current 70 Hz frame has not been
+// drawn yet.
+void webPresentIfDue();
+
+// ---- language (web_language.cpp) --------------------------------------------
+
+// The game's language for a browser language tag: German for German
+// ("de", "de-CH") and for none, English for any other.
+Language languageOfTag(const char* tag);
+
+// ---- start (web_start.cpp) ---------------------------------------------------
+
+// The game's data is preloaded read-only at /data; the player's files live
+// in /user, kept in the browser's store.
+constexpr const char* WebDataDir = "/data";
+constexpr const char* WebUserDir = "/user";
+
+// Mounts the player's files, hands both directories to the file services
+// and takes the language of the browser.
+void startWebBackend();

@@ -1,0 +1,109 @@
+// The display for the browser backend: the 320 x 200 screen and the
+// palette, drawn on the page's canvas at most once per 70 Hz frame and only
+// when something changed; the retrace wait; the text screen's lines shown
+// on the page in place of the canvas.
+#include <cstring>
+#include <string>
+
+#include "platform/common/cp437.h"
+#include "platform/web/web_backend.h"
+
+namespace {
+
+constexpr uint64_t NoFrame = UINT64_MAX;
+constexpr uint64_t FramesPerSecond = 70;
+
+uint8_t Screen[ScreenBytes];
+uint8_t DrawnScreen[ScreenBytes];
+uint8_t Palette[768];  // 6-bit components, as the game set them
+bool PaletteChanged = false;
+bool Graphics = false;
+uint64_t LastDrawnFrame = NoFrame;
+
+uint64_t frameOf(uint64_t ms) {
+    return ms * FramesPerSecond / 1000;
+}
+
+bool rowChanged(int row) {
+    const size_t at = static_cast<size_t>(row) * ScreenWidth;
+    return std::memcmp(Screen + at, DrawnScreen + at, ScreenWidth) != 0;
+}
+
+// Draws the rows that changed since the last draw; all of them after a new
+// palette.
+void draw(bool whole) {
+    int top = 0;
+    int bottom = ScreenHeight;
+    if (!whole) {
+        while (top < bottom && !rowChanged(top)) ++top;
+        while (bottom > top && !rowChanged(bottom - 1)) --bottom;
+    }
+    if (top < bottom) steine_page_draw(Screen, Palette, top, bottom);
+    std::memcpy(DrawnScreen, Screen, ScreenBytes);
+    PaletteChanged = false;
+}
+
+}  // namespace
+
+// Rounded up, so that frameOf(the start of frame k) is k.
+uint64_t webNextFrameStartMs(uint64_t nowMs) {
+    return ((frameOf(nowMs) + 1) * 1000 + FramesPerSecond - 1) / FramesPerSecond;
+}
+
+bool webPresentPending() {
+    return Graphics && (PaletteChanged || std::memcmp(Screen, DrawnScreen, ScreenBytes) != 0);
+}
+
+void webPresentIfDue() {
+    const uint64_t frame = frameOf(platformNowMs());
+    if (frame == LastDrawnFrame || !webPresentPending()) return;
+    LastDrawnFrame = frame;
+    draw(PaletteChanged);
+}
+
+void platformSetVideoMode(int mode) {
+    Graphics = mode == VideoModeGraphics;
+    steine_page_text_mode(Graphics ? 0 : 1);
+    if (!Graphics) return;
+    // The screen starts all colour 0 and the palette black until the game
+    // sets its own.
+    std::memset(Screen, 0, ScreenBytes);
+    std::memset(Palette, 0, sizeof Palette);
+    LastDrawnFrame = NoFrame;
+    draw(true);
+}
+
+uint8_t* platformScreen() {
+    return Screen;
+}
+
+void platformSetPalette(const uint8_t* rgb, int count) {
+    // Entry 255 is never set: it keeps the mode's black.
+    if (count > 255) count = 255;
+    if (count <= 0) return;
+    const size_t bytes = 3 * static_cast<size_t>(count);
+    if (std::memcmp(Palette, rgb, bytes) == 0) return;
+    std::memcpy(Palette, rgb, bytes);
+    PaletteChanged = true;
+}
+
+void platformPresent() {
+    // What the game drew shows in the current frame if that is still free;
+    // the rest of the frame is given back to the browser, and input that
+    // comes meanwhile waits in the page with its time.
+    const uint64_t frameStart = webNextFrameStartMs(platformNowMs());
+    webPresentIfDue();
+    for (uint64_t now = platformNowMs(); now < frameStart; now = platformNowMs()) {
+        steine_page_wait(static_cast<double>(frameStart - now));
+    }
+    webPresentIfDue();
+}
+
+void platformShowPointer(bool visible) {
+    steine_page_show_pointer(visible ? 1 : 0);
+}
+
+void platformPrintText(const char* text) {
+    const std::string line = cp437ToUtf8(text);
+    steine_page_print(line.c_str());
+}

@@ -1,0 +1,11 @@
+// The start of the browser backend: the player's files and the language.
+#include "platform/common/files.h"
+#include "platform/web/web_backend.h"
+
+void startWebBackend() {
+    steine_page_mount_user_files(WebUserDir);
+    setFileDirectories(WebDataDir, WebUserDir);
+    char tag[64] = {};
+    steine_page_language(tag, sizeof tag);
+    setFileLanguage(languageOfTag(tag));
+}
