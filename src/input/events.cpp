@@ -31,6 +31,10 @@ struct Devices {
     uint64_t listeningSinceMs = 0;
     bool pauseMayFollow = false;  // true until the first pause after a reading
 
+    // Buttons whose press ended a quick wait: reported as up until let go.
+    int16_t swallowed = 0;
+    uint64_t lastPressMs = 0;  // when the latest press taken came
+
     int quietReadings = 0;
     uint64_t lastSeenMs = 0;  // the clock at the last reading or pause
     bool quitting = false;
@@ -72,8 +76,13 @@ bool heard(Device device, const InputEvent& event) {
     return Input.listening == device && event.timeMs >= Input.listeningSinceMs;
 }
 
+// The buttons held as the game is to see them.
+int16_t heldButtons() {
+    return static_cast<int16_t>(Input.pointer.buttons & ~Input.swallowed);
+}
+
 void queueButtonState(const InputEvent& event) {
-    MouseReading state{event.x, event.y, Input.pointer.buttons};
+    MouseReading state{event.x, event.y, heldButtons()};
     if (Input.buttonCount == ButtonQueueCapacity) {
         // Full: the newest state replaces the last one, so that the final
         // reading still agrees with the buttons held.
@@ -113,10 +122,15 @@ bool takeEvent(const InputEvent& event) {
             Input.pointer.x = event.x;
             Input.pointer.y = event.y;
             const int16_t before = Input.pointer.buttons;
+            const int16_t seenBefore = heldButtons();
             Input.pointer.buttons =
                 static_cast<int16_t>(event.kind == InputKind::ButtonDown ? before | event.button
                                                                          : before & ~event.button);
-            if (Input.pointer.buttons == before || !heard(Device::Mouse, event)) return false;
+            if (Input.pointer.buttons != before && event.kind == InputKind::ButtonDown) {
+                Input.lastPressMs = event.timeMs;
+            }
+            Input.swallowed = static_cast<int16_t>(Input.swallowed & Input.pointer.buttons);
+            if (heldButtons() == seenBefore || !heard(Device::Mouse, event)) return false;
             queueButtonState(event);
             return true;
         }
@@ -180,6 +194,16 @@ bool takeNextEvent(uint64_t deadlineMs) {
     return true;
 }
 
+bool pressTakenAfter(uint64_t ms) {
+    followClock(platformNowMs());
+    return Input.lastPressMs > ms;
+}
+
+void swallowHeldButtons() {
+    Input.swallowed = Input.pointer.buttons;
+    dropButtonStates();
+}
+
 int countQuietReadings(bool tookInput) {
     Input.quietReadings = tookInput ? 0 : Input.quietReadings + 1;
     return Input.quietReadings;
@@ -201,6 +225,7 @@ MouseReading nextMouseReading() {
             Input.reportedReadings = 0;
         } else {
             Input.reported = Input.pointer;
+            Input.reported.buttons = heldButtons();
         }
     }
     if (Input.reportedReadings < ReadingsPerState) ++Input.reportedReadings;

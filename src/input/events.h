@@ -43,6 +43,14 @@ bool takeWaitingEvents();
 // Waits until `deadlineMs` for the next event and takes it. True if one came.
 bool takeNextEvent(uint64_t deadlineMs);
 
+// True when a button press that happened after `ms` was taken, whether the
+// game was reading the mouse or not.
+bool pressTakenAfter(uint64_t ms);
+// The buttons held now count as released until they are let go: their
+// press and release reach no reading. Button states queued so far are
+// dropped.
+void swallowHeldButtons();
+
 // Counts the readings in a row that took nothing new: returns how many
 // (0 for one that took input).
 int countQuietReadings(bool tookInput);

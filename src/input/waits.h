@@ -9,5 +9,21 @@
 // reading belongs to the polling: input during it is kept.
 void pauseFor(uint32_t milliseconds);
 
+// A stretch of fixed pauses that a click may cut short: the bonus panel,
+// a rule page's build-up. In quick mode (platformQuickWaits) a button
+// pressed after the stretch began ends the pause it comes in, and every
+// later pause of the stretch returns at once, so that what the stretch
+// draws appears in full without waiting. That click is the player's "go
+// on": its buttons count as released until they are let go, so it neither
+// lays a stone nor ends the next wait for a click. Without quick mode the
+// stretch changes nothing. The stretch lasts as long as this object; they do
+// not nest.
+struct QuickStretch {
+    QuickStretch();
+    ~QuickStretch();
+    QuickStretch(const QuickStretch&) = delete;
+    QuickStretch& operator=(const QuickStretch&) = delete;
+};
+
 // Shows the screen and returns at the start of the next displayed frame.
 void waitForRetrace();

@@ -117,6 +117,11 @@ Language platformLanguage();
 // framed during play (the default).
 bool platformTargetFrameShown();
 
+// True when the player wants a click to cut the bonus panel's pause and a
+// rule page's build-up short (quick mode; off by default, the game's own
+// pacing).
+bool platformQuickWaits();
+
 // ---- files -----------------------------------------------------------------
 //
 // The game uses plain fixed names ("STO12.LEV"). Reads and existence tests

@@ -29,5 +29,6 @@ void showBonusPanel(const PlacementResult& result) {
     blitRect(SheetPage, BonusPanelX, BonusPanelY, BonusPanelW, BonusPanelH, ScreenPage,
              BonusPanelScreenX, BonusPanelScreenY);
     drawText(ScreenPage, text, BonusCaseText.x, BonusCaseText.y, 31, Transparent);
+    const QuickStretch stretch;
     pauseFor(BonusPanelMs);
 }

@@ -65,22 +65,27 @@ static void showExample(const RuleExample& example, bool withLaidStone) {
     pauseFor(BlinkMs);
 }
 
+// The new stone blinks five times and stays, then the page's lines are
+// typed. In quick mode a click draws the rest of the page at once.
+static void showRulePage(const RuleExample& example, const RuleLine (&lines)[RulePageLines]) {
+    const QuickStretch stretch;
+    for (int blink = 0; blink < Blinks; ++blink) {
+        showExample(example, false);
+        showExample(example, true);
+    }
+    for (const RuleLine& line : lines) {
+        if (line.text == nullptr) break;
+        typeText(line.text, Centred, line.y, line.colour, Transparent);
+    }
+}
+
 void showRules() {
     hidePointer();
     loadPcxPicture(ComposePage, BoxPage, "TAV8.PCX", 0);
 
     const GameTexts& texts = gameTexts();
     for (int number = 0; number < RulePageCount; ++number) {
-        const RuleExample& example = RuleExamples[number];
-        // The new stone blinks five times and stays.
-        for (int blink = 0; blink < Blinks; ++blink) {
-            showExample(example, false);
-            showExample(example, true);
-        }
-        for (const RuleLine& line : texts.rulePages[number]) {
-            if (line.text == nullptr) break;
-            typeText(line.text, Centred, line.y, line.colour, Transparent);
-        }
+        showRulePage(RuleExamples[number], texts.rulePages[number]);
         if (number == RulePageCount - 1) {
             waitForClick();
             return;

@@ -72,6 +72,7 @@ done <<'EOF'
 --screenshot-scale 0|--screenshot-scale wants a whole number from 1 to 16 or window, not '0'
 --screenshot-scale big|not 'big'
 --target-frame maybe|--target-frame wants yes or no, not 'maybe'
+--quick 1|--quick wants yes or no, not '1'
 extra|unexpected argument 'extra'
 EOF
 
@@ -199,9 +200,11 @@ expectRemembered() {
 }
 
 # The language is remembered like the window: chosen once, kept for the next
-# runs until chosen again. So is the target frame, on by default.
+# runs until chosen again. So are the target frame, on by default, and
+# quick mode, off by default.
 expectRemembered language "--language en|en" "|en" "--language de|de"
 expectRemembered target-frame "|yes" "--target-frame no|no" "|no" "--target-frame yes|yes"
+expectRemembered quick "|no" "--quick yes|yes" "|yes" "--quick no|no"
 
 # Without a choice the locale decides, and nothing is remembered: the game
 # ends with its English closing line under an English locale, its German

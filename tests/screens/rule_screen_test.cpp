@@ -110,4 +110,72 @@ TEST_F(RuleScreen, LeftClicksGoThroughAllTenPages) {
     EXPECT_EQ(runScript(), RunEnd::ScriptDone);
 }
 
+// Quick mode: a click while a page is built up (the stone blinking, the
+// lines typed) draws the rest of it at once and does not turn the page;
+// without quick mode the same click is dropped and the page takes its time.
+constexpr uint32_t BlinkMs = 400;
+constexpr uint64_t BlinksMs = 10 * BlinkMs;
+
+struct QuickRun {
+    uint64_t pageStartMs = 0;     // the first page's first blink pause
+    bool drawnSoonAfter = false;  // the first page whole 50 ms after the click
+};
+
+// Opens the rules and clicks at `clickMs` (0: no click), then checks that
+// the first page is still shown and that the next click turns it.
+QuickRun runQuickRules(bool quick, uint64_t clickMs) {
+    TempDir user;
+    Script script;
+    QuickRun seen;
+    script.toMainMenu();
+    script.check([&seen] {
+        headlessOnDelay([&seen](uint32_t milliseconds) {
+            if (milliseconds != BlinkMs) return;
+            seen.pageStartMs = headlessVirtualMs();
+            headlessOnDelay(nullptr);
+        });
+    });
+    script.click(MenuRules);
+    if (clickMs != 0) {
+        // Held as long as a hand holds a click; the page is whole before
+        // the release.
+        script.add(at(clickMs, press(1)));
+        script.add(at(clickMs + 150, release()));
+        script.add(at(clickMs + 50, callback([&seen] {
+                          seen.drawnSoonAfter =
+                              readTypedCentredText(0, Pages[0].line, Pages[0].lineY,
+                                                   Pages[0].lineColour) == Pages[0].line &&
+                              readText(0, GoOnHint, 15, 190, 2) == GoOnHint;
+                      })));
+    }
+    script.check([] { expectPage(0); });
+    script.click(Nowhere);
+    script.check([] { expectPage(1); });
+    EXPECT_EQ(runGame({testDataDir(), user.path, quick}, script), RunEnd::ScriptDone);
+    headlessOnDelay(nullptr);
+    return seen;
+}
+
+TEST(RuleScreenQuick, AClickDrawsThePageAtOnceWithoutTurningIt) {
+    const uint64_t start = runQuickRules(false, 0).pageStartMs;
+    ASSERT_GT(start, 0u);
+    struct Case {
+        const char* name;
+        bool quick;
+        uint64_t clickAfterMs;
+    };
+    const Case cases[] = {
+        {"quick, while the stone blinks", true, 1000},
+        {"quick, while the lines are typed", true, BlinksMs + 200},
+        {"not quick, while the stone blinks", false, 1000},
+        {"not quick, while the lines are typed", false, BlinksMs + 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QuickRun run = runQuickRules(c.quick, start + c.clickAfterMs);
+        ASSERT_EQ(run.pageStartMs, start);
+        EXPECT_EQ(run.drawnSoonAfter, c.quick);
+    }
+}
+
 }  // namespace

@@ -102,6 +102,7 @@ struct Script {
 struct GameRun {
     std::string dataDir;
     std::string userDir;
+    bool quick = false;  // a click cuts the bonus panel and a rule page short
 };
 
 // Runs the whole program under the script.
@@ -109,6 +110,7 @@ inline RunEnd runGame(const GameRun& run, const Script& script) {
     HeadlessConfig config;
     config.dataDir = run.dataDir;
     config.userDir = run.userDir;
+    config.quick = run.quick;
     config.script = script.actions;
     return runHeadless(config, runProgram);
 }

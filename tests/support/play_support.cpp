@@ -60,6 +60,7 @@ HeadlessConfig PlayFiles::config(std::vector<ScriptAction> script) const {
     HeadlessConfig config;
     config.userDir = user.path;
     config.targetFrame = targetFrame;
+    config.quick = quick;
     config.script = std::move(script);
     return config;
 }

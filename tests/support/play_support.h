@@ -62,6 +62,7 @@ constexpr StoneId StrangerStone = 36;
 struct PlayFiles {
     TempDir user;
     bool targetFrame = true;  // the runs frame the target cell
+    bool quick = false;       // a click cuts the bonus panel short
     HeadlessConfig config(std::vector<ScriptAction> script) const;
     // A level file with the deal and seven entries of `tableScore` points.
     void writeLevel(uint8_t level, const std::vector<StoneId>& deal, uint32_t tableScore = 200);

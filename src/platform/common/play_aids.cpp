@@ -9,6 +9,11 @@ bool& targetFrameStorage() {
     return shown;
 }
 
+bool& quickWaitsStorage() {
+    static bool quick = false;
+    return quick;
+}
+
 }  // namespace
 
 void setTargetFrameShown(bool shown) {
@@ -17,4 +22,12 @@ void setTargetFrameShown(bool shown) {
 
 bool platformTargetFrameShown() {
     return targetFrameStorage();
+}
+
+void setQuickWaits(bool quick) {
+    quickWaitsStorage() = quick;
+}
+
+bool platformQuickWaits() {
+    return quickWaitsStorage();
 }

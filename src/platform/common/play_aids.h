@@ -4,3 +4,5 @@
 
 // Whether the cell the stone in hand would be laid in is framed.
 void setTargetFrameShown(bool shown);
+// Whether a click cuts the game's fixed waits short (quick mode).
+void setQuickWaits(bool quick);

@@ -63,6 +63,7 @@ struct HeadlessConfig {
     std::string userDir;  // writable user files; empty: none
     Language language = Language::German;
     bool targetFrame = true;  // frame the cell the stone in hand would be laid in
+    bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held

@@ -282,6 +282,7 @@ void startHeadless(const HeadlessConfig& config) {
     setFileDirectories(config.dataDir, config.userDir);
     setFileLanguage(config.language);
     setTargetFrameShown(config.targetFrame);
+    setQuickWaits(config.quick);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

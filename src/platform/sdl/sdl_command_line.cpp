@@ -70,6 +70,11 @@ const OptionRow Options[] = {
      "frame the cell the stone in hand would be laid\n"
      "in (yes, the default) or not",
      yesNoWords},
+    {"quick", 0, "yes|no", ValueKind::Words,
+     "a click ends the bonus panel and a rule page's\n"
+     "drawing at once (yes), or they keep the game's\n"
+     "own pace (no, the default)",
+     yesNoWords},
 };
 
 constexpr int RowCount = static_cast<int>(std::size(Options));
@@ -97,7 +102,7 @@ constexpr const char* HelpHead =
 constexpr const char* HelpTail =
     "\n"
     "The window's mode, size and scaling, the screenshots' scale, the target\n"
-    "frame and a chosen language are remembered in\n"
+    "frame, quick mode and a chosen language are remembered in\n"
     "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
     "option given here holds for this run and is remembered.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
@@ -147,11 +152,11 @@ bool takeValue(const char* name, const char* value, CommandLine& line, std::stri
                           " or window");
         }
         line.screenshotScale = scale;
-    } else if (option == "target-frame") {
+    } else if (option == "target-frame" || option == "quick") {
         if (std::strcmp(value, "yes") != 0 && std::strcmp(value, "no") != 0) {
             return refuse("yes or no");
         }
-        line.targetFrame = std::strcmp(value, "yes") == 0;
+        (option == "quick" ? line.quick : line.targetFrame) = std::strcmp(value, "yes") == 0;
     }
     return true;
 }

@@ -88,8 +88,10 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     if (line.language) settings.language = *line.language;
     if (line.screenshotScale) settings.screenshotScale = *line.screenshotScale;
     if (line.targetFrame) settings.targetFrame = *line.targetFrame;
+    if (line.quick) settings.quick = *line.quick;
     setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     setTargetFrameShown(settings.targetFrame);
+    setQuickWaits(settings.quick);
     sdlUseWindowSettings(settings);
     return -1;
 }

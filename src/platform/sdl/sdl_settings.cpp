@@ -86,6 +86,9 @@ constexpr SettingKey Keys[] = {
     {"target-frame",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.targetFrame); },
      [](const WindowSettings& s) { return std::string(s.targetFrame ? "yes" : "no"); }},
+    {"quick",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.quick); },
+     [](const WindowSettings& s) { return std::string(s.quick ? "yes" : "no"); }},
 };
 
 // Takes the value of one key into `settings`: empty when taken, else why

@@ -21,6 +21,7 @@ struct WindowSettings {
     std::optional<Language> language;
     int screenshotScale = 1;  // the screen's own size (see sdl_screenshots.h)
     bool targetFrame = true;  // the cell the stone in hand would be laid in is framed
+    bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
 };
 
 // The sizes a window may be remembered with.
