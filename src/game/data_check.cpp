@@ -74,7 +74,8 @@ std::vector<std::string> damagedGameData() {
         if (!why.empty()) damaged.push_back(std::string(file.name) + ": " + why);
         if (!ownFolder || !file.lettered) continue;
         why = lengthProblem(platformDataFileLength(file.name, true), smallest);
-        if (!why.empty()) damaged.push_back("en/" + std::string(file.name) + ": " + why);
+        const std::string folder = languageFacts(platformLanguage()).folder;
+        if (!why.empty()) damaged.push_back(folder + "/" + file.name + ": " + why);
     }
     for (int level = 1; level <= LastLevel; ++level) {
         const FileName name = levelFileName(static_cast<uint8_t>(level));

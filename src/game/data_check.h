@@ -22,5 +22,5 @@ struct DataFileEntry {
 const std::vector<DataFileEntry>& gameDataFiles();
 
 // The files that are missing or too short, each as "NAME: why" (the English
-// folder's as "en/NAME: why"); empty when the data is whole.
+// folder's as "FOLDER/NAME: why", en/ in English); empty when the data is whole.
 std::vector<std::string> damagedGameData();

@@ -75,7 +75,7 @@ const PictureWords GermanPictureWords = {
     .standings = "SPIELSTAND",
     // The level information, saving and loading.
     .loadReplaces = "EIN GELADENES SPIEL ERSETZT DAS LAUFENDE.",
-    .saveHolds = "SPIELSTAND: BRETT, BEUTEL, PUNKTE",
+    .saveHolds = "SICHERT BRETT, BEUTEL, PUNKTE",
     .clear = "L\x99SCHEN",
     .save = "SICHERN",
     .load = "LADEN",

@@ -55,7 +55,8 @@ const OptionRow Options[] = {
      "pixels, blended only at their edges), nearest,\n"
      "or integer (whole factors only, with bars)",
      scalingWords},
-    {"data-dir", 0, "DIR", ValueKind::Directory, "look for the game data in DIR first", nullptr},
+    {"data-dir", 0, "DIR", ValueKind::Directory,
+     "read the game data from DIR (and from nowhere else)", nullptr},
     {"language", 0, "LANG", ValueKind::Words,
      "play in German (de) or English (en); without\n"
      "a choice the system's language decides",
