@@ -74,8 +74,13 @@ std::vector<std::string> damagedGameData() {
         if (!why.empty()) damaged.push_back(std::string(file.name) + ": " + why);
         if (!ownFolder || !file.lettered) continue;
         why = lengthProblem(platformDataFileLength(file.name, true), smallest);
-        const std::string folder = languageFacts(platformLanguage()).folder;
-        if (!why.empty()) damaged.push_back(folder + "/" + file.name + ": " + why);
+        if (why.empty()) continue;
+        std::string line = languageFacts(platformLanguage()).folder;
+        line += '/';
+        line += file.name;
+        line += ": ";
+        line += why;
+        damaged.push_back(line);
     }
     for (int level = 1; level <= LastLevel; ++level) {
         const FileName name = levelFileName(static_cast<uint8_t>(level));
