@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "input/navigation.h"
 #include "platform/platform.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr int ButtonQueueCapacity = 16;
 constexpr int ReadingsPerState = 2;
 // Room for a whole name typed (or pasted) at once.
 constexpr int KeyQueueCapacity = 256;
+constexpr int PadReturn = 13;
+constexpr int PadEscape = 27;
 
 struct Devices {
     MouseReading pointer;  // where the pointer is and what is held now
@@ -47,7 +50,10 @@ void (*QuitHandler)() = nullptr;
 // A clock that went back belongs to a new machine (the headless backend
 // starts every run at 0): nothing the devices held before counts.
 void followClock(uint64_t nowMs) {
-    if (nowMs < Input.lastSeenMs) Input = Devices{};
+    if (nowMs < Input.lastSeenMs) {
+        Input = Devices{};
+        resetNavigation();
+    }
     Input.lastSeenMs = nowMs;
 }
 
@@ -110,15 +116,18 @@ void quitRequested() {
     platformExit();
 }
 
-// Returns true if the event was input for the device being read.
-bool takeEvent(const InputEvent& event) {
+// Returns true if the event was input for the device being read. `made`
+// for the pointer events that keys, the pad and fingers make.
+bool takeEvent(const InputEvent& event, bool made) {
     switch (event.kind) {
         case InputKind::PointerMoved:
+            if (!made) mouseMovedTo(event.x, event.y);
             Input.pointer.x = event.x;
             Input.pointer.y = event.y;
             return Input.listening == Device::Mouse;
         case InputKind::ButtonDown:
         case InputKind::ButtonUp: {
+            if (!made) mouseMovedTo(event.x, event.y);
             Input.pointer.x = event.x;
             Input.pointer.y = event.y;
             const int16_t before = Input.pointer.buttons;
@@ -135,14 +144,35 @@ bool takeEvent(const InputEvent& event) {
             return true;
         }
         case InputKind::Key: {
-            if (!heard(Device::Keys, event)) return false;
-            if (event.character != 0) {
-                const int code = event.character;
-                return queueKeys(&code, 1);
+            if (heard(Device::Keys, event)) {
+                if (event.character != 0) {
+                    const int code = event.character;
+                    return queueKeys(&code, 1);
+                }
+                const int codes[2] = {0, event.scanCode};
+                return queueKeys(codes, 2);
             }
-            const int codes[2] = {0, event.scanCode};
-            return queueKeys(codes, 2);
+            // While the game waits for a click, a key is a step (navigation.h).
+            Step step;
+            if (!stepOfKey(event.character, event.scanCode, &step)) return false;
+            takeStep(step, event.timeMs, heard(Device::Mouse, event));
+            return heard(Device::Mouse, event);
         }
+        case InputKind::PadPressed: {
+            if (heard(Device::Keys, event)) {
+                // Return and Escape, so that a pad gets past the name entry.
+                if (event.padButton == PadButton::A) return queueKeys(&PadReturn, 1);
+                if (event.padButton == PadButton::B) return queueKeys(&PadEscape, 1);
+                return false;
+            }
+            takeStep(stepOfPadButton(event.padButton), event.timeMs, heard(Device::Mouse, event));
+            return heard(Device::Mouse, event);
+        }
+        case InputKind::FingerDown:
+        case InputKind::FingerMoved:
+        case InputKind::FingerUp:
+            takeFinger(event);
+            return Input.listening == Device::Mouse;
         case InputKind::Quit:
             quitRequested();
             return false;
@@ -150,6 +180,15 @@ bool takeEvent(const InputEvent& event) {
             return false;
     }
     return false;
+}
+
+// The platform's next event, with the focus frame on the screen while the
+// backend waits and shows it.
+bool nextPlatformEvent(InputEvent& event, uint64_t deadlineMs) {
+    drawFocusFrame();
+    const bool came = platformNextEvent(event, deadlineMs);
+    eraseFocusFrame();
+    return came;
 }
 
 }  // namespace
@@ -183,14 +222,14 @@ void pauseBegins(uint32_t milliseconds) {
 bool takeWaitingEvents() {
     bool input = false;
     InputEvent event;
-    while (platformNextEvent(event, 0)) input = takeEvent(event) || input;
+    while (nextPlatformEvent(event, 0)) input = takeEvent(event, false) || input;
     return input;
 }
 
 bool takeNextEvent(uint64_t deadlineMs) {
     InputEvent event;
-    if (!platformNextEvent(event, deadlineMs)) return false;
-    takeEvent(event);
+    if (!nextPlatformEvent(event, deadlineMs)) return false;
+    takeEvent(event, false);
     return true;
 }
 
@@ -258,7 +297,26 @@ void setQuitHandler(void (*handler)()) {
     Input.quitting = false;
 }
 
+bool takeMadeEvent(const InputEvent& event) {
+    return takeEvent(event, true);
+}
+
+MouseReading pointerState() {
+    MouseReading state = Input.pointer;
+    state.buttons = heldButtons();
+    return state;
+}
+
+void notePressAt(uint64_t ms) {
+    if (ms > Input.lastPressMs) Input.lastPressMs = ms;
+}
+
+bool readingMouse() {
+    return Input.listening == Device::Mouse;
+}
+
 void resetInput() {
     Input = Devices{};
+    resetNavigation();
     QuitHandler = nullptr;
 }

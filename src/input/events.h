@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 enum class Device : uint8_t { Nothing, Mouse, Keys };
 
 struct MouseReading {
@@ -74,6 +76,17 @@ uint64_t nextFrameStartMs(uint64_t nowMs);
 // run from inside whichever wait takes the request; without a handler the
 // program just ends. A second request while the handler runs changes nothing.
 void setQuitHandler(void (*handler)());
+
+// A pointer event that keys, the pad or a finger made (navigation.h), taken
+// as the mouse's own; true if it was input for the mouse being read.
+bool takeMadeEvent(const InputEvent& event);
+// Where the pointer is and the buttons the game sees held.
+MouseReading pointerState();
+// A press that the game did not hear (a key during a pause) still counts
+// for pressTakenAfter.
+void notePressAt(uint64_t ms);
+// True while the game reads the mouse.
+bool readingMouse();
 
 // Devices, queues and the quit handler back to program start.
 void resetInput();

@@ -1,5 +1,8 @@
 #include "input/mouse.h"
 
+#include <algorithm>
+
+#include "input/navigation.h"
 #include "platform/platform.h"
 
 int16_t PointerX = 0;
@@ -45,14 +48,20 @@ constexpr uint64_t QuietWaitMs = 100;
 // reading waits for the next event up to QuietWaitMs.
 MouseReading readMouse() {
     startReading(Device::Mouse);
-    const int quiet = countQuietReadings(takeWaitingEvents() || mouseStatesPending());
+    bool took = takeWaitingEvents();
+    // A finger held still long enough is a right click now.
+    if (platformNowMs() >= longPressDueMs()) {
+        takeLongPress(platformNowMs());
+        took = true;
+    }
+    const int quiet = countQuietReadings(took || mouseStatesPending());
     const bool drawing = screenChangedSinceLastReading();
     if (quiet >= 2) {
         const uint64_t now = platformNowMs();
         const bool frame = quiet == 2 || drawing;
-        if (takeNextEvent(frame ? nextFrameStartMs(now) : now + QuietWaitMs)) {
-            countQuietReadings(true);
-        }
+        const uint64_t deadline =
+            std::min(frame ? nextFrameStartMs(now) : now + QuietWaitMs, longPressDueMs());
+        if (takeNextEvent(deadline)) countQuietReadings(true);
     }
     return nextMouseReading();
 }

@@ -56,6 +56,23 @@ enum class InputKind : uint8_t {
     Key,            // a key that gives a key code: `character`, or 0 and `scanCode`
     Quit,           // the player closed the window or pressed Ctrl+C
     WindowChanged,  // the window was resized, exposed or switched to full screen
+    PadPressed,     // `padButton` of a gamepad went down (a stick pushed counts as its d-pad)
+    FingerDown,     // `finger` touched the screen at x, y
+    FingerMoved,    // `finger` moved to x, y
+    FingerUp,       // `finger` left the screen at x, y
+};
+
+// The gamepad buttons the game answers to, by their place on the pad.
+enum class PadButton : uint8_t {
+    Up,
+    Down,
+    Left,
+    Right,
+    A,              // the lower face button: lay, choose
+    B,              // the right face button: cancel
+    Start,          // the in-game menu
+    LeftShoulder,   // a big step back (the level dialog: five down)
+    RightShoulder,  // a big step on (five up)
 };
 
 struct InputEvent {
@@ -65,10 +82,13 @@ struct InputEvent {
     int16_t y = 0;        // screen pixels 0..199
     int16_t button = 0;   // 1 left, 2 right, 4 middle (a script may press several at once)
     // Ordinary keys give their character code (code page 437), Backspace 8,
-    // Enter 13, Escape 27; extended keys give character 0 and their scan
-    // code (Delete 83).
+    // Tab 9, Enter 13, Escape 27; extended keys give character 0 and their
+    // scan code (Delete 83, the arrows 72/80/75/77, Home 71, End 79, Page Up
+    // 73, Page Down 81, Shift+Tab 15, the Menu key 93).
     int16_t character = 0;
     int16_t scanCode = 0;
+    PadButton padButton = PadButton::A;
+    int16_t finger = 0;  // which finger, while several touch the screen at once
 };
 
 // A deadline that never passes: wait until something happens.

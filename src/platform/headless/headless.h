@@ -27,6 +27,9 @@ struct ScriptAction {
         Release,      // all buttons up
         Click,        // move to (x, y), press `buttons`, release shortly after
         Keys,         // key codes typed into the keyboard buffer
+        Pad,          // gamepad button `buttons` (a PadButton) pressed
+        Finger,       // finger `buttons` down at, moved to (x, y), or up (`lift`)
+        Tap,          // finger 0 down at (x, y), up `holdMs` later
         Screenshot,   // save the screen as PNG through the display palette
         Call,         // run `call` (a test's own check in the middle of a run)
         CloseWindow,  // the player closes the window: runs the quit handler
@@ -37,6 +40,7 @@ struct ScriptAction {
     int y = 0;
     int buttons = 0;
     std::vector<int> keys;
+    InputKind fingerKind = InputKind::FingerDown;
     std::string path;
     std::function<void()> call;
     uint64_t atMs = NotTimed;  // virtual time of a timed action
@@ -51,6 +55,11 @@ ScriptAction release();
 ScriptAction clickAt(int x, int y, int buttons = 1);
 ScriptAction typeKeys(std::vector<int> keys);
 ScriptAction typeText(const std::string& text);  // one key per byte; '\r' is Enter
+ScriptAction pressPad(PadButton button);
+ScriptAction fingerDown(int x, int y, int finger = 0);
+ScriptAction fingerMove(int x, int y, int finger = 0);
+ScriptAction fingerUp(int x, int y, int finger = 0);
+ScriptAction tapAt(int x, int y);
 ScriptAction screenshot(const std::string& path);
 ScriptAction callback(std::function<void()> call);
 ScriptAction closeWindow();

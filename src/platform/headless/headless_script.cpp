@@ -52,6 +52,43 @@ ScriptAction typeText(const std::string& text) {
     return typeKeys(std::move(keys));
 }
 
+ScriptAction pressPad(PadButton button) {
+    ScriptAction a;
+    a.kind = ScriptAction::Kind::Pad;
+    a.buttons = static_cast<int>(button);
+    return a;
+}
+
+static ScriptAction fingerAction(InputKind kind, int x, int y, int finger) {
+    ScriptAction a;
+    a.kind = ScriptAction::Kind::Finger;
+    a.fingerKind = kind;
+    a.x = x;
+    a.y = y;
+    a.buttons = finger;
+    return a;
+}
+
+ScriptAction fingerDown(int x, int y, int finger) {
+    return fingerAction(InputKind::FingerDown, x, y, finger);
+}
+
+ScriptAction fingerMove(int x, int y, int finger) {
+    return fingerAction(InputKind::FingerMoved, x, y, finger);
+}
+
+ScriptAction fingerUp(int x, int y, int finger) {
+    return fingerAction(InputKind::FingerUp, x, y, finger);
+}
+
+ScriptAction tapAt(int x, int y) {
+    ScriptAction a;
+    a.kind = ScriptAction::Kind::Tap;
+    a.x = x;
+    a.y = y;
+    return a;
+}
+
 ScriptAction screenshot(const std::string& path) {
     ScriptAction a;
     a.kind = ScriptAction::Kind::Screenshot;
@@ -133,6 +170,15 @@ void typeCodes(const std::vector<int>& codes, uint64_t timeMs) {
     }
 }
 
+InputEvent fingerEvent(InputKind kind, int x, int y, int finger) {
+    InputEvent event;
+    event.kind = kind;
+    event.x = static_cast<int16_t>(clampInt(x, 0, ScreenWidth - 1));
+    event.y = static_cast<int16_t>(clampInt(y, 0, ScreenHeight - 1));
+    event.finger = static_cast<int16_t>(finger);
+    return event;
+}
+
 // The action's events, from `timeMs` on.
 void carryOut(const ScriptAction& action, uint64_t timeMs) {
     switch (action.kind) {
@@ -155,6 +201,21 @@ void carryOut(const ScriptAction& action, uint64_t timeMs) {
             break;
         case ScriptAction::Kind::Keys:
             typeCodes(action.keys, timeMs);
+            break;
+        case ScriptAction::Kind::Pad: {
+            InputEvent event;
+            event.kind = InputKind::PadPressed;
+            event.padButton = static_cast<PadButton>(action.buttons);
+            queueEvent(event, timeMs);
+            break;
+        }
+        case ScriptAction::Kind::Finger:
+            queueEvent(fingerEvent(action.fingerKind, action.x, action.y, action.buttons), timeMs);
+            break;
+        case ScriptAction::Kind::Tap:
+            queueEvent(fingerEvent(InputKind::FingerDown, action.x, action.y, 0), timeMs);
+            queueEvent(fingerEvent(InputKind::FingerUp, action.x, action.y, 0),
+                       timeMs + Machine.Config.holdMs);
             break;
         case ScriptAction::Kind::Screenshot:
             headlessSaveScreenshot(action.path);
