@@ -171,6 +171,7 @@ bool takeEvent(const InputEvent& event, bool made) {
         case InputKind::FingerDown:
         case InputKind::FingerMoved:
         case InputKind::FingerUp:
+        case InputKind::FingerCancelled:
             takeFinger(event);
             return Input.listening == Device::Mouse;
         case InputKind::Quit:

@@ -385,10 +385,14 @@ void takeFinger(const InputEvent& event) {
             break;
         case InputKind::FingerMoved:
             if (g.fingers == 0 || event.finger != g.first || g.twoFingers) break;
-            if (std::abs(event.x - g.downX) > TouchSlop || std::abs(event.y - g.downY) > TouchSlop) {
+            if (std::abs(event.x - g.downX) > TouchSlop ||
+                std::abs(event.y - g.downY) > TouchSlop) {
                 g.still = false;
             }
             makeMove(event.x, event.y, event.timeMs);
+            break;
+        case InputKind::FingerCancelled:
+            if (g.fingers > 0 && --g.fingers == 0) g.clicked = true;
             break;
         case InputKind::FingerUp: {
             if (g.fingers == 0) break;

@@ -50,16 +50,17 @@ void platformPrintText(const char* text);
 // above this layer.
 
 enum class InputKind : uint8_t {
-    PointerMoved,   // x, y
-    ButtonDown,     // button at x, y
-    ButtonUp,       // button at x, y
-    Key,            // a key that gives a key code: `character`, or 0 and `scanCode`
-    Quit,           // the player closed the window or pressed Ctrl+C
-    WindowChanged,  // the window was resized, exposed or switched to full screen
-    PadPressed,     // `padButton` of a gamepad went down (a stick pushed counts as its d-pad)
-    FingerDown,     // `finger` touched the screen at x, y
-    FingerMoved,    // `finger` moved to x, y
-    FingerUp,       // `finger` left the screen at x, y
+    PointerMoved,     // x, y
+    ButtonDown,       // button at x, y
+    ButtonUp,         // button at x, y
+    Key,              // a key that gives a key code: `character`, or 0 and `scanCode`
+    Quit,             // the player closed the window or pressed Ctrl+C
+    WindowChanged,    // the window was resized, exposed or switched to full screen
+    PadPressed,       // `padButton` of a gamepad went down (a stick pushed counts as its d-pad)
+    FingerDown,       // `finger` touched the screen at x, y
+    FingerMoved,      // `finger` moved to x, y
+    FingerUp,         // `finger` left the screen at x, y
+    FingerCancelled,  // `finger` is no longer followed (the system took the touch): no click
 };
 
 // The gamepad buttons the game answers to, by their place on the pad.
