@@ -5,12 +5,14 @@
 #include "game/in_game_menu.h"
 #include "gfx/pages.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
 #include "rules/stone_in_hand.h"
 #include "screens/board_drawing.h"
 #include "screens/bonus_panel.h"
+#include "screens/layout.h"
 #include "screens/play_boxes.h"
 #include "screens/turn_frame.h"
 
@@ -47,6 +49,7 @@ static TurnsEnd openInGameMenu() {
 
 // Frames until a press ends play; only the right button alone opens the menu.
 static TurnsEnd runTurnFrames() {
+    const FocusScope board{BoardFocus};
     TurnsEnd end = TurnsEnd::KeepPlaying;
     while (end == TurnsEnd::KeepPlaying) {
         const int16_t buttons = showTurnFrame();

@@ -92,6 +92,12 @@ int16_t waitForClick() {
     return MouseButtons;
 }
 
+int16_t waitForAnyClick() {
+    static constexpr FocusPlan AnyClick{};
+    const FocusScope focus{AnyClick};
+    return waitForClick();
+}
+
 void resetMouseState() {
     PointerX = 0;
     PointerY = 0;

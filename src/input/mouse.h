@@ -48,5 +48,9 @@ void waitForButtonsUp();
 // position read just before the press was seen.
 int16_t waitForClick();
 
+// waitForClick on a screen that any click ends: keys, the pad and a finger
+// choose where the pointer is, whatever screen lies under this one.
+int16_t waitForAnyClick();
+
 // Pointer values and state back to program start (neither shown nor hidden).
 void resetMouseState();

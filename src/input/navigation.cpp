@@ -139,19 +139,19 @@ void focusOn(int zone, uint64_t timeMs) {
 void stepOverZones(Step step, uint64_t timeMs) {
     const FocusPlan& plan = *Nav.plan;
     const int count = plan.zoneCount;
-    if (Nav.focus < 0) Nav.focus = zoneUnderPointer(plan);
+    if (Nav.focus < 0 || Nav.focus >= count) Nav.focus = 0;
     switch (step) {
         case Step::Next:
-            focusOn(Nav.focus < 0 ? 0 : (Nav.focus + 1) % count, timeMs);
+            focusOn((Nav.focus + 1) % count, timeMs);
             break;
         case Step::Previous:
-            focusOn(Nav.focus < 0 ? count - 1 : (Nav.focus + count - 1) % count, timeMs);
+            focusOn((Nav.focus + count - 1) % count, timeMs);
             break;
         case Step::Up:
         case Step::Down:
         case Step::Left:
         case Step::Right:
-            focusOn(Nav.focus < 0 ? 0 : zoneTowards(plan, Nav.focus, step), timeMs);
+            focusOn(zoneTowards(plan, Nav.focus, step), timeMs);
             break;
         case Step::First:
             focusOn(0, timeMs);
@@ -159,14 +159,11 @@ void stepOverZones(Step step, uint64_t timeMs) {
         case Step::Last:
             focusOn(count - 1, timeMs);
             break;
-        case Step::Choose:
-            if (Nav.focus < 0) {
-                makePlannedClick(PlannedClick{LeftClick}, timeMs);
-            } else {
-                const Zone& z = plan.zones[Nav.focus];
-                makeClick(LeftClick, middleX(z), middleY(z), timeMs);
-            }
+        case Step::Choose: {
+            const Zone& z = plan.zones[Nav.focus];
+            makeClick(LeftClick, middleX(z), middleY(z), timeMs);
             break;
+        }
         default:
             break;
     }
@@ -252,7 +249,8 @@ void drawRing(uint8_t* screen, int left, int top, int right, int bottom, uint8_t
 
 FocusScope::FocusScope(const FocusPlan& plan) : replaced_(Nav.plan), replacedFocus_(Nav.focus) {
     Nav.plan = &plan;
-    Nav.focus = -1;
+    Nav.focus = zoneUnderPointer(plan);
+    if (Nav.focus < 0 && plan.zoneCount > 0) Nav.focus = plan.firstFocus;
 }
 
 FocusScope::~FocusScope() {
@@ -262,7 +260,7 @@ FocusScope::~FocusScope() {
 
 int framedZone() {
     if (!Nav.shown || Nav.plan == nullptr || Nav.plan->zoneCount == 0) return -1;
-    return Nav.focus;
+    return Nav.focus < 0 || Nav.focus >= Nav.plan->zoneCount ? -1 : Nav.focus;
 }
 
 bool stepOfKey(int character, int scanCode, Step* step) {

@@ -7,9 +7,10 @@
 // The pad's d-pad and left stick move like the arrows, A chooses, B and
 // Start cancel, the shoulder buttons are Page Down and Page Up. What a step
 // does depends on the plan of the screen the game waits on (FocusPlan): on
-// the board the pointer jumps from cell to cell and choosing is a left click
-// there; on a screen of click zones a focus frame moves over the zones and
-// choosing is a left click in the middle of the zone it frames. Without a
+// the board the pointer jumps from cell to cell, starting from the cell it
+// is in, and choosing is a left click there; on a screen of click zones a
+// focus frame moves over the zones and choosing is a left click in the
+// middle of the zone it frames. Without a
 // plan, choosing is a left click where the pointer is (a screen that waits
 // for any click) and the other steps do nothing.
 //
@@ -79,16 +80,19 @@ struct FocusPlan {
     // zone's middle with the left button.
     const Zone* zones = nullptr;
     int zoneCount = 0;
-    FocusGrid grid;
+    // The zone framed first when the pointer is on none of them.
+    int firstFocus = 0;
+    FocusGrid grid{};
     // What cancelling does: the click of the right button where the screen
     // takes it as "back".
-    PlannedClick cancel;
+    PlannedClick cancel{};
     const StepClick* stepClicks = nullptr;
     int stepClickCount = 0;
 };
 
 // The plan for the waits of this object's lifetime; the plan it replaces
-// comes back when it ends.
+// comes back when it ends. The focus starts on the zone under the pointer,
+// else on the plan's first focus.
 class FocusScope {
 public:
     explicit FocusScope(const FocusPlan& plan);

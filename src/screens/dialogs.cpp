@@ -3,6 +3,7 @@
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "screens/layout.h"
 #include "screens/texts.h"
 #include "text/font.h"
@@ -50,6 +51,7 @@ bool confirm(Question question, const char* fileName) {
     blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, ScreenPage, ConfirmBoxX, ConfirmBoxY);
 
     // Any button counts; only the two answer fields end the dialog.
+    const FocusScope focus{ConfirmFocus};
     for (;;) {
         showPointer();
         waitForClick();

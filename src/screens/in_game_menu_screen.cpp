@@ -2,6 +2,7 @@
 
 #include "gfx/pages.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "screens/layout.h"
 #include "screens/play_panels.h"
 
@@ -30,6 +31,7 @@ static InGameMenuItem itemAt(int16_t x, int16_t y) {
 
 InGameMenuItem chooseInGameMenuItem() {
     showPointer();
+    const FocusScope focus{InGameMenuFocus};
     waitForClick();
     return itemAt(PointerX, PointerY);
 }

@@ -76,5 +76,5 @@ void playIntro() {
     // The last picture stays until a click; the pointer stays hidden.
     loadPcxPicture(ComposePage, BoxPage, "TAV14.PCX", 1);
     showPage(BoxPage);
-    waitForClick();
+    waitForAnyClick();
 }

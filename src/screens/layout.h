@@ -8,9 +8,21 @@
 
 #include <cstdint>
 
+#include "input/navigation.h"
 #include "input/zone.h"
 #include "rules/stone_sheet.h"
+#include "rules/stones.h"
+#include "screens/target_frame.h"
 #include "text/font.h"
+
+// Every screen that waits for a click also says what keys, a gamepad and a
+// finger move over there (input/navigation.h): its zones in the order Tab
+// visits them, the one framed first, and where cancelling clicks. The
+// plans follow each screen's zones below; a screen that any click ends
+// waits with waitForAnyClick (input/mouse.h).
+
+// The right button goes back, wherever the pointer is.
+constexpr PlannedClick RightClickHere{2};
 
 // ---- text fields -------------------------------------------------------------
 //
@@ -117,6 +129,14 @@ constexpr Zone MenuQuitZone{236, 145, 310, 165};
 constexpr Zone MenuStoneSetZones[4] = {
     {5, 17, 29, 165}, {34, 17, 56, 165}, {61, 17, 83, 165}, {89, 17, 112, 165}};
 
+// Tab goes through the buttons first, then the stone sets, the boards and
+// the two-player summary.
+constexpr Zone MainMenuFocusOrder[] = {
+    MenuStartZone,          MenuRulesZone,          MenuLevelZone,          MenuQuitZone,
+    MenuStoneSetZones[0],   MenuStoneSetZones[1],   MenuStoneSetZones[2],   MenuStoneSetZones[3],
+    MenuBackgroundZones[0], MenuBackgroundZones[1], MenuBackgroundZones[2], MenuSummaryZone};
+constexpr FocusPlan MainMenuFocus{.zones = MainMenuFocusOrder, .zoneCount = 12};
+
 // What the program draws onto the menu: the level caption, the markers of
 // the chosen stone set ("<") and board (">"), the player count, and the
 // level's best result.
@@ -151,7 +171,23 @@ constexpr Zone InGameLeaveZone{156, 100, 213, 112};
 constexpr Zone InGameHintsZone{101, 113, 155, 126};
 constexpr Zone InGameLevelInfoZone{156, 113, 213, 126};
 constexpr Zone InGamePictureZone{156, 127, 213, 141};
-// Anywhere else in the area goes back to play.
+// Anywhere else in the area goes back to play; its button is here.
+constexpr Zone InGamePlayOnZone{101, 127, 155, 141};
+constexpr Zone InGameMenuFocusOrder[] = {InGameRestartZone,   InGameLeaveZone,  InGameHintsZone,
+                                         InGameLevelInfoZone, InGamePlayOnZone, InGamePictureZone,
+                                         InGameChangeTurnZone};
+constexpr FocusPlan InGameMenuFocus{
+    .zones = InGameMenuFocusOrder,
+    .zoneCount = 7,
+    .firstFocus = 4,
+    .cancel = {1, (InGamePlayOnZone.left + InGamePlayOnZone.right) / 2,
+               (InGamePlayOnZone.top + InGamePlayOnZone.bottom) / 2}};
+
+// Play: the stone in hand steps from cell to cell of the board; cancelling
+// is the right button, which opens the in-game menu.
+constexpr FocusPlan BoardFocus{
+    .grid = {0, 0, CellSize, BoardColumns, BoardRows, TargetOffsetX, TargetOffsetY},
+    .cancel = RightClickHere};
 
 // ---- level number dialog (box BO1.PCC at DialogBoxX, DialogBoxY) -----------
 
@@ -160,27 +196,55 @@ constexpr int16_t LevelDialogW = 182, LevelDialogH = 102;
 constexpr Zone LevelOkZone{219, 51, 246, 58};
 constexpr Zone LevelDownZone{94, 108, 114, 130};
 constexpr Zone LevelUpZone{228, 108, 247, 130};
+// Left and Right step by one, as left clicks on the arrows do; Page Down
+// and Page Up by five, as right clicks do. Cancelling is a right click off
+// the zones, which leaves.
+constexpr Zone LevelDialogFocusOrder[] = {LevelOkZone, LevelDownZone, LevelUpZone};
+constexpr StepClick LevelDialogSteps[] = {
+    {Step::Left, 1, 1}, {Step::Right, 2, 1}, {Step::PageDown, 1, 2}, {Step::PageUp, 2, 2}};
+constexpr FocusPlan LevelDialogFocus{.zones = LevelDialogFocusOrder,
+                                     .zoneCount = 3,
+                                     .cancel = {2, LevelDialogX + 6, LevelDialogY + 6},
+                                     .stepClicks = LevelDialogSteps,
+                                     .stepClickCount = 4};
 
 // ---- confirmation dialogs (box BO3.PCC at ConfirmBoxX, ConfirmBoxY) --------
 
 constexpr int16_t ConfirmBoxX = 10, ConfirmBoxY = 50;
 constexpr Zone ConfirmYesZone{19, 169, 59, 181};
 constexpr Zone ConfirmNoZone{133, 169, 192, 181};
+// "No" is framed first, and cancelling answers it.
+constexpr Zone ConfirmFocusOrder[] = {ConfirmYesZone, ConfirmNoZone};
+constexpr FocusPlan ConfirmFocus{.zones = ConfirmFocusOrder,
+                                 .zoneCount = 2,
+                                 .firstFocus = 1,
+                                 .cancel = {1, (ConfirmNoZone.left + ConfirmNoZone.right) / 2,
+                                            (ConfirmNoZone.top + ConfirmNoZone.bottom) / 2}};
 
 // ---- save and load screens: bands across the whole width -------------------
 
 constexpr Zone WorkingFileBand{0, 47, 319, 61};
 constexpr Zone LevelFileBand{0, 70, 319, 81};
+constexpr Zone FileFocusOrder[] = {WorkingFileBand, LevelFileBand};
+constexpr FocusPlan FileFocus{.zones = FileFocusOrder, .zoneCount = 2, .cancel = RightClickHere};
 
 // ---- level information screen ----------------------------------------------
 
 constexpr Zone InfoClearZone{13, 11, 71, 24};
 constexpr Zone InfoSaveZone{75, 11, 132, 24};
 constexpr Zone InfoLoadZone{137, 11, 194, 24};
+constexpr Zone InfoFocusOrder[] = {InfoClearZone, InfoSaveZone, InfoLoadZone};
+constexpr FocusPlan InfoFocus{
+    .zones = InfoFocusOrder, .zoneCount = 3, .firstFocus = 1, .cancel = RightClickHere};
 
 // ---- two-player screens ----------------------------------------------------
 
 constexpr Zone TurnLeaveZone{298, 6, 311, 25};
+constexpr FocusPlan TurnScreenFocus{
+    .zones = &TurnLeaveZone, .zoneCount = 1, .cancel = RightClickHere};
+
+// The rule screen: the right button leaves, any other click goes on.
+constexpr FocusPlan RuleFocus{.cancel = RightClickHere};
 
 // ---- texts of the other screens ----------------------------------------------
 // Screen coordinates unless a section says otherwise.

@@ -3,6 +3,7 @@
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "rules/game_state.h"
 #include "screens/layout.h"
 #include "text/font.h"
@@ -20,6 +21,7 @@ void chooseLevel() {
     // From here on page 4 holds the screen with the dialog on it.
     saveScreenToPage(BoxPage);
 
+    const FocusScope focus{LevelDialogFocus};
     for (;;) {
         hidePointer();
         showPage(BoxPage);

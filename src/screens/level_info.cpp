@@ -5,6 +5,7 @@
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "rules/game_state.h"
 #include "rules/stone_sheet.h"
 #include "screens/dialogs.h"
@@ -81,6 +82,7 @@ static void drawLevelInfo() {
 
 LevelInfoChoice askLevelInfo() {
     drawLevelInfo();
+    const FocusScope focus{InfoFocus};
     for (;;) {
         showPointer();
         if (waitForClick() == RightButton) {

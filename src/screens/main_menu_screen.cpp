@@ -6,6 +6,7 @@
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "rules/game_state.h"
 #include "rules/level_record.h"
 #include "screens/layout.h"
@@ -91,7 +92,10 @@ static MainMenuItem itemAt(int16_t x, int16_t y) {
 
 MainMenuItem chooseMainMenuItem() {
     showPointer();
-    waitForClick();
+    {
+        const FocusScope focus{MainMenuFocus};
+        waitForClick();
+    }
     const MainMenuItem item = itemAt(PointerX, PointerY);
     // A click on the strip hides the pointer, whatever follows.
     if (item == MainMenuItem::Strip || item == MainMenuItem::Summary) hidePointer();

@@ -36,7 +36,7 @@ void showNotice(const char* headline, const char* line) {
     }
     applyPalette();
     showPointer();
-    waitForClick();
+    waitForAnyClick();
     hidePointer();
 }
 

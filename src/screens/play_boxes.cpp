@@ -21,7 +21,7 @@ void showStarterBox() {
     dissolveRect(ComposePage, 0, 0, 320, 145, 0, 0, 0);
     const NameText name = nameText(Game.PlayerName[Game.CurrentPlayer], PlayerNameBytes);
     typeText(name.text, Centred, StarterName.y, 31, Transparent);
-    waitForClick();
+    waitForAnyClick();
 }
 
 void showBlockedFrame() {
@@ -41,7 +41,7 @@ void showBlockedBox() {
     // The stone that fits nowhere, inside the box.
     blitRectTransparent(SheetPage, Game.StoneSheetX, Game.StoneSheetY, 25, 25, BoxPage, 12, 20);
     blitRectTransparent(BoxPage, 0, 0, 200, 60, ScreenPage, 10, 110);
-    waitForClick();
+    waitForAnyClick();
 }
 
 void showBothScoresBox() {
@@ -59,18 +59,18 @@ void showBothScoresBox() {
         }
     }
     showPage(ComposePage);
-    waitForClick();
+    waitForAnyClick();
 }
 
 void showNoticePicture(const char* fileName) {
     loadRawPicture(ComposePage, fileName);
     showPage(ComposePage);
-    waitForClick();
+    waitForAnyClick();
 }
 
 void showPictureScreen() {
     hidePointer();
     loadPcxPicture(ComposePage, BoxPage, "TAV16.PCX", 0);
     wipeFromCentre(BoxPage);
-    waitForClick();
+    waitForAnyClick();
 }

@@ -56,5 +56,5 @@ void showResultScreen(bool levelCleared) {
                     Transparent);
 
     showPage(ComposePage);
-    waitForClick();
+    waitForAnyClick();
 }

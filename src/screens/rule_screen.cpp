@@ -5,6 +5,7 @@
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "input/waits.h"
 #include "platform/platform.h"
 #include "rules/stone_sheet.h"
@@ -84,6 +85,7 @@ void showRules() {
     loadPcxPicture(ComposePage, BoxPage, "TAV8.PCX", 0);
 
     const GameTexts& texts = gameTexts();
+    const FocusScope focus{RuleFocus};
     for (int number = 0; number < RulePageCount; ++number) {
         showRulePage(RuleExamples[number], texts.rulePages[number]);
         if (number == RulePageCount - 1) {

@@ -7,6 +7,7 @@
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "input/waits.h"
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
@@ -55,7 +56,7 @@ FileName namedFile(const char* name) {
 void showTwoPlayersCannotSave() {
     openScreen("TAV21.PCX");
     showPage(PicturePage);
-    waitForClick();
+    waitForAnyClick();
     closeFileScreen();
 }
 
@@ -78,6 +79,7 @@ FileName chooseFileToSave() {
     const char* chosen = nullptr;
     while (chosen == nullptr) {
         showPointer();
+        const FocusScope focus{FileFocus};
         if (waitForClick() == RightButton) return FileName{};
         if (onWorkingFileBand())
             chosen = WorkingSaveFileName;
@@ -113,11 +115,12 @@ FileName chooseFileToLoad(const OfferedSave& working, const OfferedSave& levelSa
             drawShadowedText(ComposePage, gameTexts().nothingSaved, Centred, NoSavedGame.y, 31,
                              NoSavedGame.shadow);
             showPage(ComposePage);
-            waitForClick();
+            waitForAnyClick();
             return FileName{};
         }
         showPage(ComposePage);
         showPointer();
+        const FocusScope focus{FileFocus};
         waitForClick();
 
         // A click on the band of a missing file draws the screen again; a

@@ -6,6 +6,7 @@
 #include "gfx/pictures.h"
 #include "gfx/transitions.h"
 #include "input/mouse.h"
+#include "input/navigation.h"
 #include "rules/game_state.h"
 #include "screens/layout.h"
 #include "screens/name_text.h"
@@ -40,6 +41,7 @@ static void drawPlayerFigures(bool withDoneMarks) {
 // Ends with the right button alone anywhere, or any click on the spot in
 // the top right corner.
 static void waitForLeaveClick() {
+    const FocusScope focus{TurnScreenFocus};
     for (;;) {
         showPointer();
         waitForClick();
