@@ -1,7 +1,8 @@
 // The page around the game: the canvas that shows the 320 x 200 screen in
-// 4:3, the input events of mouse, pen, touch and keyboard in screen pixels,
-// the waits the game hands to the browser, the text screen with the
-// closing line, and the buttons under the picture. The game's backend calls
+// 4:3, what the player does with mouse, pen, fingers, keyboard and gamepads
+// as input events (in screen pixels where they point), the waits the game
+// hands to the browser, the text screen with the closing line, and the
+// buttons under the picture. The game's backend calls
 // it through Module.page (steine_library.js).
 'use strict';
 
@@ -10,10 +11,7 @@
   const Height = 200;
   // Kinds of events, as src/platform/web/web_backend.h numbers them.
   const Moved = 0, Down = 1, Up = 2, Character = 3, KeyCode = 4, Extended = 5, Resized = 6;
-  // How long a finger stays down for the right button, and how far it may
-  // move meanwhile (CSS pixels).
-  const LongPressMs = 500;
-  const LongPressSlack = 10;
+  const FingerDown = 7, FingerMoved = 8, FingerUp = 9, FingerCancelled = 10, PadPressed = 11;
 
   const tag = navigator.language || '';
   const german = tag === '' || /^de([-_]|$)/i.test(tag);
@@ -148,57 +146,38 @@
     return button === 0 ? 1 : button === 2 ? 2 : button === 1 ? 4 : 0;
   }
 
-  // Touch: a tap is a left click where the finger lifts, the pointer
-  // following the finger while it is down; a long press or a tap with a
-  // second finger is the right button.
-  let finger = null;
-  const otherFingers = new Set();
+  // Fingers, each by the lowest index free when it touched (what a tap or a
+  // long press means is the game's own rule). Every finger reported down is
+  // reported up or cancelled once.
+  const fingers = [];
 
-  function rightClickAtFinger() {
-    if (finger === null || finger.done) return;
-    finger.done = true;
-    clearTimeout(finger.timer);
-    push(Down, finger.x, finger.y, 2, 0);
-    push(Up, finger.x, finger.y, 2, 0);
-  }
-
-  function touchDown(event) {
-    if (finger !== null) {
-      otherFingers.add(event.pointerId);
-      rightClickAtFinger();
+  function fingerEvent(kind, event) {
+    let index = fingers.indexOf(event.pointerId);
+    if (kind === FingerDown) {
+      if (index >= 0) return;
+      index = fingers.indexOf(undefined);
+      if (index < 0) index = fingers.length;
+      fingers[index] = event.pointerId;
+    } else if (index < 0) {
       return;
+    } else if (kind !== FingerMoved) {
+      fingers[index] = undefined;
     }
     const [x, y] = screenPoint(event);
-    finger = {id: event.pointerId, x, y, startX: event.clientX, startY: event.clientY,
-              done: false, timer: setTimeout(rightClickAtFinger, LongPressMs)};
-    push(Moved, x, y, 0, 0);
+    push(kind, x, y, 0, index);
   }
 
-  function touchMove(event) {
-    if (finger === null || event.pointerId !== finger.id) return;
-    [finger.x, finger.y] = screenPoint(event);
-    if (Math.hypot(event.clientX - finger.startX, event.clientY - finger.startY) > LongPressSlack) {
-      clearTimeout(finger.timer);
-    }
-    push(Moved, finger.x, finger.y, 0, 0);
-  }
-
-  function touchUp(event, cancelled) {
-    if (otherFingers.delete(event.pointerId)) return;
-    if (finger === null || event.pointerId !== finger.id) return;
-    clearTimeout(finger.timer);
-    if (!finger.done && !cancelled) {
-      const [x, y] = screenPoint(event);
-      push(Moved, x, y, 0, 0);
-      push(Down, x, y, 1, 0);
-      push(Up, x, y, 1, 0);
-    }
-    finger = null;
+  // The page lost the fingers (the tab was left): none of them clicks.
+  function cancelFingers() {
+    fingers.forEach((id, index) => {
+      if (id !== undefined) push(FingerCancelled, 0, 0, 0, index);
+    });
+    fingers.length = 0;
   }
 
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
-    if (event.pointerType === 'touch') return touchDown(event);
+    if (event.pointerType === 'touch') return fingerEvent(FingerDown, event);
     const bit = buttonBit(event.button);
     if (bit === 0) return;
     canvas.setPointerCapture(event.pointerId);
@@ -206,46 +185,139 @@
     push(Down, x, y, bit, 0);
   });
   canvas.addEventListener('pointermove', (event) => {
-    if (event.pointerType === 'touch') return touchMove(event);
+    if (event.pointerType === 'touch') return fingerEvent(FingerMoved, event);
     const [x, y] = screenPoint(event);
     push(Moved, x, y, 0, 0);
   });
   canvas.addEventListener('pointerup', (event) => {
-    if (event.pointerType === 'touch') return touchUp(event, false);
+    if (event.pointerType === 'touch') return fingerEvent(FingerUp, event);
     const bit = buttonBit(event.button);
     if (bit === 0) return;
     const [x, y] = screenPoint(event);
     push(Up, x, y, bit, 0);
   });
   canvas.addEventListener('pointercancel', (event) => {
-    if (event.pointerType === 'touch') touchUp(event, true);
+    if (event.pointerType === 'touch') fingerEvent(FingerCancelled, event);
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  window.addEventListener('blur', cancelFingers);
 
-  // Keys without a character: their PC scan codes.
+  // Keys without a character: their PC scan codes. The keypad's moving keys
+  // give theirs whatever Num Lock says (with it on, their digit as well, for
+  // the name entry).
   const ScanCodes = {
     Delete: 83, Insert: 82, Home: 71, End: 79, PageUp: 73, PageDown: 81,
-    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77,
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, ContextMenu: 93,
     F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
   };
+  const KeypadCodes = {
+    Numpad8: 72, Numpad2: 80, Numpad4: 75, Numpad6: 77, Numpad7: 71, Numpad1: 79,
+    Numpad9: 73, Numpad3: 81,
+  };
   const ControlCodes = {Backspace: 8, Tab: 9, Enter: 13, Escape: 27};
+  const ShiftTab = 15;
 
+  // Every key the game takes is kept from the browser, so that Tab leaves
+  // the focus where it is and the arrows, Space and the page keys do not
+  // scroll.
   window.addEventListener('keydown', (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
     if (event.target !== typing && event.target instanceof HTMLElement &&
         event.target.closest('button, a, input, textarea')) {
       return;
     }
-    if (event.key in ControlCodes) {
+    const character = [...event.key].length === 1;
+    if (event.key === 'Tab' && event.shiftKey) {
+      push(Extended, 0, 0, 0, ShiftTab);
+    } else if (event.key in ControlCodes) {
       push(KeyCode, 0, 0, 0, ControlCodes[event.key]);
+    } else if (event.code in KeypadCodes) {
+      push(Extended, 0, 0, 0, KeypadCodes[event.code]);
+      if (character) push(Character, 0, 0, 0, event.key.codePointAt(0));
     } else if (event.key in ScanCodes) {
       push(Extended, 0, 0, 0, ScanCodes[event.key]);
-    } else if ([...event.key].length === 1) {
+    } else if (character) {
       push(Character, 0, 0, 0, event.key.codePointAt(0));
     } else {
       return;
     }
     event.preventDefault();
+  });
+  // The Menu key opens the in-game menu, not the browser's.
+  window.addEventListener('contextmenu', (event) => {
+    if (event.target === document.body || event.target === canvas) event.preventDefault();
+  });
+
+  // Gamepads in the standard layout, read at the page's frames while one is
+  // connected: the d-pad and the left stick give the directions, buttons 0
+  // (A), 1 (B), 9 (Start) and the shoulders 4 and 5 their presses, as the
+  // PadButton numbers of src/platform/platform.h. A direction held presses
+  // again after PadRepeatFirstMs, then every PadRepeatMs; the stick pushes
+  // past StickPushed and lets go below StickReleased (of its full reach).
+  const PadButtons = [[12, 0], [13, 1], [14, 2], [15, 3], [0, 4], [1, 5], [9, 6], [4, 7], [5, 8]];
+  const PadRepeatFirstMs = 400, PadRepeatMs = 150;
+  const StickPushed = 0.5, StickReleased = 0.25;
+  const pads = [];
+  let polling = false;
+
+  function hold(held, direction, t) {
+    held.direction = direction;
+    held.at = t + PadRepeatFirstMs;
+  }
+
+  function repeatHeld(held, t) {
+    if (held.direction < 0 || t < held.at) return;
+    held.at = t + PadRepeatMs;
+    push(PadPressed, 0, 0, 0, held.direction);
+  }
+
+  // How far the stick is pushed towards the direction (Up, Down, Left, Right).
+  function along(direction, x, y) {
+    return [-y, y, -x, x][direction];
+  }
+
+  function readPad(pad, t) {
+    const state = pads[pad.index] ||
+        (pads[pad.index] = {down: [], dpad: {direction: -1}, stick: {direction: -1}});
+    for (const [standard, button] of PadButtons) {
+      const down = Boolean(pad.buttons[standard] && pad.buttons[standard].pressed);
+      if (down && !state.down[standard]) {
+        push(PadPressed, 0, 0, 0, button);
+        if (button < 4) hold(state.dpad, button, t);
+      } else if (!down && state.down[standard] && state.dpad.direction === button) {
+        state.dpad.direction = -1;
+      }
+      state.down[standard] = down;
+    }
+    const x = pad.axes[0] || 0, y = pad.axes[1] || 0;
+    const stick = state.stick;
+    if (stick.direction >= 0 && along(stick.direction, x, y) < StickReleased) stick.direction = -1;
+    if (stick.direction < 0 && Math.max(Math.abs(x), Math.abs(y)) >= StickPushed) {
+      const direction = Math.abs(x) >= Math.abs(y) ? (x > 0 ? 3 : 2) : (y > 0 ? 1 : 0);
+      push(PadPressed, 0, 0, 0, direction);
+      hold(stick, direction, t);
+    }
+    repeatHeld(state.dpad, t);
+    repeatHeld(stick, t);
+  }
+
+  function pollPads() {
+    const t = now();
+    let any = false;
+    for (const pad of navigator.getGamepads ? navigator.getGamepads() : []) {
+      if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+      any = true;
+      readPad(pad, t);
+    }
+    polling = any;
+    if (any) requestAnimationFrame(pollPads);
+  }
+
+  window.addEventListener('gamepadconnected', () => {
+    if (!polling) pollPads();
+  });
+  window.addEventListener('gamepaddisconnected', (event) => {
+    delete pads[event.gamepad.index];
   });
 
   // Phones show their keyboard for a text field only: what is typed there

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(WebLanguage, GermanForGermanTagsAndNoneEnglishForTheRest) {
@@ -40,6 +42,48 @@ TEST(WebEvents, PageEventsBecomeTheGamesEvents) {
     EXPECT_EQ(event.y, 0);
 }
 
+TEST(WebEvents, FingersAndPadButtonsKeepTheirIndexAndPlace) {
+    struct Case {
+        PageEvent kind;
+        int32_t x;
+        int32_t code;
+        InputKind expected;
+    };
+    const Case cases[] = {
+        {PageFingerDown, 30, 0, InputKind::FingerDown},
+        {PageFingerMoved, 400, 1, InputKind::FingerMoved},
+        {PageFingerUp, 31, 9, InputKind::FingerUp},
+        {PageFingerCancelled, 0, 2, InputKind::FingerCancelled},
+    };
+    for (const Case& c : cases) {
+        const int32_t fields[PageEventFields] = {c.kind, 77, c.x, 150, 0, c.code};
+        InputEvent event;
+        ASSERT_TRUE(pageEventToInput(fields, &event)) << c.kind;
+        EXPECT_EQ(event.kind, c.expected) << c.kind;
+        EXPECT_EQ(event.finger, c.code) << c.kind;
+        EXPECT_EQ(event.x, std::min(c.x, 319)) << c.kind;
+        EXPECT_EQ(event.y, 150) << c.kind;
+        EXPECT_EQ(event.timeMs, 77u) << c.kind;
+    }
+
+    const PadButton buttons[] = {PadButton::Up,
+                                 PadButton::Down,
+                                 PadButton::Left,
+                                 PadButton::Right,
+                                 PadButton::A,
+                                 PadButton::B,
+                                 PadButton::Start,
+                                 PadButton::LeftShoulder,
+                                 PadButton::RightShoulder};
+    for (int number = 0; number < 9; ++number) {
+        const int32_t fields[PageEventFields] = {PagePadPressed, 5, 0, 0, 0, number};
+        InputEvent event;
+        ASSERT_TRUE(pageEventToInput(fields, &event)) << number;
+        EXPECT_EQ(event.kind, InputKind::PadPressed);
+        EXPECT_EQ(event.padButton, buttons[number]) << number;
+    }
+}
+
 TEST(WebEvents, KeysGiveCodePage437CodesOrScanCodes) {
     struct Case {
         PageEvent kind;
@@ -67,9 +111,16 @@ TEST(WebEvents, EventsThatGiveNothingAreRefused) {
     const int32_t refused[][PageEventFields] = {
         {PageCharacter, 0, 0, 0, 0, 0x4E2D},  // no code page 437 code
         {PageCharacter, 0, 0, 0, 0, 10},      // control characters come as keys
-        {PageCharacter, 0, 0, 0, 0, -5},     {PageKeyCode, 0, 0, 0, 0, 65},
+        {PageCharacter, 0, 0, 0, 0, -5},
+        {PageKeyCode, 0, 0, 0, 0, 65},
         {PageButtonDown, 0, 0, 0, 8, 0},  // a fourth button
-        {PageExtendedKey, 0, 0, 0, 0, 0},    {99, 0, 0, 0, 0, 0},
+        {PageExtendedKey, 0, 0, 0, 0, 0},
+        {99, 0, 0, 0, 0, 0},
+        // fingers and pad buttons the game has no place for
+        {PageFingerDown, 0, 0, 0, 0, -1},
+        {PageFingerUp, 0, 0, 0, 0, PageFingers},
+        {PagePadPressed, 0, 0, 0, 0, 9},
+        {PagePadPressed, 0, 0, 0, 0, -1},
     };
     for (const auto& fields : refused) {
         InputEvent event;

@@ -37,7 +37,8 @@ void steine_page_wait_for_play_again();
 }
 
 // One input event of the page: its kind (PageEvent), the time it happened
-// (platformNowMs), the screen pixel, the button bit and the key's code.
+// (platformNowMs), the screen pixel, the button bit, and the code: the
+// key's, the finger's index or the pad button's.
 constexpr int PageEventFields = 6;
 enum PageEvent : int32_t {
     PagePointerMoved = 0,
@@ -47,12 +48,23 @@ enum PageEvent : int32_t {
     PageKeyCode = 4,      // a key with a control code: Backspace 8, Tab 9, Enter 13, Escape 27
     PageExtendedKey = 5,  // a key without a character: its scan code
     PageResized = 6,
+    // A finger (code: its index, the lowest free when it touched) at the
+    // screen pixel; cancelled, it clicks nothing.
+    PageFingerDown = 7,
+    PageFingerMoved = 8,
+    PageFingerUp = 9,
+    PageFingerCancelled = 10,
+    PagePadPressed = 11,  // code: the PadButton's number
 };
+
+// The page follows at most this many fingers at once.
+constexpr int PageFingers = 10;
 
 // ---- events (web_events.cpp) ------------------------------------------------
 
 // Turns one event of the page into the game's event; false for one that
-// gives none (a character without a code page 437 code).
+// gives none (a character without a code page 437 code, a finger or a pad
+// button out of range).
 bool pageEventToInput(const int32_t* fields, InputEvent* event);
 
 // Runs `hook` whenever the game has taken all input and the page is about

@@ -12,6 +12,10 @@ namespace {
 // Events taken from the page per call.
 constexpr int TakenAtOnce = 64;
 
+// The page's finger events in their order, PageFingerDown first.
+constexpr InputKind FingerKinds[] = {InputKind::FingerDown, InputKind::FingerMoved,
+                                     InputKind::FingerUp, InputKind::FingerCancelled};
+
 std::deque<InputEvent> Queue;
 void (*IdleHook)() = nullptr;
 
@@ -69,6 +73,19 @@ bool pageEventToInput(const int32_t* fields, InputEvent* event) {
             break;
         case PageResized:
             made.kind = InputKind::WindowChanged;
+            break;
+        case PageFingerDown:
+        case PageFingerMoved:
+        case PageFingerUp:
+        case PageFingerCancelled:
+            if (code < 0 || code >= PageFingers) return false;
+            made.kind = FingerKinds[fields[0] - PageFingerDown];
+            made.finger = static_cast<int16_t>(code);
+            break;
+        case PagePadPressed:
+            if (code < 0 || code > static_cast<int32_t>(PadButton::RightShoulder)) return false;
+            made.kind = InputKind::PadPressed;
+            made.padButton = static_cast<PadButton>(code);
             break;
         default:
             return false;
