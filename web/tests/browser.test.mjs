@@ -29,6 +29,9 @@ const MenuStart = [270, 68];
 const MenuQuit = [270, 155];
 const DialogYes = [39, 175];
 const ClearedClick = [5, 5];
+// START's zone with the focus frame round it.
+const StartFramed = [235, 56, 77, 25];
+const MenuBack = [120, 133];  // the in-game menu's "back to play"
 // The pouch's counter of stones left, which changes with every stone laid.
 const Counter = [301, 8, 19, 17];
 
@@ -172,7 +175,76 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     assert.deepEqual(errors, []);
   }));
 
-  test('a touch session lays stones by taps',
+  test('keys reach the game and leave the page where it is: Return ends the intro, Tab, ' +
+       'Shift+Tab, Home and End move the focus frame, Space chooses, Escape and the Menu key ' +
+       'open the in-game menu',
+       () => withPage({locale: 'de-DE', viewport: {width: 800, height: 450}}, async (page) => {
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
+    const where = () => page.evaluate(() => ({
+      scrolled: window.scrollY,
+      tall: document.documentElement.scrollHeight > window.innerHeight,
+      focus: document.activeElement === document.body,
+    }));
+    assert.ok((await where()).tall, 'the page is taller than the window, so keys could scroll it');
+
+    // The intro's last picture waits longer than any of its pauses; then one
+    // Return ends it (another one would end the name entry).
+    await h.settle(page, 3500, 40000);
+    await page.keyboard.press('Enter');
+    const empty = await reference(page, 'name-empty');
+    assert.ok(await h.reachScreen(page, empty, {limitMs: 5000}) ||
+              sameBesidesCursor(await h.frame(page), empty), 'Return ends the intro');
+    // Keys were used, so the main menu comes with the focus frame on START.
+    await page.keyboard.type('EVA');
+    const plain = await reference(page, 'main-menu');
+    const framedStart = async () => String(h.differingRect(await h.frame(page), plain)) ===
+                                    String(StartFramed);
+    for (let tries = 0; tries < 20 && !(await framedStart()); ++tries) {
+      await page.keyboard.press('Enter');
+      await h.sleep(700);
+    }
+    assert.ok(await framedStart(), 'the main menu shows, START framed');
+    const menu = await h.frame(page);
+
+    const press = async (key) => {
+      await page.keyboard.press(key);
+      await h.sleep(300);
+      return h.frame(page);
+    };
+    const next = await press('Tab');
+    assert.ok(h.differingPixels(next, menu) > 0, 'Tab moves the frame on');
+    assert.equal(h.differingPixels(await press('Shift+Tab'), menu), 0,
+                 'Shift+Tab moves it back to START');
+    assert.ok(h.differingPixels(await press('End'), menu) > 0, 'End frames the last zone');
+    assert.equal(h.differingPixels(await press('Home'), menu), 0, 'Home frames START again');
+    for (const key of ['ArrowDown', 'PageDown', 'ArrowUp', 'Home']) await press(key);
+    assert.deepEqual(await where(), {scrolled: 0, tall: true, focus: true},
+                     'the page neither scrolls nor moves its focus');
+
+    // Space chooses START; on the board Escape opens the in-game menu,
+    // Escape there goes back to play, and the Menu key opens it again.
+    await page.keyboard.press('Space');
+    await h.sleep(1500);
+    await h.settle(page);
+    const board = await h.frame(page);
+    assert.ok(h.differingPixels(board, menu) > 20000, 'the level starts');
+    await press('Escape');
+    await h.settle(page);
+    const inGame = await h.frame(page);
+    assert.ok(h.differingPixels(inGame, board) > 2000, 'Escape opens the in-game menu');
+    await press('Escape');
+    await h.settle(page);
+    assert.ok(h.differingPixels(await h.frame(page), board) < 2000, 'Escape there goes back to play');
+    await press('ContextMenu');
+    await h.settle(page);
+    assert.equal(h.differingPixels(await h.frame(page), inGame), 0,
+                 'the Menu key opens the same menu');
+    assert.equal((await where()).scrolled, 0);
+  }));
+
+  test('a touch session: taps and a drag lay stones where the finger lifts, a long press ' +
+       'and a two-finger tap open the in-game menu, a cancelled touch does nothing',
        () => withPage(Phone, async (page) => {
     await page.goto(site.url);
     const tap = async (p, x, y) => page.touchscreen.tap(...(await h.pagePoint(p, x, y)));
@@ -181,29 +253,79 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     await nameToMainMenu(page);
     await tap(page, ...MenuStart);
     await h.sleep(1000);
-    for (const [column, row] of levelOneCells().slice(0, 4)) {
-      await layStone(page, column, row, tap);
-    }
-    // A long press is the right button: the in-game menu opens over the
-    // board, and no stone is laid.
-    await h.sleep(3000);  // past a bonus panel, whose pause hears nothing
-    const board = await h.frame(page);
-    const [x, y] = await h.pagePoint(page, 150, 60);
+    const cells = levelOneCells();
+    for (const [column, row] of cells.slice(0, 3)) await layStone(page, column, row, tap);
+
     const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    const touch = (type, ...points) => cdp.send('Input.dispatchTouchEvent',
+                                                {type, touchPoints: points});
+    const finger = async (id, x, y) => {
+      const [px, py] = await h.pagePoint(page, x, y);
+      return {id, x: px, y: py};
+    };
+    const quiet = async () => {
+      await h.sleep(3000);  // past a bonus panel, whose pause hears nothing
+      await h.settle(page);
+    };
+
+    // A finger that touches the first stone laid (a cell taken, where a
+    // click lays nothing) and slides to the next stone's cell: the stone in
+    // hand follows it there before it lifts, and is laid where it lifts.
+    await quiet();
+    const [fromColumn, fromRow] = cells[0];
+    const [column, row] = cells[3];
+    const before = await h.frame(page);
+    await touch('touchStart', await finger(1, fromColumn * 25, fromRow * 25));
+    for (let k = 1; k <= 4; ++k) {
+      await h.sleep(60);
+      await touch('touchMove', await finger(1, fromColumn * 25 + (column - fromColumn) * 25 * k / 4,
+                                           fromRow * 25 + (row - fromRow) * 25 * k / 4));
+    }
+    await h.sleep(400);
+    const held = await h.frame(page);
+    const moved = h.differingRect(before, held);
+    assert.ok(moved && moved[0] <= column * 25 + 25 && moved[0] + moved[2] >= column * 25 &&
+              moved[1] <= row * 25 + 25 && moved[1] + moved[3] >= row * 25,
+              `the stone in hand is over cell ${column},${row} before the finger lifts`);
+    assert.deepEqual(h.frameRect(held, Counter), h.frameRect(before, Counter), 'nothing is laid yet');
+    await touch('touchEnd');
+    await h.sleep(600);
+    assert.notDeepEqual(await h.frame(page, Counter), h.frameRect(before, Counter),
+                        'the stone is laid where the finger lifted');
+
+    // A touch the browser takes back clicks nothing.
+    await quiet();
+    const laid = await h.frame(page);
+    await touch('touchStart', await finger(2, cells[4][0] * 25, cells[4][1] * 25));
+    await h.sleep(100);
+    await touch('touchCancel');
+    await h.sleep(1200);
+    const untouched = await h.frame(page);
+    assert.deepEqual(h.frameRect(untouched, Counter), h.frameRect(laid, Counter),
+                     'a cancelled touch lays nothing');
+    assert.ok(h.differingPixels(untouched, laid) < 2000, 'nor opens the menu');
+
+    // A long press is the right button: the in-game menu opens over the
+    // board, and no stone is laid. "Back to play" closes it.
+    const [x, y] = [150, 60];
+    await touch('touchStart', await finger(3, x, y));
     await h.sleep(800);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await touch('touchEnd');
     await h.sleep(800);
     const menu = await h.frame(page);
-    assert.ok(h.differingPixels(board, menu) > 2000, 'the in-game menu shows');
-    const counter = (pixels) => {
-      const [cx, cy, cw, ch] = Counter;
-      const part = [];
-      for (let row = cy; row < cy + ch; ++row) {
-        part.push(...pixels.slice(4 * (row * 320 + cx), 4 * (row * 320 + cx + cw)));
-      }
-      return part;
-    };
-    assert.deepEqual(counter(menu), counter(board), 'no stone was laid');
+    assert.ok(h.differingPixels(laid, menu) > 2000, 'a long press opens the in-game menu');
+    assert.deepEqual(h.frameRect(menu, Counter), h.frameRect(laid, Counter), 'no stone was laid');
+    await tap(page, ...MenuBack);
+    await h.sleep(800);
+    assert.ok(h.differingPixels(await h.frame(page), laid) < 2000, 'back on the board');
+
+    // A tap of two fingers is the right button too.
+    await touch('touchStart', await finger(4, x, y), await finger(5, x + 40, y));
+    await h.sleep(80);
+    await touch('touchEnd');
+    await h.sleep(800);
+    assert.equal(h.differingPixels(await h.frame(page), menu), 0,
+                 'a two-finger tap opens the same menu');
+    assert.deepEqual(h.frameRect(await h.frame(page), Counter), h.frameRect(laid, Counter));
   }));
 });

@@ -84,6 +84,15 @@ export async function frame(page, part = [0, 0, 320, 200]) {
   return Uint8Array.from(await page.evaluate((p) => window.steinePage.frameRgba(...p), part));
 }
 
+// The part [x, y, width, height] of a whole screen, RGBA.
+export function frameRect(pixels, [x, y, width, height]) {
+  const part = [];
+  for (let row = y; row < y + height; ++row) {
+    part.push(...pixels.slice(4 * (row * 320 + x), 4 * (row * 320 + x + width)));
+  }
+  return Uint8Array.from(part);
+}
+
 // The smallest rectangle [x, y, width, height] holding every pixel in which
 // two whole screens differ; null when they are equal.
 export function differingRect(a, b) {
