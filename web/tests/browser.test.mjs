@@ -1,8 +1,10 @@
 // The web build played in a real, headless Chromium: the page loads, the
 // intro runs, a name is typed, the main menu is the headless game's screen
-// pixel for pixel, quitting shows the closing line and "play again", level 1 is played to its end by clicks on the canvas,
-// and the table and the progress survive a reload; a touch session lays
-// stones; keys typed during the intro do not reach the name.
+// pixel for pixel, quitting shows the closing line and "play again", level
+// 1 is played to its end by clicks on the canvas, and the table and the
+// progress survive a reload; keys typed during the intro do not reach the
+// name. Keys, fingers and a gamepad (the browser's Gamepad API stood in for
+// by the test) reach the game without moving the page.
 //
 // The single-file build beside the site (build/web/single) is opened from
 // disk.
@@ -42,6 +44,20 @@ const Phone = {locale: 'de-DE', hasTouch: true, isMobile: true, viewport: {width
 function levelOneCells() {
   const line = readFileSync(Solutions, 'utf8').split('\n').find((l) => l.startsWith('1 '));
   return line.trim().split(' ').slice(1).map((cell) => cell.split(',').map(Number));
+}
+
+// Does `act` (a key, a button) until the screen, once settled, passes
+// `done`, and returns that screen: again while the game did not hear it,
+// as a press during its pauses is dropped.
+async function actUntil(page, act, done, what) {
+  for (let tries = 0; tries < 6; ++tries) {
+    await act();
+    await h.sleep(500);
+    await h.settle(page);
+    const shown = await h.frame(page);
+    if (done(shown)) return shown;
+  }
+  return assert.fail(what);
 }
 
 // Runs `body` with a page of a fresh browser opened with `options`.
@@ -229,18 +245,92 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     await h.settle(page);
     const board = await h.frame(page);
     assert.ok(h.differingPixels(board, menu) > 20000, 'the level starts');
-    await press('Escape');
-    await h.settle(page);
-    const inGame = await h.frame(page);
-    assert.ok(h.differingPixels(inGame, board) > 2000, 'Escape opens the in-game menu');
-    await press('Escape');
-    await h.settle(page);
-    assert.ok(h.differingPixels(await h.frame(page), board) < 2000, 'Escape there goes back to play');
-    await press('ContextMenu');
-    await h.settle(page);
-    assert.equal(h.differingPixels(await h.frame(page), inGame), 0,
-                 'the Menu key opens the same menu');
+    const inGame = await actUntil(page, () => press('Escape'),
+                                  (shown) => h.differingPixels(shown, board) > 2000,
+                                  'Escape opens the in-game menu');
+    await actUntil(page, () => press('Escape'), (shown) => h.differingPixels(shown, board) < 2000,
+                   'Escape there goes back to play');
+    await actUntil(page, () => press('ContextMenu'),
+                   (shown) => h.differingPixels(shown, board) > 2000, 'the Menu key opens it');
+    assert.ok(await h.reachScreen(page, inGame, {limitMs: 3000}), 'the same menu');
     assert.equal((await where()).scrolled, 0);
+  }));
+
+  test('a gamepad: A answers the name entry and chooses, the stick and the d-pad step once ' +
+       'per push and again while held, Start opens the in-game menu and B goes back',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    // A pad in the standard layout, as the browser's Gamepad API shows one
+    // once a button was pressed.
+    await page.addInitScript(() => {
+      const pad = {index: 0, id: 'test pad', connected: true, mapping: 'standard',
+                   axes: [0, 0, 0, 0],
+                   buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+      window.testPad = pad;
+      Object.defineProperty(navigator, 'getGamepads', {value: () => [pad, null, null, null]});
+    });
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page));
+    await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
+    const button = async (number, heldMs = 100) => {
+      await page.evaluate((b) => { window.testPad.buttons[b].pressed = true; }, number);
+      await h.sleep(heldMs);
+      await page.evaluate((b) => { window.testPad.buttons[b].pressed = false; }, number);
+      await h.sleep(400);
+    };
+    const stick = async (y) => {
+      await page.evaluate((value) => { window.testPad.axes[1] = value; }, y);
+      await h.sleep(60);
+    };
+
+    await page.keyboard.type('EVA');
+    await button(0);
+    await h.sleep(700);
+    await button(0);
+    assert.ok(await h.reachScreen(page, await reference(page, 'main-menu'), {limitMs: 5000}),
+              'A ends both names');
+
+    // The screens with START, RULES and LEVEL framed, by keys.
+    const framed = [];
+    for (const key of ['Home', 'Tab', 'Tab']) {
+      await page.keyboard.press(key);
+      await h.sleep(300);
+      framed.push(await h.frame(page));
+    }
+    const shows = async (zone, what) =>
+      assert.equal(h.differingPixels(await h.frame(page), framed[zone]), 0, what);
+    await page.keyboard.press('Home');
+    await h.sleep(300);
+
+    // The stick pushes past half way and lets go below a quarter: wobbling
+    // between the two is one push (quicker than the first repeat).
+    await stick(0.6);
+    await stick(0.4);
+    await stick(0.6);
+    await stick(0.1);
+    await h.sleep(200);
+    await shows(1, 'one push of the stick is one step down');
+    await stick(0.7);
+    await stick(0);
+    await h.sleep(200);
+    await shows(2, 'a push after letting go is another');
+    // Held up, the d-pad steps again after a moment: from LEVEL past RULES
+    // to START. A short press is one step.
+    await button(12, 1000);
+    await shows(0, 'the d-pad held up repeats its step');
+    await button(13);
+    await shows(1, 'a short press of the d-pad is one step');
+    await button(12);
+
+    // A chooses START; Start opens the in-game menu, B goes back to play.
+    await button(0);
+    await h.sleep(1500);
+    await h.settle(page);
+    const board = await h.frame(page);
+    assert.ok(h.differingPixels(board, framed[0]) > 20000, 'the level starts');
+    await actUntil(page, () => button(9), (shown) => h.differingPixels(shown, board) > 2000,
+                   'Start opens the in-game menu');
+    await actUntil(page, () => button(1), (shown) => h.differingPixels(shown, board) < 2000,
+                   'B goes back to play');
   }));
 
   test('a touch session: taps and a drag lay stones where the finger lifts, a long press ' +
