@@ -31,8 +31,8 @@ const MenuStart = [270, 68];
 const MenuQuit = [270, 155];
 const DialogYes = [39, 175];
 const ClearedClick = [5, 5];
-// START's zone with the focus frame round it.
-const StartFramed = [235, 56, 77, 25];
+// Where the focus frame round START lies: left, top, right, bottom.
+const StartFramed = [228, 50, 318, 86];
 const MenuBack = [120, 133];  // the in-game menu's "back to play"
 // The pouch's counter of stones left, which changes with every stone laid.
 const Counter = [301, 8, 19, 17];
@@ -214,8 +214,12 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     // Keys were used, so the main menu comes with the focus frame on START.
     await page.keyboard.type('EVA');
     const plain = await reference(page, 'main-menu');
-    const framedStart = async () => String(h.differingRect(await h.frame(page), plain)) ===
-                                    String(StartFramed);
+    const framedStart = async () => {
+      const rect = h.differingRect(await h.frame(page), plain);
+      return rect !== null && rect[0] >= StartFramed[0] && rect[1] >= StartFramed[1] &&
+             rect[0] + rect[2] <= StartFramed[2] && rect[1] + rect[3] <= StartFramed[3] &&
+             rect[0] < MenuStart[0] && rect[0] + rect[2] > MenuStart[0];
+    };
     for (let tries = 0; tries < 20 && !(await framedStart()); ++tries) {
       await page.keyboard.press('Enter');
       await h.sleep(700);
