@@ -97,19 +97,24 @@ TEST(SdlStick, PressesOncePerPushInItsStrongerDirection) {
     };
     const Case cases[] = {
         {"resting and small moves", {{0, 0}, {15999, 0}, {0, -15999}, {-12000, 12000}}, P{}},
-        {"each direction", {{32767, 0}, {0, 0}, {-32768, 0}, {0, 0}, {0, 20000}, {0, 0}, {0, -20000}},
+        {"each direction",
+         {{32767, 0}, {0, 0}, {-32768, 0}, {0, 0}, {0, 20000}, {0, 0}, {0, -20000}},
          P{PadButton::Right, PadButton::Left, PadButton::Down, PadButton::Up}},
-        {"the stronger axis wins", {{17000, -25000}, {0, 0}, {-30000, 20000}},
+        {"the stronger axis wins",
+         {{17000, -25000}, {0, 0}, {-30000, 20000}},
          P{PadButton::Up, PadButton::Left}},
         // Between the marks the stick stays as it was: wobbling about the
         // upper one presses once, and only falling below the lower lets go.
-        {"wobble at the upper mark", {{16000, 0}, {15000, 0}, {17000, 0}, {8000, 0}, {16500, 0}},
+        {"wobble at the upper mark",
+         {{16000, 0}, {15000, 0}, {17000, 0}, {8000, 0}, {16500, 0}},
          P{PadButton::Right}},
-        {"let go below the lower mark", {{16000, 0}, {7999, 0}, {16000, 0}},
+        {"let go below the lower mark",
+         {{16000, 0}, {7999, 0}, {16000, 0}},
          P{PadButton::Right, PadButton::Right}},
         // Swung round without passing the middle: a new direction is a new
         // push once the old one's axis is let go.
-        {"swung from right to down", {{30000, 0}, {23000, 23000}, {5000, 30000}},
+        {"swung from right to down",
+         {{30000, 0}, {23000, 23000}, {5000, 30000}},
          P{PadButton::Right, PadButton::Down}},
         {"held pushed", {{0, 30000}, {2000, 31000}, {-3000, 32000}, {0, 9000}}, P{PadButton::Down}},
     };
@@ -161,10 +166,9 @@ TEST(SdlFingers, ReadTheScreenPixelUnderThemThroughTheLetterbox) {
         int x, y;
     };
     const Case cases[] = {
-        {0.5F, 0.5F, 160, 100},
-        {0.1F, 0.0F, 0, 0},         // in the left bar: the edge
-        {1.0F, 1.0F, 319, 199},     // the far corner
-        {1.7F, -0.3F, 319, 0},      // dragged beyond the window
+        {0.5F, 0.5F, 160, 100},     {0.1F, 0.0F, 0, 0},  // in the left bar: the edge
+        {1.0F, 1.0F, 319, 199},                          // the far corner
+        {1.7F, -0.3F, 319, 0},                           // dragged beyond the window
         {0.2005F, 0.501F, 40, 100},  // window point 200: pixels 400 and 401, screen x 40
         {0.899F, 0.999F, 319, 199},
     };

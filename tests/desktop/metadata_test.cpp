@@ -84,8 +84,8 @@ bool keysPlay() {
         press.keysym.scancode = key.scancode;
         InputEvent event;
         Step step;
-        if (!sdlKeyEvent(press, &event) ||
-            !stepOfKey(event.character, event.scanCode, &step) || step != key.step) {
+        if (!sdlKeyEvent(press, &event) || !stepOfKey(event.character, event.scanCode, &step) ||
+            step != key.step) {
             return false;
         }
     }

@@ -145,8 +145,7 @@ uint64_t sdlPadRepeats(uint64_t nowNs, void (*queue)(const InputEvent&));
 // The screen pixel under a finger at (fingerX, fingerY), each 0..1 of the
 // window (SDL's finger coordinates); like the pointer, a finger beyond the
 // picture reads the nearest edge pixel.
-void fingerScreenPixel(float fingerX, float fingerY, const WindowGeometry& window, int* x,
-                       int* y);
+void fingerScreenPixel(float fingerX, float fingerY, const WindowGeometry& window, int* x, int* y);
 
 // The fingers on the screen, each by the small index the game sees: the
 // lowest one free when it touches.

@@ -90,7 +90,8 @@ void openPad(int deviceIndex) {
 }
 
 void closePad(SDL_JoystickID id) {
-    auto gone = std::find_if(Pads.begin(), Pads.end(), [id](const Pad& pad) { return pad.id == id; });
+    auto gone =
+        std::find_if(Pads.begin(), Pads.end(), [id](const Pad& pad) { return pad.id == id; });
     if (gone == Pads.end()) return;
     SDL_GameControllerClose(gone->controller);
     Pads.erase(gone);

@@ -32,8 +32,7 @@ InputEvent fingerEvent(InputKind kind, int index, float fingerX, float fingerY) 
 
 }  // namespace
 
-void fingerScreenPixel(float fingerX, float fingerY, const WindowGeometry& window, int* x,
-                       int* y) {
+void fingerScreenPixel(float fingerX, float fingerY, const WindowGeometry& window, int* x, int* y) {
     // The window point the finger is in; the fraction 1 (the far edge) is
     // the last point, and a finger dragged beyond the window stays on it.
     auto point = [](float fraction, int size) {
