@@ -182,7 +182,7 @@ TEST(SdlFingers, ReadTheScreenPixelUnderThemThroughTheLetterbox) {
     // Every screen column reads itself from the finger at its middle.
     int wrong = 0;
     for (int column = 0; column < ScreenWidth; ++column) {
-        const float middle = (200.0F + (column + 0.5F) * 5.0F) / 2000.0F;
+        const float middle = (200.0F + (static_cast<float>(column) + 0.5F) * 5.0F) / 2000.0F;
         int x = -1;
         int y = -1;
         fingerScreenPixel(middle, 0.5F, window, &x, &y);

@@ -76,7 +76,9 @@ struct WindowGeometry {
 // picture (the bars, or beyond the window while a button is held) reads the
 // nearest edge pixel.
 void screenPixelAt(int windowX, int windowY, const WindowGeometry& window, int* x, int* y);
-// The same for the game's window as it is now.
+// The game's window as it is now (all zero without one).
+WindowGeometry sdlWindowGeometry();
+// The screen pixel under a point of the game's window as it is now.
 void sdlScreenPoint(int windowX, int windowY, int16_t* x, int16_t* y);
 // Shows or hides the system cursor as the game last asked.
 void sdlApplyCursor();

@@ -16,15 +16,9 @@ InputEvent fingerEvent(InputKind kind, int index, float fingerX, float fingerY) 
     InputEvent event;
     event.kind = kind;
     event.finger = static_cast<int16_t>(index);
-    SDL_Window* window = sdlWindow();
-    if (window == nullptr) return event;
-    WindowGeometry geometry;
-    SDL_GetWindowSize(window, &geometry.width, &geometry.height);
-    SDL_GetWindowSizeInPixels(window, &geometry.pixelWidth, &geometry.pixelHeight);
-    geometry.picture = pictureRect(geometry.pixelWidth, geometry.pixelHeight);
     int x = 0;
     int y = 0;
-    fingerScreenPixel(fingerX, fingerY, geometry, &x, &y);
+    fingerScreenPixel(fingerX, fingerY, sdlWindowGeometry(), &x, &y);
     event.x = static_cast<int16_t>(x);
     event.y = static_cast<int16_t>(y);
     return event;
