@@ -1,8 +1,8 @@
 // The one place where SDL events become the game's events: pointer,
 // buttons, key codes, pad presses, fingers and quit requests, each with the
-// time it was taken from SDL. Window keys and redraws are handled here. Also the waiting for
-// events, which shows what the game drew and keeps its polling loops from
-// burning a processor core.
+// time it was taken from SDL. Window keys and redraws are handled here. Also
+// the waiting for events, which shows what the game drew and keeps its
+// polling loops from burning a processor core.
 #include <algorithm>
 #include <chrono>
 #include <deque>

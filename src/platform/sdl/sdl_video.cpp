@@ -151,6 +151,7 @@ void closeWindow() {
     Window = nullptr;
     CoversDisplay = false;
     TargetSurface = nullptr;
+    // The pads and the fingers on the window go with it.
     sdlCloseGamepads();
     sdlCancelFingers(sdlQueueEvent);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
