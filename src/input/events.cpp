@@ -124,6 +124,10 @@ bool takeEvent(const InputEvent& event, bool made) {
             if (!made) mouseMovedTo(event.x, event.y);
             Input.pointer.x = event.x;
             Input.pointer.y = event.y;
+            // A move that keys or a finger make comes at the same moment as
+            // the press that may follow it: queued, it reaches the reading of
+            // the position before the press does, as a hand's move would.
+            if (made && heard(Device::Mouse, event)) queueButtonState(event);
             return Input.listening == Device::Mouse;
         case InputKind::ButtonDown:
         case InputKind::ButtonUp: {

@@ -397,9 +397,9 @@ void takeFinger(const InputEvent& event) {
             if (g.fingers == 0) break;
             if (--g.fingers > 0) break;
             if (g.clicked) break;
-            if (g.twoFingers) {
-                makePlannedClick(PlannedClick{RightClick}, event.timeMs);
-            } else if (g.still && event.timeMs - g.downMs >= LongPressMs) {
+            // A second finger, or one held still long enough (the reading
+            // that was due then has not come yet), is the right button.
+            if (g.twoFingers || (g.still && event.timeMs - g.downMs >= LongPressMs)) {
                 makePlannedClick(PlannedClick{RightClick}, event.timeMs);
             } else {
                 makeClick(LeftClick, event.x, event.y, event.timeMs);
