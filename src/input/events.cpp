@@ -124,6 +124,11 @@ bool takeEvent(const InputEvent& event, bool made) {
             if (!made) mouseMovedTo(event.x, event.y);
             Input.pointer.x = event.x;
             Input.pointer.y = event.y;
+            // A made move comes at the same moment as the press that may
+            // follow it, where a hand takes a while between the two: queued
+            // as a state of its own, it reaches the game's position reading
+            // before the press reaches its button reading.
+            if (made && heard(Device::Mouse, event)) queueButtonState(event);
             return Input.listening == Device::Mouse;
         case InputKind::ButtonDown:
         case InputKind::ButtonUp: {
