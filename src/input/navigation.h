@@ -23,7 +23,8 @@
 //
 // Steps and taps follow the same rule as clicks: one that comes while the
 // game does not read the mouse is dropped (events.h). The focus frame shows
-// from the first step on, and goes when the mouse moves.
+// from the first step on, and goes when the mouse moves; the next step then
+// starts from the zone the mouse left the pointer on.
 #pragma once
 
 #include <cstdint>
