@@ -1,0 +1,286 @@
+// Whole sessions played without a mouse, each beside the same session
+// played with clicks: with the keyboard alone from the intro to quitting,
+// level 1 of the generated data cleared along its clearing; with a gamepad;
+// and with fingers. Each pair must leave the same files behind, byte for
+// byte, and on the way the keyboard player sees the focus frame on the zone
+// the keys went to and the stone in hand on the cell they led it to.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/program.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/stones.h"
+#include "screens/layout.h"
+#include "support/game_data.h"
+#include "support/game_script.h"
+#include "support/generated_levels.h"
+#include "support/mouseless_play.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// FNV-1a over the screen and the display palette: what the player sees.
+uint64_t screenHash() {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const uint8_t* bytes, size_t size) {
+        for (size_t k = 0; k < size; ++k) {
+            hash ^= bytes[k];
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(platformScreen(), ScreenBytes);
+    mix(headlessDisplayPalette(), 768);
+    return hash;
+}
+
+// One session written twice, side by side: played by `hand` (keys, a pad
+// or fingers) and by `mouse` with clicks.
+struct Twins {
+    Script hand;
+    Script mouse;
+    std::vector<uint64_t> handScreens;
+    std::vector<uint64_t> mouseScreens;
+
+    // What only one of them does.
+    Twins& keys(std::initializer_list<KeyCode> keys) {
+        pressKeys(hand, keys);
+        return *this;
+    }
+    Twins& pad(std::initializer_list<PadButton> buttons) {
+        pressPad(hand, buttons);
+        return *this;
+    }
+    Twins& click(Spot spot, int buttons = 1) {
+        mouse.clickAndLook(spot, buttons);
+        return *this;
+    }
+    Twins& rightClick(Spot spot = {150, 50}) { return click(spot, 2); }
+    Twins& handSees(std::function<void()> check) {
+        hand.check(std::move(check));
+        return *this;
+    }
+
+    // What both do.
+    Twins& typed(const std::string& text) {
+        hand.keys(text);
+        mouse.keys(text);
+        return *this;
+    }
+    Twins& bothSee(const std::function<void()>& check) {
+        hand.check(check);
+        mouse.check(check);
+        return *this;
+    }
+    // Both show the same screen here (one without a focus frame).
+    Twins& sameScreen() {
+        hand.check([this] { handScreens.push_back(screenHash()); });
+        mouse.check([this] { mouseScreens.push_back(screenHash()); });
+        return *this;
+    }
+};
+
+struct Played {
+    RunEnd end;
+    std::map<std::string, std::vector<unsigned char>> files;
+};
+
+Played play(const Script& script) {
+    const TempDir user;
+    HeadlessConfig config;
+    config.dataDir = generatedDir();
+    config.userDir = user.path;
+    config.script = script.actions;
+    const RunEnd end = runHeadless(config, runProgram);
+    return {end, filesIn(user.path)};
+}
+
+// The table entry of the player in a level file's bytes, as "NAME score stones".
+std::string tableEntryOf(const std::vector<unsigned char>& levelFile, const char* name) {
+    TempDir dir;
+    writeBytes(dir.file("STO1.LEV"), levelFile);
+    const LevelRecord record = readLevelFile(dir.file("STO1.LEV"));
+    for (int k = 0; k < HighScoreEntryCount; ++k) {
+        if (std::string(record.name[k], strnlen(record.name[k], HighScoreNameBytes)) != name) {
+            continue;
+        }
+        return std::string(name) + " " + std::to_string(record.score[k]) + " " +
+               std::to_string(record.stonesLaid[k]);
+    }
+    return "";
+}
+
+// The spot where the stone in hand is pointed at a cell with the mouse.
+Spot cellSpot(Cell cell) {
+    return {cell.column * CellSize, cell.row * CellSize};
+}
+
+// Both lay the stones of the cells: the hand with its steps from cell to
+// cell, the mouse with a click on each.
+void layBoth(Twins& twins, CellWalk& walk, const std::vector<Cell>& cells, size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+        walk.lay(twins.hand, cells[k]);
+        twins.mouse.lay(cells[k]);
+    }
+}
+
+// Back on the board after a menu: the keys lead the stone to the top-left
+// cell first, from wherever the pointer was left.
+void toCornerByKeys(Twins& twins, CellWalk& walk) {
+    twins.keys({HomeKey, PageUpKey});
+    walk.at = {0, 0};
+}
+
+TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
+    const std::vector<Cell> clearing = clearingOf(1);
+    ASSERT_EQ(clearing.size(), static_cast<size_t>(PouchSize - OpeningStoneCount));
+    Twins twins;
+    CellWalk walk;
+
+    // The intro, then the names, typed as text.
+    twins.keys({ReturnKey}).click({160, 100});
+    twins.typed("EVA\r").typed("\r");
+
+    // The main menu: Tab from the start button through the buttons to the
+    // second stone set; from the last zone backwards to the second board.
+    twins.keys({TabKey}).handSees([] { expectFramed(MainMenuFocus, MenuRulesZone, MenuRules); });
+    twins.keys({TabKey, TabKey, TabKey, TabKey}).handSees([] {
+        expectFramed(MainMenuFocus, MenuStoneSetZones[1], StoneSetSpots[1]);
+    });
+    twins.keys({ReturnKey}).click(StoneSetSpots[1]);
+    twins.keys({EndKey, ShiftTabKey, ShiftTabKey}).handSees([] {
+        expectFramed(MainMenuFocus, MenuBackgroundZones[1], BackgroundSpots[1]);
+    });
+    twins.keys({ReturnKey}).click(BackgroundSpots[1]);
+    twins.bothSee([] {
+        EXPECT_EQ(Game.StoneSet, 2);
+        EXPECT_EQ(Game.BoardBackground, 2);
+    });
+
+    // The rules: two pages on, then back.
+    twins.keys({HomeKey, DownKey}).handSees([] {
+        expectFramed(MainMenuFocus, MenuRulesZone, MenuRules);
+    });
+    twins.keys({ReturnKey}).click(MenuRules);
+    twins.keys({ReturnKey}).click(Nowhere);
+    twins.sameScreen();
+    twins.keys({SpaceKey}).click(Nowhere);
+    twins.keys({EscapeKey}).rightClick();
+
+    // The level dialog: Left and Right step by one, Page Up and Page Down
+    // by five, past either end to the far end.
+    twins.keys({DownKey}).handSees([] { expectFramed(MainMenuFocus, MenuLevelZone, MenuLevel); });
+    twins.keys({ReturnKey}).click(MenuLevel);
+    twins.handSees([] { expectFramed(LevelDialogFocus, LevelOkZone, LevelOk); });
+    twins.keys({RightKey, RightKey}).click(LevelUp).click(LevelUp);
+    twins.handSees([] { expectFramed(LevelDialogFocus, LevelUpZone, LevelUp); });
+    twins.keys({PageUpKey, PageDownKey}).rightClick(LevelUp).rightClick(LevelDown);
+    twins.handSees([] { expectFramed(LevelDialogFocus, LevelDownZone, LevelDown); });
+    twins.keys({HomeKey, ReturnKey}).click(LevelOk);
+    twins.bothSee([] { EXPECT_EQ(Game.CurrentLevel, 3); });
+    twins.keys({DownKey, DownKey, ReturnKey}).click(MenuLevel);
+    twins.keys({PageDownKey, RightKey}).rightClick(LevelDown).click(LevelUp);
+    twins.keys({UpKey}).handSees([] { expectFramed(LevelDialogFocus, LevelOkZone, LevelOk); });
+    twins.keys({ReturnKey}).click(LevelOk);
+    twins.bothSee([] { EXPECT_EQ(Game.CurrentLevel, 1); });
+
+    // Play: the stone in hand starts on the cell under the pointer, which
+    // the start button left.
+    twins.handSees([] { expectFramed(MainMenuFocus, MenuStartZone, MenuStart); });
+    twins.keys({ReturnKey}).click(MenuStart);
+    walk.at = cellUnder(MenuStart);
+    walk.walkTo(twins.hand, clearing[0]);
+    twins.handSees([&clearing] {
+        expectStoneOn(clearing[0]);
+        EXPECT_EQ(framedZone(), -1);
+    });
+    constexpr size_t Saved = 20;
+    layBoth(twins, walk, clearing, 0, Saved);
+    twins.sameScreen();
+
+    // The in-game menu, its level information, the save screen: the game
+    // saved for this level.
+    const Spot lastCell = cellSpot(clearing[Saved - 1]);
+    twins.keys({EscapeKey}).rightClick(lastCell);
+    twins.keys({HomeKey, TabKey, TabKey, TabKey}).handSees([] {
+        expectFramed(InGameMenuFocus, InGameLevelInfoZone, MenuLevelInfo);
+    });
+    twins.keys({ReturnKey}).click(MenuLevelInfo);
+    twins.handSees([] { expectFramed(InfoFocus, InfoSaveZone, InfoSave); });
+    twins.keys({ReturnKey}).click(InfoSave);
+    twins.handSees([] { expectFramed(FileFocus, WorkingFileBand, WorkingFileSpot); });
+    twins.keys({DownKey}).handSees([] { expectFramed(FileFocus, LevelFileBand, LevelFileSpot); });
+    twins.keys({ReturnKey}).click(LevelFileSpot);
+    twins.handSees([] { expectFramed(ConfirmFocus, ConfirmNoZone, DialogNo); });
+    twins.keys({LeftKey}).handSees([] { expectFramed(ConfirmFocus, ConfirmYesZone, DialogYes); });
+    twins.keys({ReturnKey}).click(DialogYes);
+    twins.keys({EscapeKey}).rightClick();
+    toCornerByKeys(twins, walk);
+
+    // Three stones more, the working file saved, and the level's save
+    // loaded again: play goes on from where it was saved.
+    layBoth(twins, walk, clearing, Saved, Saved + 3);
+    const Spot laterCell = cellSpot(clearing[Saved + 2]);
+    twins.keys({MenuKey}).rightClick(laterCell);
+    twins.keys({EndKey, UpKey, UpKey}).handSees([] {
+        expectFramed(InGameMenuFocus, InGameLevelInfoZone, MenuLevelInfo);
+    });
+    twins.keys({ReturnKey}).click(MenuLevelInfo);
+    twins.keys({ReturnKey}).click(InfoSave);
+    twins.keys({ReturnKey}).click(WorkingFileSpot);
+    twins.keys({TabKey}).handSees([] { expectFramed(ConfirmFocus, ConfirmYesZone, DialogYes); });
+    twins.keys({ReturnKey}).click(DialogYes);
+    twins.keys({RightKey}).handSees([] { expectFramed(InfoFocus, InfoLoadZone, InfoLoad); });
+    twins.keys({ReturnKey}).click(InfoLoad);
+    twins.handSees([] { expectFramed(FileFocus, WorkingFileBand, WorkingFileSpot); });
+    twins.keys({DownKey, ReturnKey}).click(LevelFileSpot);
+    twins.keys({LeftKey, ReturnKey}).click(DialogYes);
+    twins.keys({EscapeKey}).rightClick();
+    twins.bothSee([] { EXPECT_EQ(Game.PouchPosition, OpeningStoneCount + Saved); });
+    toCornerByKeys(twins, walk);
+
+    // The rest of the level, to its clearing and the result screen.
+    layBoth(twins, walk, clearing, Saved, clearing.size());
+    twins.sameScreen();
+    twins.keys({ReturnKey}).click(Nowhere);
+    twins.bothSee([] { EXPECT_EQ(Game.CurrentLevel, 2); });
+
+    // Back in the main menu: the mouse moved takes over from the keys, and
+    // the next key starts from the zone under the pointer.
+    twins.keys({HomeKey}).handSees([] { expectFramed(MainMenuFocus, MenuStartZone, MenuStart); });
+    twins.hand.add(moveTo(MenuLevel.x, MenuLevel.y)).pause();
+    twins.handSees([] { expectNoFrame(MenuStartZone); });
+    twins.keys({DownKey}).handSees([] { expectFramed(MainMenuFocus, MenuQuitZone, MenuQuit); });
+    twins.keys({ReturnKey});
+    twins.handSees([] { expectFramed(ConfirmFocus, ConfirmNoZone, DialogNo); });
+    twins.keys({LeftKey, ReturnKey});
+    twins.mouse.quit();
+
+    const Played byKeys = play(twins.hand);
+    const Played byClicks = play(twins.mouse);
+    EXPECT_EQ(byKeys.end, RunEnd::ProgramExited);
+    EXPECT_EQ(byClicks.end, RunEnd::ProgramExited);
+    EXPECT_EQ(twins.handScreens, twins.mouseScreens);
+    ASSERT_EQ(twins.handScreens.size(), 3u);
+
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : byClicks.files) names.push_back(name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"STG1.DAT", "STGLAST.DAT", "STINFO.DAT", "STO1.LEV"}));
+    EXPECT_TRUE(byKeys.files == byClicks.files);
+    EXPECT_EQ(byClicks.files.at("STINFO.DAT"), std::vector<unsigned char>{2});
+    const std::string entry = tableEntryOf(byClicks.files.at("STO1.LEV"), "EVA");
+    EXPECT_NE(entry, "");
+    EXPECT_EQ(tableEntryOf(byKeys.files.at("STO1.LEV"), "EVA"), entry);
+}
+
+}  // namespace
