@@ -284,3 +284,169 @@ TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
 }
 
 }  // namespace
+
+TEST(MouselessSession, AGamepadPlaysTheMenusTheLevelDialogPlayAndTheInGameMenu) {
+    const std::vector<Cell> clearing = clearingOf(1);
+    ASSERT_FALSE(clearing.empty());
+    Twins twins;
+    CellWalk walk{.pad = true};
+
+    // A ends the intro, and is Return in the name entry.
+    twins.pad({PadButton::A}).click({160, 100});
+    twins.hand.keys("EVA");
+    twins.pad({PadButton::A, PadButton::A});
+    twins.mouse.keys("EVA\r").keys("\r");
+
+    // The level dialog: the d-pad steps by one, the shoulders by five, B
+    // leaves with the number shown.
+    twins.pad({PadButton::Down, PadButton::Down}).handSees([] {
+        expectFramed(MainMenuFocus, MenuLevelZone, MenuLevel);
+    });
+    twins.pad({PadButton::A}).click(MenuLevel);
+    twins.pad({PadButton::Right, PadButton::RightShoulder, PadButton::LeftShoulder})
+        .click(LevelUp)
+        .rightClick(LevelUp)
+        .rightClick(LevelDown);
+    twins.handSees([] { expectFramed(LevelDialogFocus, LevelDownZone, LevelDown); });
+    twins.pad({PadButton::B}).rightClick(Nowhere);
+    twins.bothSee([] { EXPECT_EQ(Game.CurrentLevel, 2); });
+    twins.pad({PadButton::Down, PadButton::Down, PadButton::A}).click(MenuLevel);
+    twins.pad({PadButton::Left, PadButton::Up}).click(LevelDown);
+    twins.handSees([] { expectFramed(LevelDialogFocus, LevelOkZone, LevelOk); });
+    twins.pad({PadButton::A}).click(LevelOk);
+    twins.bothSee([] { EXPECT_EQ(Game.CurrentLevel, 1); });
+
+    // Play: the d-pad leads the stone in hand, A lays it.
+    twins.handSees([] { expectFramed(MainMenuFocus, MenuStartZone, MenuStart); });
+    twins.pad({PadButton::A}).click(MenuStart);
+    walk.at = cellUnder(MenuStart);
+    layBoth(twins, walk, clearing, 0, 6);
+    twins.sameScreen();
+
+    // Start opens the in-game menu; the working file saved from the level
+    // information, whose B goes back to play.
+    twins.pad({PadButton::Start}).rightClick(cellSpot(clearing[5]));
+    twins.handSees([] { expectFramed(InGameMenuFocus, InGamePlayOnZone, MenuBack); });
+    twins.pad({PadButton::Up, PadButton::Right}).handSees([] {
+        expectFramed(InGameMenuFocus, InGameLevelInfoZone, MenuLevelInfo);
+    });
+    twins.pad({PadButton::A}).click(MenuLevelInfo);
+    twins.pad({PadButton::A}).click(InfoSave);
+    twins.pad({PadButton::A}).click(WorkingFileSpot);
+    twins.pad({PadButton::Left, PadButton::A}).click(DialogYes);
+    twins.pad({PadButton::B}).rightClick();
+
+    // Two stones more from where the pointer was left (on "yes"), then
+    // leaving play from the in-game menu.
+    walk.at = cellUnder(DialogYes);
+    layBoth(twins, walk, clearing, 6, 8);
+    twins.bothSee([] { EXPECT_EQ(Game.PouchPosition, OpeningStoneCount + 8); });
+    twins.pad({PadButton::Start}).rightClick(cellSpot(clearing[7]));
+    twins.pad({PadButton::Up, PadButton::Up, PadButton::Right}).handSees([] {
+        expectFramed(InGameMenuFocus, InGameLeaveZone, MenuLeave);
+    });
+    twins.pad({PadButton::A}).click(MenuLeave);
+    twins.pad({PadButton::Left, PadButton::A}).click(DialogYes);
+
+    twins.pad({PadButton::Down, PadButton::Down, PadButton::Down}).handSees([] {
+        expectFramed(MainMenuFocus, MenuQuitZone, MenuQuit);
+    });
+    twins.pad({PadButton::A, PadButton::Left, PadButton::A});
+    twins.mouse.quit();
+
+    const Played byPad = play(twins.hand);
+    const Played byClicks = play(twins.mouse);
+    EXPECT_EQ(byPad.end, RunEnd::ProgramExited);
+    EXPECT_EQ(byClicks.end, RunEnd::ProgramExited);
+    EXPECT_EQ(twins.handScreens, twins.mouseScreens);
+    EXPECT_TRUE(byClicks.files.count("STGLAST.DAT") == 1);
+    EXPECT_TRUE(byPad.files == byClicks.files);
+}
+
+// A tap where the stone in hand is pointed at the cell.
+void tapCell(Twins& twins, Cell cell) {
+    const Spot spot = cellSpot(cell);
+    twins.hand.add(tapAt(spot.x, spot.y)).pause();
+    twins.mouse.lay(cell);
+}
+
+// A press held still past the long press, then let go.
+void longPress(Script& script, Spot spot) {
+    script.add(fingerDown(spot.x, spot.y)).add(after(LongPressMs + 200, fingerUp(spot.x, spot.y)));
+    script.pause();
+}
+
+// Two fingers down and up again, the first one on the spot.
+void twoFingerTap(Script& script, Spot spot) {
+    script.add(fingerDown(spot.x, spot.y, 0))
+        .add(after(30, fingerDown(spot.x + 40, spot.y, 1)))
+        .add(after(60, fingerUp(spot.x + 40, spot.y, 1)))
+        .add(after(20, fingerUp(spot.x, spot.y, 0)));
+    script.pause();
+}
+
+TEST(MouselessSession, FingersLayTheStonesTheClicksLayAndOpenTheInGameMenu) {
+    const std::vector<Cell> clearing = clearingOf(1);
+    ASSERT_FALSE(clearing.empty());
+    Twins twins;
+    twins.hand.add(tapAt(160, 100)).pause();
+    twins.mouse.click({160, 100});
+    twins.typed("EVA\r").typed("\r");
+    twins.hand.add(tapAt(MenuStart.x, MenuStart.y)).pause();
+    twins.mouse.click(MenuStart);
+
+    for (size_t k = 0; k < 4; ++k) tapCell(twins, clearing[k]);
+
+    // A drag: the stone in hand follows the finger, and is laid where it
+    // lifts.
+    const Spot from = cellSpot({11, 7});
+    const Spot passing = cellSpot({10, 6});
+    const Spot to = cellSpot(clearing[4]);
+    twins.hand.add(fingerDown(from.x, from.y))
+        .add(after(60, fingerMove(passing.x, passing.y)))
+        .add(after(100, callback([] {
+                       expectStoneOn({10, 6});
+                   })))
+        .add(after(60, fingerMove(to.x, to.y)))
+        .add(after(60, fingerUp(to.x, to.y)))
+        .pause();
+    twins.mouse.lay(clearing[4]);
+    twins.sameScreen();
+
+    // A long press opens the in-game menu; a tap goes back to play.
+    const Spot menuSpot = cellSpot(clearing[4]);
+    longPress(twins.hand, menuSpot);
+    twins.mouse.rightClick(menuSpot);
+    twins.sameScreen();
+    twins.hand.add(tapAt(MenuBack.x, MenuBack.y)).pause();
+    twins.mouse.click(MenuBack);
+    tapCell(twins, clearing[5]);
+
+    // A tap of two fingers opens it too: the working file saved, the level
+    // information left with a long press, then play left.
+    twoFingerTap(twins.hand, cellSpot(clearing[5]));
+    twins.mouse.rightClick(cellSpot(clearing[5]));
+    for (const Spot spot : {MenuLevelInfo, InfoSave, WorkingFileSpot, DialogYes}) {
+        twins.hand.add(tapAt(spot.x, spot.y)).pause();
+        twins.mouse.click(spot);
+    }
+    longPress(twins.hand, {150, 50});
+    twins.mouse.rightClick({150, 50});
+    twins.bothSee([] { EXPECT_EQ(Game.PouchPosition, OpeningStoneCount + 6); });
+    twins.sameScreen();
+    twoFingerTap(twins.hand, cellSpot(clearing[5]));
+    twins.mouse.rightClick(cellSpot(clearing[5]));
+    for (const Spot spot : {MenuLeave, DialogYes, MenuQuit, DialogYes}) {
+        twins.hand.add(tapAt(spot.x, spot.y)).pause();
+        twins.mouse.click(spot);
+    }
+
+    const Played byFingers = play(twins.hand);
+    const Played byClicks = play(twins.mouse);
+    EXPECT_EQ(byFingers.end, RunEnd::ProgramExited);
+    EXPECT_EQ(byClicks.end, RunEnd::ProgramExited);
+    EXPECT_EQ(twins.handScreens, twins.mouseScreens);
+    ASSERT_EQ(twins.handScreens.size(), 3u);
+    EXPECT_TRUE(byClicks.files.count("STGLAST.DAT") == 1);
+    EXPECT_TRUE(byFingers.files == byClicks.files);
+}
