@@ -58,19 +58,19 @@ std::ostream& operator<<(std::ostream& out, const Click& click) {
                << click.atMs << " ms)";
 }
 
-// Runs the script against a game that waits for clicks under the plan (the
-// board's waits without one) until the script is used up; returns the
-// clicks it took.
-std::vector<Click> clicksUnder(const FocusPlan* plan, std::vector<ScriptAction> script) {
+// Runs the script against a game that waits for clicks under the plan (or
+// none) until the script is used up; returns the clicks it took.
+std::vector<Click> clicksUnder(const FocusPlan* plan, std::vector<ScriptAction> script,
+                               int16_t (*wait)() = waitForClick) {
     std::vector<Click> clicks;
     HeadlessConfig config;
     config.script = std::move(script);
-    runHeadless(config, [&clicks, plan] {
+    runHeadless(config, [&clicks, plan, wait] {
         resetMouse();
         std::optional<FocusScope> focus;
         if (plan != nullptr) focus.emplace(*plan);
         for (;;) {
-            waitForClick();
+            wait();
             clicks.push_back({MouseButtons, PointerX, PointerY, platformNowMs()});
         }
     });
@@ -160,11 +160,15 @@ TEST_F(Navigating, ChoosingClicksTheFramedZonesMiddleAndCancellingThePlansClick)
     EXPECT_EQ(clicksUnder(&ArrowPlan, {moveTo(200, 150), keyPress(PageUpKey),
                                        ::pressPad(PadButton::RightShoulder)}),
               (std::vector<Click>{{2, 110, 20, 0}, {2, 110, 20, 0}}));
-    // Without a plan (a screen any click ends) choosing clicks where the
-    // pointer is, and the other steps do nothing.
-    EXPECT_EQ(clicksUnder(nullptr, {moveTo(33, 44), keyPress(TabKey), keyPress(RightKey),
-                                    keyPress(EscapeKey), keyPress(SpaceKey)}),
-              (std::vector<Click>{{1, 33, 44, 0}}));
+    // Without a plan choosing clicks where the pointer is, and the other
+    // steps do nothing; on a screen that any click ends, cancelling is the
+    // right button there.
+    const std::vector<ScriptAction> script{moveTo(33, 44),     keyPress(TabKey),
+                                           keyPress(RightKey), keyPress(EscapeKey),
+                                           keyPress(SpaceKey), ::pressPad(PadButton::B)};
+    EXPECT_EQ(clicksUnder(nullptr, script), (std::vector<Click>{{1, 33, 44, 0}}));
+    EXPECT_EQ(clicksUnder(nullptr, script, waitForAnyClick),
+              (std::vector<Click>{{2, 33, 44, 0}, {1, 33, 44, 0}, {2, 33, 44, 0}}));
 }
 
 TEST_F(Navigating, OnTheBoardTheStoneStepsFromThePointersCellToTheEdges) {
