@@ -25,23 +25,10 @@
 #include "support/game_script.h"
 #include "support/generated_levels.h"
 #include "support/mouseless_play.h"
+#include "support/play_support.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-// FNV-1a over the screen and the display palette: what the player sees.
-uint64_t screenHash() {
-    uint64_t hash = 14695981039346656037ull;
-    auto mix = [&hash](const uint8_t* bytes, size_t size) {
-        for (size_t k = 0; k < size; ++k) {
-            hash ^= bytes[k];
-            hash *= 1099511628211ull;
-        }
-    };
-    mix(platformScreen(), ScreenBytes);
-    mix(headlessDisplayPalette(), 768);
-    return hash;
-}
 
 // One session written twice, side by side: played by `hand` (keys, a pad
 // or fingers) and by `mouse` with clicks.
@@ -102,6 +89,18 @@ Played play(const Script& script) {
     config.script = script.actions;
     const RunEnd end = runHeadless(config, runProgram);
     return {end, filesIn(user.path)};
+}
+
+// Plays both, each to the program's end past the same screens; returns
+// what the hand's run and the mouse's run left behind.
+std::pair<Played, Played> playBoth(const Twins& twins, size_t sameScreens) {
+    Played byHand = play(twins.hand);
+    Played byMouse = play(twins.mouse);
+    EXPECT_EQ(byHand.end, RunEnd::ProgramExited);
+    EXPECT_EQ(byMouse.end, RunEnd::ProgramExited);
+    EXPECT_EQ(twins.handScreens, twins.mouseScreens);
+    EXPECT_EQ(twins.mouseScreens.size(), sameScreens);
+    return {std::move(byHand), std::move(byMouse)};
 }
 
 // The table entry of the player in a level file's bytes, as "NAME score stones".
@@ -247,6 +246,7 @@ TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
     twins.keys({EscapeKey}).rightClick();
     twins.bothSee([] { EXPECT_EQ(Game.PouchPosition, OpeningStoneCount + Saved); });
     toCornerByKeys(twins, walk);
+    twins.handSees([] { expectStoneOn({0, 0}); });
 
     // The rest of the level, to its clearing and the result screen.
     layBoth(twins, walk, clearing, Saved, clearing.size());
@@ -265,12 +265,7 @@ TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
     twins.keys({LeftKey, ReturnKey});
     twins.mouse.quit();
 
-    const Played byKeys = play(twins.hand);
-    const Played byClicks = play(twins.mouse);
-    EXPECT_EQ(byKeys.end, RunEnd::ProgramExited);
-    EXPECT_EQ(byClicks.end, RunEnd::ProgramExited);
-    EXPECT_EQ(twins.handScreens, twins.mouseScreens);
-    ASSERT_EQ(twins.handScreens.size(), 3u);
+    const auto [byKeys, byClicks] = playBoth(twins, 3);
 
     std::vector<std::string> names;
     for (const auto& [name, bytes] : byClicks.files) names.push_back(name);
@@ -354,11 +349,7 @@ TEST(MouselessSession, AGamepadPlaysTheMenusTheLevelDialogPlayAndTheInGameMenu) 
     twins.pad({PadButton::A, PadButton::Left, PadButton::A});
     twins.mouse.quit();
 
-    const Played byPad = play(twins.hand);
-    const Played byClicks = play(twins.mouse);
-    EXPECT_EQ(byPad.end, RunEnd::ProgramExited);
-    EXPECT_EQ(byClicks.end, RunEnd::ProgramExited);
-    EXPECT_EQ(twins.handScreens, twins.mouseScreens);
+    const auto [byPad, byClicks] = playBoth(twins, 1);
     EXPECT_TRUE(byClicks.files.count("STGLAST.DAT") == 1);
     EXPECT_TRUE(byPad.files == byClicks.files);
 }
@@ -441,12 +432,7 @@ TEST(MouselessSession, FingersLayTheStonesTheClicksLayAndOpenTheInGameMenu) {
         twins.mouse.click(spot);
     }
 
-    const Played byFingers = play(twins.hand);
-    const Played byClicks = play(twins.mouse);
-    EXPECT_EQ(byFingers.end, RunEnd::ProgramExited);
-    EXPECT_EQ(byClicks.end, RunEnd::ProgramExited);
-    EXPECT_EQ(twins.handScreens, twins.mouseScreens);
-    ASSERT_EQ(twins.handScreens.size(), 3u);
+    const auto [byFingers, byClicks] = playBoth(twins, 3);
     EXPECT_TRUE(byClicks.files.count("STGLAST.DAT") == 1);
     EXPECT_TRUE(byFingers.files == byClicks.files);
 }
