@@ -402,9 +402,9 @@ void takeFinger(const InputEvent& event) {
             if (g.fingers == 0) break;
             if (--g.fingers > 0) break;
             if (g.clicked) break;
-            if (g.twoFingers) {
-                makePlannedClick(PlannedClick{RightClick}, event.timeMs);
-            } else if (g.still && event.timeMs - g.downMs >= LongPressMs) {
+            // Two fingers, or one held still long enough, are the right button.
+            const bool held = g.still && event.timeMs - g.downMs >= LongPressMs;
+            if (g.twoFingers || held) {
                 makePlannedClick(PlannedClick{RightClick}, event.timeMs);
             } else {
                 makeClick(LeftClick, event.x, event.y, event.timeMs);
