@@ -149,6 +149,10 @@ TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
     twins.keys({ReturnKey}).click({160, 100});
     twins.typed("EVA\r").typed("\r");
 
+    // The frame shows once a key was used, and never to the mouse player.
+    twins.handSees([] { expectFramed(MainMenuFocus, MenuStartZone, MenuStart); });
+    twins.mouse.check([] { expectNoFrame(MenuStartZone); });
+
     // The main menu: Tab from the start button through the buttons to the
     // second stone set; from the last zone backwards to the second board.
     twins.keys({TabKey}).handSees([] { expectFramed(MainMenuFocus, MenuRulesZone, MenuRules); });
@@ -215,6 +219,7 @@ TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
     });
     twins.keys({ReturnKey}).click(MenuLevelInfo);
     twins.handSees([] { expectFramed(InfoFocus, InfoSaveZone, InfoSave); });
+    twins.mouse.check([] { expectNoFrame(InfoSaveZone); });
     twins.keys({ReturnKey}).click(InfoSave);
     twins.handSees([] { expectFramed(FileFocus, WorkingFileBand, WorkingFileSpot); });
     twins.keys({DownKey}).handSees([] { expectFramed(FileFocus, LevelFileBand, LevelFileSpot); });
