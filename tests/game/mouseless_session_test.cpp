@@ -103,19 +103,24 @@ std::pair<Played, Played> playBoth(const Twins& twins, size_t sameScreens) {
     return {std::move(byHand), std::move(byMouse)};
 }
 
-// The table entry of the player in a level file's bytes, as "NAME score stones".
-std::string tableEntryOf(const std::vector<unsigned char>& levelFile, const char* name) {
+// The player's entry in the table of a level file's bytes: score and
+// stones laid; -1 stones when the table holds no entry of that name.
+struct TableEntry {
+    uint32_t score = 0;
+    int stonesLaid = -1;
+    bool operator==(const TableEntry&) const = default;
+};
+
+TableEntry tableEntryOf(const std::vector<unsigned char>& levelFile, const char* name) {
     TempDir dir;
     writeBytes(dir.file("STO1.LEV"), levelFile);
     const LevelRecord record = readLevelFile(dir.file("STO1.LEV"));
     for (int k = 0; k < HighScoreEntryCount; ++k) {
-        if (std::string(record.name[k], strnlen(record.name[k], HighScoreNameBytes)) != name) {
-            continue;
+        if (std::string(record.name[k], strnlen(record.name[k], HighScoreNameBytes)) == name) {
+            return {record.score[k], record.stonesLaid[k]};
         }
-        return std::string(name) + " " + std::to_string(record.score[k]) + " " +
-               std::to_string(record.stonesLaid[k]);
     }
-    return "";
+    return {};
 }
 
 // The spot where the stone in hand is pointed at a cell with the mouse.
@@ -278,12 +283,12 @@ TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
               (std::vector<std::string>{"STG1.DAT", "STGLAST.DAT", "STINFO.DAT", "STO1.LEV"}));
     EXPECT_TRUE(byKeys.files == byClicks.files);
     EXPECT_EQ(byClicks.files.at("STINFO.DAT"), std::vector<unsigned char>{2});
-    const std::string entry = tableEntryOf(byClicks.files.at("STO1.LEV"), "EVA");
-    EXPECT_NE(entry, "");
-    EXPECT_EQ(tableEntryOf(byKeys.files.at("STO1.LEV"), "EVA"), entry);
+    // The clearing's entry: every stone of the pouch laid.
+    const TableEntry entry = tableEntryOf(byClicks.files.at("STO1.LEV"), "EVA");
+    EXPECT_EQ(entry.stonesLaid, PouchSize);
+    EXPECT_GT(entry.score, 1000u);
+    EXPECT_TRUE(tableEntryOf(byKeys.files.at("STO1.LEV"), "EVA") == entry);
 }
-
-}  // namespace
 
 TEST(MouselessSession, AGamepadPlaysTheMenusTheLevelDialogPlayAndTheInGameMenu) {
     const std::vector<Cell> clearing = clearingOf(1);
@@ -441,3 +446,5 @@ TEST(MouselessSession, FingersLayTheStonesTheClicksLayAndOpenTheInGameMenu) {
     EXPECT_TRUE(byClicks.files.count("STGLAST.DAT") == 1);
     EXPECT_TRUE(byFingers.files == byClicks.files);
 }
+
+}  // namespace
