@@ -124,10 +124,9 @@ bool takeEvent(const InputEvent& event, bool made) {
             if (!made) mouseMovedTo(event.x, event.y);
             Input.pointer.x = event.x;
             Input.pointer.y = event.y;
-            // A made move comes at the same moment as the press that may
-            // follow it, where a hand takes a while between the two: queued
-            // as a state of its own, it reaches the game's position reading
-            // before the press reaches its button reading.
+            // A move that keys or a finger make comes at the same moment as
+            // the press that may follow it: queued, it reaches the reading of
+            // the position before the press does, as a hand's move would.
             if (made && heard(Device::Mouse, event)) queueButtonState(event);
             return Input.listening == Device::Mouse;
         case InputKind::ButtonDown:

@@ -21,7 +21,8 @@ struct Gesture {
 };
 
 // The pixels under the focus frame while it is drawn.
-constexpr int MaxFramePixels = 4 * (ScreenWidth + ScreenHeight + 4);
+constexpr int MaxFramePixels =
+    FocusFrameWidth * 2 * (ScreenWidth + ScreenHeight + 2 * FocusFrameWidth);
 struct SavedPixel {
     int offset;
     uint8_t colour;
@@ -439,10 +440,14 @@ void drawFocusFrame() {
     eraseFocusFrame();
     const int zone = framedZone();
     if (zone < 0 || !readingMouse()) return;
-    const Zone& z = Nav.plan->zones[zone];
+    const Zone& z = Nav.plan->frames != nullptr ? Nav.plan->frames[zone] : Nav.plan->zones[zone];
     uint8_t* screen = platformScreen();
-    drawRing(screen, z.left - 1, z.top - 1, z.right + 1, z.bottom + 1, FocusFrameLight);
-    drawRing(screen, z.left, z.top, z.right, z.bottom, FocusFrameDark);
+    for (int ring = 0; ring < FocusFrameWidth; ++ring) {
+        const int out = FocusFrameWidth - 1 - ring;  // pixels outside the zone
+        const bool edge = ring == 0 || ring == FocusFrameWidth - 1;
+        drawRing(screen, z.left - out, z.top - out, z.right + out, z.bottom + out,
+                 edge ? FocusFrameDark : FocusFrameLight);
+    }
 }
 
 void eraseFocusFrame() {

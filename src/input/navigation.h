@@ -83,6 +83,9 @@ struct FocusPlan {
     int zoneCount = 0;
     // The zone framed first when the pointer is on none of them.
     int firstFocus = 0;
+    // What the frame goes round, one for each zone, where a picture draws
+    // its button larger than the zone (nullptr: the zones themselves).
+    const Zone* frames = nullptr;
     FocusGrid grid{};
     // What cancelling does: the click of the right button where the screen
     // takes it as "back".
@@ -110,9 +113,12 @@ constexpr uint32_t LongPressMs = 500;
 // How far (screen pixels) a finger may wander and still be held still.
 constexpr int TouchSlop = 6;
 
-// The focus frame: a light line just outside the framed zone and a dark
-// line on its edge, in entries of the shared palette (yellow and black).
-constexpr uint8_t FocusFrameLight = 14;
+// The focus frame: four rings of pixels round the framed zone, the
+// innermost on its edge; a light band of two between dark lines, so that
+// it reads on light and dark pictures alike and leaves the button's face
+// clear (entries of the shared palette: white and black).
+constexpr int FocusFrameWidth = 4;
+constexpr uint8_t FocusFrameLight = 15;
 constexpr uint8_t FocusFrameDark = 0;
 
 // The zone the focus frame is on now, -1 when none is shown.

@@ -200,10 +200,13 @@ constexpr Zone LevelUpZone{228, 108, 247, 130};
 // and Page Up by five, as right clicks do. Cancelling is a right click off
 // the zones, which leaves.
 constexpr Zone LevelDialogFocusOrder[] = {LevelOkZone, LevelDownZone, LevelUpZone};
+// The OK button reaches three rows above and below its zone.
+constexpr Zone LevelDialogFrames[] = {{218, 47, 247, 61}, LevelDownZone, LevelUpZone};
 constexpr StepClick LevelDialogSteps[] = {
     {Step::Left, 1, 1}, {Step::Right, 2, 1}, {Step::PageDown, 1, 2}, {Step::PageUp, 2, 2}};
 constexpr FocusPlan LevelDialogFocus{.zones = LevelDialogFocusOrder,
                                      .zoneCount = 3,
+                                     .frames = LevelDialogFrames,
                                      .cancel = {2, LevelDialogX + 6, LevelDialogY + 6},
                                      .stepClicks = LevelDialogSteps,
                                      .stepClickCount = 4};

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# A whole session in a real window, played with the keyboard alone: xdotool
+# presses keys and types the name, and never moves or clicks the mouse. The
+# session (intro, names, a stone set and a board, the rules, the level
+# dialog, level 1 cleared with a save and a load on the way, the result,
+# quitting) and the time the game needs before each key come from
+# steine_keyboard_session_plan, which plays it headless with keys and with
+# clicks and checks that both leave the same files. The real window must
+# leave exactly those files too.
+#
+# Usage: keyboard_window.sh path/to/steine path/to/steine_keyboard_session_plan DATA_DIR
+# Exit status 77 (skipped) without a display or without xdotool.
+set -euo pipefail
+
+readonly Game="${1:?usage: keyboard_window.sh STEINE PLAN_TOOL DATA_DIR}"
+readonly PlanTool="${2:?usage: keyboard_window.sh STEINE PLAN_TOOL DATA_DIR}"
+readonly DataDir="${3:?usage: keyboard_window.sh STEINE PLAN_TOOL DATA_DIR}"
+# shellcheck source=tests/e2e/game_driver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/game_driver.sh"
+readonly ExitLimitSeconds=20
+# Beyond the time the game was busy before a key (its pauses and frames),
+# each key waits this long, and a twentieth of that time more.
+readonly KeyMarginSeconds=0.1
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    echo "skipped: no DISPLAY"
+    exit 77
+fi
+if ! command -v xdotool >/dev/null 2>&1; then
+    echo "skipped: xdotool is not installed"
+    exit 77
+fi
+
+makeScratch steine-keyboard
+
+if ! "$PlanTool" "$DataDir" "$Work/plan"; then
+    echo "FAIL: the session played headless with keys and with clicks did not leave the same files"
+    exit 1
+fi
+echo "the plan: $(wc -l <"$Work/plan/keys.txt") keys"
+
+export XDG_DATA_HOME="$Work/xdg" XDG_CONFIG_HOME="$Work/config"
+UserDir="$XDG_DATA_HOME/steine"
+IntroShotDir="$Work/intro"
+mkdir -p "$UserDir"
+
+"$Game" --data-dir "$DataDir" >"$Work/stdout" 2>"$Work/stderr" &
+GamePid=$!
+
+giveUp() {
+    echo "FAIL: $*"
+    echo "--- stderr of the game:"
+    cat "$Work/stderr" || true
+    exit 1
+}
+
+findGameWindow "$GamePid" || giveUp "no window named Steine appeared"
+timeout 10 xdotool windowfocus --sync "$Window" || giveUp "the window did not take the keyboard focus"
+waitForLastIntroPicture || giveUp "the intro did not settle on its last picture"
+
+first=1
+while read -r busyMs what; do
+    # The intro's time is over: its last picture is up.
+    if [[ "$first" -eq 1 ]]; then
+        first=0
+    else
+        sleep "$(awk -v ms="$busyMs" -v margin="$KeyMarginSeconds" \
+            'BEGIN { printf "%.3f", ms / 1000 * 1.05 + margin }')"
+    fi
+    kill -0 "$GamePid" 2>/dev/null || giveUp "the game ended before the key '$what'"
+    case "$what" in
+        type*)
+            text="${what#type}"
+            text="${text# }"
+            [[ -z "$text" ]] || xdotool type --delay 50 "$text"
+            ;;
+        *)
+            xdotool key "$what"
+            ;;
+    esac
+done <"$Work/plan/keys.txt"
+
+waitForExit || giveUp "the game did not end within $ExitLimitSeconds s after the last key"
+status=0
+wait "$GamePid" || status=$?
+GamePid=""
+[[ "$status" -eq 0 ]] || giveUp "exit status $status, expected 0"
+
+# Exactly the files of the headless sessions, byte for byte.
+failed=0
+for file in "$Work/plan/clicks"/*; do
+    name="$(basename "$file")"
+    if ! cmp -s "$file" "$UserDir/$name"; then
+        echo "FAIL: $name differs from the session played with clicks"
+        failed=1
+    fi
+done
+for file in "$UserDir"/*; do
+    name="$(basename "$file")"
+    [[ -e "$Work/plan/clicks/$name" ]] || {
+        echo "FAIL: the real window left $name, the session played with clicks did not"
+        failed=1
+    }
+done
+[[ "$failed" -eq 0 ]] || giveUp "the real window's files are not those of the session played with clicks"
+echo "the keyboard session in a real window left the files of the session played with clicks"
