@@ -97,11 +97,16 @@ bool ringIs(int left, int top, int right, int bottom, uint8_t colour) {
     return true;
 }
 
+// The ring of pixels `out` pixels outside the zone.
+bool ringOutside(const Zone& zone, int out, uint8_t colour) {
+    return ringIs(zone.left - out, zone.top - out, zone.right + out, zone.bottom + out, colour);
+}
+
 }  // namespace
 
 bool frameDrawnAround(const Zone& zone) {
-    return ringIs(zone.left - 1, zone.top - 1, zone.right + 1, zone.bottom + 1, FocusFrameLight) &&
-           ringIs(zone.left, zone.top, zone.right, zone.bottom, FocusFrameDark);
+    return ringOutside(zone, 3, FocusFrameDark) && ringOutside(zone, 2, FocusFrameLight) &&
+           ringOutside(zone, 1, FocusFrameLight) && ringOutside(zone, 0, FocusFrameDark);
 }
 
 void expectFramed(const FocusPlan& plan, const Zone& zone, Spot spot) {
@@ -114,7 +119,8 @@ void expectFramed(const FocusPlan& plan, const Zone& zone, Spot spot) {
         << "framed: " << shown.left << "," << shown.top << " " << shown.right << ","
         << shown.bottom;
     EXPECT_TRUE(zone.contains(spot.x, spot.y));
-    EXPECT_TRUE(frameDrawnAround(zone));
+    // Round the button as its picture draws it, where that is larger.
+    EXPECT_TRUE(frameDrawnAround(plan.frames != nullptr ? plan.frames[framed] : zone));
 }
 
 void expectNoFrame(const Zone& zone) {

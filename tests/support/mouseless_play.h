@@ -59,8 +59,8 @@ struct CellWalk {
 // The cell the stone in hand points at when the pointer is at the spot.
 Cell cellUnder(Spot spot);
 
-// True when the focus frame is drawn around the zone: a light line one
-// pixel outside it, a dark line on its edge.
+// True when the focus frame is drawn round the zone: a light band two
+// pixels wide between dark lines, the inner line on the zone's edge.
 bool frameDrawnAround(const Zone& zone);
 
 // The zone of the plan that the focus frame is on now shows the frame, and
