@@ -44,7 +44,7 @@ constexpr GameTexts EnglishTexts = {
              {ruleLineY(5), 12, "SUPERSCORE!!!"},
              {RuleMaximumLine.y, 6, "HIGHEST SCORE: 4,294,967,295"}},
         },
-    .ruleGoOnHint = "LEFT CLICK: NEXT   RIGHT CLICK: BACK",
+    .ruleGoOnHint = "CLICK OR RETURN: NEXT   RIGHT CLICK OR ESC: BACK",
     .infoTitle = {"LEVEL ", "  SCORES"},
     .infoTurn = "TURN: ",
     .questions =
@@ -59,7 +59,7 @@ constexpr GameTexts EnglishTexts = {
     .saveChoices = {"QUICK SAVE (ANY LEVEL)", "SAVE FOR THIS LEVEL"},
     .saveNotes = {"THE QUICK SAVE IS ALWAYS OVERWRITTEN,", "WHATEVER THE LEVEL."},
     .loadChoices = {"LOAD QUICK SAVE FROM LEVEL", "LOAD SAVE FOR THIS LEVEL"},
-    .fileWayOut = "RIGHT CLICK: CANCEL",
+    .fileWayOut = "RIGHT CLICK OR ESC: CANCEL",
     .nothingSaved = "NO SAVED GAME FOUND",
     .doneMark = "FINISHED OR OUT",
     .nextPlayer = {"YOUR TURN, ", "!"},
