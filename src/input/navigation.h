@@ -15,7 +15,9 @@
 // for any click) and the other steps do nothing.
 //
 // While the game reads the keyboard (the name entry), keys stay text; the
-// pad's A is Return there and B is Escape, so that a pad gets past a name.
+// pad's A is Return there and B is Escape, and its d-pad spells a name:
+// Up and Down turn a letter through the alphabet, Right goes on to the
+// next, Left rubs one out (events.cpp).
 //
 // A finger moves the pointer while it touches, so the stone in hand follows
 // it; a tap is a left click where the finger lifts; a press held still for

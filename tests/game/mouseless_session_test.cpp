@@ -296,11 +296,16 @@ TEST(MouselessSession, AGamepadPlaysTheMenusTheLevelDialogPlayAndTheInGameMenu) 
     Twins twins;
     CellWalk walk{.pad = true};
 
-    // A ends the intro, and is Return in the name entry.
+    // A ends the intro. The d-pad spells the name (five Ups from A to E,
+    // five Downs from Z to V, one Up for A), A is Return: the second name
+    // declined.
     twins.pad({PadButton::A}).click({160, 100});
-    twins.hand.keys("EVA");
-    twins.pad({PadButton::A, PadButton::A});
+    for (int k = 0; k < 5; ++k) twins.pad({PadButton::Up});
+    twins.pad({PadButton::Right});
+    for (int k = 0; k < 5; ++k) twins.pad({PadButton::Down});
+    twins.pad({PadButton::Right, PadButton::Up, PadButton::A, PadButton::A});
     twins.mouse.keys("EVA\r").keys("\r");
+    twins.bothSee([] { EXPECT_STREQ(Game.PlayerName[1], "EVA"); });
 
     // The level dialog: the d-pad steps by one, the shoulders by five, B
     // leaves with the number shown.

@@ -221,23 +221,41 @@ TEST_F(Navigating, AStepDuringAPauseIsDroppedLikeAClick) {
     EXPECT_EQ(framed, -1);
 }
 
-TEST_F(Navigating, TheNameEntryTakesKeysAsTextAndThePadsAAsReturn) {
+// The key codes the name entry reads from the script.
+std::vector<int> keysRead(std::vector<ScriptAction> script, int count) {
     std::vector<int> codes;
     HeadlessConfig config;
-    config.script = {typeText("E"),
-                     keyPress(DownKey),
-                     keyPress(TabKey),
-                     ::pressPad(PadButton::Up),
-                     ::pressPad(PadButton::A),
-                     ::pressPad(PadButton::B)};
-    runHeadless(config, [&codes] {
+    config.script = std::move(script);
+    runHeadless(config, [&codes, count] {
         resetMouse();
         const FocusScope focus{CrossPlan};
-        for (int i = 0; i < 6; ++i) codes.push_back(readKey());
+        for (int i = 0; i < count; ++i) codes.push_back(readKey());
     });
-    EXPECT_EQ(codes, (std::vector<int>{'E', 0, 80, 9, 13, 27}));
+    return codes;
+}
+
+TEST_F(Navigating, TheNameEntryTakesKeysAsTextAndThePadsAAsReturn) {
+    EXPECT_EQ(
+        keysRead({typeText("E"), keyPress(DownKey), keyPress(TabKey), keyPress(ReturnKey),
+                  ::pressPad(PadButton::Start), ::pressPad(PadButton::A), ::pressPad(PadButton::B)},
+                 7),
+        (std::vector<int>{'E', 0, 80, 9, 13, 13, 27}));
     EXPECT_EQ(framedZone(), -1);
     EXPECT_EQ(pointerState().x, 0);
+}
+
+TEST_F(Navigating, ThePadsDPadSpellsANameLetterByLetter) {
+    // Up types an A and turns it on to B; Right keeps it; Down types a Z
+    // and turns it back to Y; Left rubs the Y out; a key typed in between
+    // starts a new letter as Right does.
+    const std::vector<ScriptAction> script{
+        ::pressPad(PadButton::Up),    ::pressPad(PadButton::Up),
+        ::pressPad(PadButton::Right), ::pressPad(PadButton::Down),
+        ::pressPad(PadButton::Down),  ::pressPad(PadButton::Left),
+        ::pressPad(PadButton::Up),    typeText("X"),
+        ::pressPad(PadButton::Down),  ::pressPad(PadButton::A)};
+    EXPECT_EQ(keysRead(script, 11),
+              (std::vector<int>{'A', 8, 'B', 'Z', 8, 'Y', 8, 'A', 'X', 'Z', 13}));
 }
 
 TEST_F(Navigating, FingerGestures) {
