@@ -37,6 +37,8 @@ struct Twins {
     Script mouse;
     std::vector<uint64_t> handScreens;
     std::vector<uint64_t> mouseScreens;
+    std::vector<Board> handBoards;
+    std::vector<Board> mouseBoards;
 
     // What only one of them does.
     Twins& keys(std::initializer_list<KeyCode> keys) {
@@ -68,10 +70,17 @@ struct Twins {
         mouse.check(check);
         return *this;
     }
-    // Both show the same screen here (one without a focus frame).
+    // Both show the same screen here (one without a focus frame), with the
+    // same stones on the board.
     Twins& sameScreen() {
-        hand.check([this] { handScreens.push_back(screenHash()); });
-        mouse.check([this] { mouseScreens.push_back(screenHash()); });
+        hand.check([this] {
+            handScreens.push_back(screenHash());
+            handBoards.push_back(Game.Board);
+        });
+        mouse.check([this] {
+            mouseScreens.push_back(screenHash());
+            mouseBoards.push_back(Game.Board);
+        });
         return *this;
     }
 };
@@ -100,6 +109,7 @@ std::pair<Played, Played> playBoth(const Twins& twins, size_t sameScreens) {
     EXPECT_EQ(byMouse.end, RunEnd::ProgramExited);
     EXPECT_EQ(twins.handScreens, twins.mouseScreens);
     EXPECT_EQ(twins.mouseScreens.size(), sameScreens);
+    EXPECT_TRUE(twins.handBoards == twins.mouseBoards);
     return {std::move(byHand), std::move(byMouse)};
 }
 
@@ -427,6 +437,11 @@ TEST(MouselessSession, FingersLayTheStonesTheClicksLayAndOpenTheInGameMenu) {
     twins.hand.add(tapAt(MenuBack.x, MenuBack.y)).pause();
     twins.mouse.click(MenuBack);
     tapCell(twins, clearing[5]);
+    twins.bothSee([&clearing] {
+        for (size_t k = 0; k < 6; ++k) {
+            EXPECT_NE(Game.Board[clearing[k].column * BoardRows + clearing[k].row], 0) << k;
+        }
+    });
 
     // A tap of two fingers opens it too: the working file saved, the level
     // information left with a long press, then play left.
