@@ -346,12 +346,6 @@ void takeStep(Step step, uint64_t timeMs, bool heard) {
         if (step == Step::Choose) notePressAt(timeMs);
         return;
     }
-    // After the mouse (or a finger) moved, the keys go on from the zone it
-    // was left on.
-    if (!Nav.shown && Nav.plan != nullptr) {
-        const int under = zoneUnderPointer(*Nav.plan);
-        if (under >= 0) Nav.focus = under;
-    }
     Nav.shown = true;
     if (step == Step::Cancel) {
         if (Nav.plan != nullptr) makePlannedClick(Nav.plan->cancel, timeMs);
@@ -403,9 +397,9 @@ void takeFinger(const InputEvent& event) {
             if (g.fingers == 0) break;
             if (--g.fingers > 0) break;
             if (g.clicked) break;
-            // Two fingers, or one held still long enough, are the right button.
-            const bool held = g.still && event.timeMs - g.downMs >= LongPressMs;
-            if (g.twoFingers || held) {
+            // A second finger, or one held still long enough (the reading
+            // that was due then has not come yet), is the right button.
+            if (g.twoFingers || (g.still && event.timeMs - g.downMs >= LongPressMs)) {
                 makePlannedClick(PlannedClick{RightClick}, event.timeMs);
             } else {
                 makeClick(LeftClick, event.x, event.y, event.timeMs);

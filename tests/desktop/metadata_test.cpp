@@ -1,6 +1,7 @@
 // What the desktop's metadata says of the game against what the program
 // offers: the AppStream file's languages are the game's, its controls are
-// the devices the game is played with, and the English descriptions there
+// the devices the game is played with (what the backend and the input
+// layer make of them), and the English descriptions there
 // and in the Debian package name every language.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "input/navigation.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_language.h"
 
 namespace {
@@ -60,11 +63,40 @@ std::string handledEvents() {
     return text;
 }
 
+// True when the keys the backend gives for the arrows, Return and Escape
+// move, choose and cancel where the game waits for a click: the keyboard
+// then plays, instead of only typing names.
+bool keysPlay() {
+    const struct {
+        SDL_Keycode sym;
+        SDL_Scancode scancode;
+        Step step;
+    } keys[] = {
+        {SDLK_UP, SDL_SCANCODE_UP, Step::Up},
+        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, Step::Right},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, Step::Choose},
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, Step::Cancel},
+    };
+    for (const auto& key : keys) {
+        SDL_KeyboardEvent press{};
+        press.type = SDL_KEYDOWN;
+        press.keysym.sym = key.sym;
+        press.keysym.scancode = key.scancode;
+        InputEvent event;
+        Step step;
+        if (!sdlKeyEvent(press, &event) || !stepOfKey(event.character, event.scanCode, &step) ||
+            step != key.step) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST(Metainfo, ControlsAreTheDevicesThatPlay) {
-    // Play reads the mouse alone; the keyboard only types names, so it is
-    // no control to play with. A game controller or touch becomes one when
-    // the backend handles its events.
+    // The mouse plays; the keyboard when its keys make the game's steps; a
+    // game controller or touch when the backend handles their events.
     std::set<std::string> playing = {"pointing"};
+    if (keysPlay()) playing.insert("keyboard");
     const std::string events = handledEvents();
     const std::regex gamepad(R"(case SDL_(CONTROLLER|JOY)[A-Z]*BUTTON)");
     const std::regex touch(R"(case SDL_FINGER(DOWN|UP))");
@@ -79,8 +111,12 @@ TEST(Metainfo, ControlsAreTheDevicesThatPlay) {
         }
     }
     EXPECT_EQ(listed, playing);
-    EXPECT_EQ(valuesIn(xml, "recommends", "control").count("pointing"), 1u)
-        << "without a pointing device the game cannot be played";
+    // A player needs either of the mouse and the keyboard to play the
+    // whole game comfortably; a pad or a touch screen also does.
+    EXPECT_EQ(valuesIn(xml, "recommends", "control"),
+              (std::set<std::string>{"pointing", "keyboard"}));
+    EXPECT_TRUE(valuesIn(xml, "requires", "control").empty())
+        << "no single device is needed to play";
 }
 
 TEST(Metainfo, EnglishDescriptionsNameEveryLanguage) {

@@ -1,6 +1,7 @@
 # Shell functions that drive the real game in a real window with xdotool:
-# clicks at screen pixels through the letterbox mapping, F12 screenshots, the
-# wait for the intro's last picture and for the game's exit. Sourced by the
+# clicks at screen pixels through the letterbox mapping, keys pressed one
+# by one, F12 screenshots, the wait for the intro's last picture and for the
+# game's exit. Sourced by the
 # scripts that run the game (the real-window test, the install test, the
 # README screenshot).
 #
@@ -78,6 +79,27 @@ clickAt() {
     xdotool mousemove --window "$Window" "${point[@]}"
     sleep 0.2
     xdotool click 1
+}
+
+# A pause after each key that pressKeys presses: long enough for the game
+# to answer one step (a move of the focus frame, a click, the next screen
+# drawn) before the next comes.
+KeyPauseSeconds="${KeyPauseSeconds:-0.4}"
+
+# Presses the keys named (xdotool's key names: Return, Tab, shift+Tab,
+# Home, Left, KP_Up, ...) one after the other, each a step of its own.
+pressKeys() {
+    local key
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep "$KeyPauseSeconds"
+    done
+}
+
+# Types the text $1 into the name entry and ends it with Return.
+typeLine() {
+    xdotool type --delay 50 "$1"
+    xdotool key Return
 }
 
 # Presses F12 and waits until the screenshot file is complete. Prints its

@@ -18,9 +18,14 @@ readonly DataDir="${3:?usage: keyboard_window.sh STEINE PLAN_TOOL DATA_DIR}"
 # shellcheck source=tests/e2e/game_driver.sh
 source "$(dirname "${BASH_SOURCE[0]}")/game_driver.sh"
 readonly ExitLimitSeconds=20
-# Beyond the time the game was busy before a key (its pauses and frames),
-# each key waits this long, and a twentieth of that time more.
-readonly KeyMarginSeconds=0.1
+# A key that follows a time the game was busy (its pauses and frames, as
+# the plan measured them) waits that time, a quarter more, and this much: a
+# key that comes while the game pauses is dropped, as a click would be. Keys
+# in one and the same wait only keep a small distance.
+readonly BusyMarginSeconds=0.4
+readonly KeyGapSeconds=0.06
+# Where a failed run leaves the screen it ended on.
+readonly FailureShot="${STEINE_E2E_FAILURE_SHOT:-$PWD/keyboard_window_failure.png}"
 
 if [[ -z "${DISPLAY:-}" ]]; then
     echo "skipped: no DISPLAY"
@@ -49,6 +54,9 @@ GamePid=$!
 
 giveUp() {
     echo "FAIL: $*"
+    if kill -0 "$GamePid" 2>/dev/null && shot="$(takeScreenshot)"; then
+        cp "$shot" "$FailureShot" && echo "the screen it ended on: $FailureShot"
+    fi
     echo "--- stderr of the game:"
     cat "$Work/stderr" || true
     exit 1
@@ -58,16 +66,15 @@ findGameWindow "$GamePid" || giveUp "no window named Steine appeared"
 timeout 10 xdotool windowfocus --sync "$Window" || giveUp "the window did not take the keyboard focus"
 waitForLastIntroPicture || giveUp "the intro did not settle on its last picture"
 
-first=1
+count=0
 while read -r busyMs what; do
-    # The intro's time is over: its last picture is up.
-    if [[ "$first" -eq 1 ]]; then
-        first=0
-    else
-        sleep "$(awk -v ms="$busyMs" -v margin="$KeyMarginSeconds" \
-            'BEGIN { printf "%.3f", ms / 1000 * 1.05 + margin }')"
+    count=$((count + 1))
+    # The first key's wait is the intro's, over once its last picture is up.
+    if [[ "$count" -gt 1 ]]; then
+        sleep "$(awk -v ms="$busyMs" -v busy="$BusyMarginSeconds" -v gap="$KeyGapSeconds" \
+            'BEGIN { printf "%.3f", (ms > 0 ? ms / 1000 * 1.25 + busy : gap) }')"
     fi
-    kill -0 "$GamePid" 2>/dev/null || giveUp "the game ended before the key '$what'"
+    kill -0 "$GamePid" 2>/dev/null || giveUp "the game ended before key $count, '$what'"
     case "$what" in
         type*)
             text="${what#type}"

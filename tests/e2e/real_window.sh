@@ -4,15 +4,18 @@
 # the main menu's quit zone and the "yes" of the quit question, and checks
 # what the run leaves behind: exit status 0, the closing line on stdout, the
 # progress file holding the level, and an F12 screenshot in the user
-# directory. Runs three times: without a progress file (level 1), with one
-# holding level 17, and in English (--language en), which ends with the
-# English closing line.
+# directory. With the mouse it runs four times: without a progress file
+# (level 1), with one holding level 17, in English (--language en), which
+# ends with the English closing line, and with a progress file that cannot
+# be written. With the keys it runs once, without a progress file, and
+# touches no mouse: every click is a key.
 #
-# Usage: real_window.sh path/to/steine
+# Usage: real_window.sh path/to/steine [mouse|keys]   (default: mouse)
 # Exit status 77 (skipped) without a display or without xdotool.
 set -euo pipefail
 
-readonly Game="${1:?usage: real_window.sh path/to/steine}"
+readonly Game="${1:?usage: real_window.sh path/to/steine [mouse|keys]}"
+readonly Controls="${2:-mouse}"
 # shellcheck source=tests/e2e/game_driver.sh
 source "$(dirname "${BASH_SOURCE[0]}")/game_driver.sh"
 # Zones in screen pixels: the middle of the screen (any click leaves the
@@ -21,6 +24,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/game_driver.sh"
 readonly -a IntroClick=(160 100)
 readonly -a QuitZone=(270 155)
 readonly -a YesArea=(39 175)
+# The same clicks made by keys, in xdotool's key names: Return leaves the
+# intro (a screen that waits for any click takes it); in the main menu the
+# keypad's Home (Num Lock off) frames the first button (start), Tab goes on
+# to the rules, the level choice, quit and the first stone set, Shift+Tab
+# back onto quit (a Shift+Tab taken for a Tab would choose the second stone
+# set), and Return chooses; the quit question frames "no" first, and Left
+# goes onto "yes".
+readonly -a IntroKeys=(Return)
+readonly -a QuitKeys=(KP_Home Tab Tab Tab Tab shift+Tab Return)
+readonly -a YesKeys=(Left Return)
 readonly ExitLimitSeconds=20
 readonly ClosingLine=$'DANKE F\xc3\x9cR IHR INTERESSE AN DIESEM KELVARION-GAME'
 readonly EnglishClosingLine='THANK YOU FOR PLAYING THIS KELVARION GAME'
@@ -94,12 +107,13 @@ logStep() {
 # (empty: the size the game opens with); $5 the language option's value
 # (empty: none, German); $6, when "blocked", puts a directory where the
 # progress file goes, so that its write at the end fails and the game tells
-# the player in a notice that waits for a click.
+# the player in a notice that waits for a click; $7, when "keys", plays by
+# keys alone.
 runVariant() {
     Variant="$1"
     VariantStart="$(secondsNow)"
     local storedLevel="$2" expectedLevel="$3" windowSize="$4" language="${5:-}" status=0
-    local progress="${6:-}"
+    local progress="${6:-}" controls="${7:-mouse}"
     local screenshot stored closingLine="$ClosingLine"
     local -a options=()
     if [[ -n "$language" ]]; then
@@ -140,20 +154,27 @@ runVariant() {
         return
     fi
     logStep "the intro shows its last picture"
-    clickAt "${IntroClick[@]}"
+    if [[ "$controls" == keys ]]; then
+        pressKeys "${IntroKeys[@]}"
+    else
+        clickAt "${IntroClick[@]}"
+    fi
 
     # The first name, then Enter alone declines a second player. Keys wait
     # in the game's queue until the entry reads them.
     sleep 0.5
-    xdotool type --delay 50 "ANNA"
-    xdotool key Return
+    typeLine "ANNA"
     sleep 1.5
     xdotool key Return
 
     # The main menu: quit, and confirm.
     sleep 1.5
     logStep "main menu: quit"
-    clickAt "${QuitZone[@]}"
+    if [[ "$controls" == keys ]]; then
+        pressKeys "${QuitKeys[@]}"
+    else
+        clickAt "${QuitZone[@]}"
+    fi
     sleep 1
     if ! screenshot="$(takeScreenshot)"; then
         fail "F12 wrote no screenshot into $UserDir"
@@ -161,7 +182,11 @@ runVariant() {
         fail "the screenshot $screenshot is not a PNG file"
     fi
     logStep "the quit question: yes"
-    clickAt "${YesArea[@]}"
+    if [[ "$controls" == keys ]]; then
+        pressKeys "${YesKeys[@]}"
+    else
+        clickAt "${YesArea[@]}"
+    fi
     if [[ "$progress" == blocked ]]; then
         sleep 1.5
         if ! kill -0 "$GamePid" 2>/dev/null; then
@@ -211,10 +236,21 @@ runVariant() {
 
 # The second run also makes the window wider than 4:3, so that the picture
 # has bars at its sides and every click goes through the letterbox mapping.
-runVariant "first-start" "" 1 ""
-runVariant "stored-level-17" 17 17 "1100x600"
-runVariant "english" "" 1 "" en
-runVariant "progress-not-kept" "" 1 "" "" blocked
+case "$Controls" in
+    mouse)
+        runVariant "first-start" "" 1 ""
+        runVariant "stored-level-17" 17 17 "1100x600"
+        runVariant "english" "" 1 "" en
+        runVariant "progress-not-kept" "" 1 "" "" blocked
+        ;;
+    keys)
+        runVariant "keys-alone" "" 1 "" "" "" keys
+        ;;
+    *)
+        echo "FAIL: controls '$Controls' are neither mouse nor keys"
+        exit 1
+        ;;
+esac
 
 if ((Failures > 0)); then
     echo "$Failures failure(s)"

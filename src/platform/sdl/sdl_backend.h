@@ -76,7 +76,9 @@ struct WindowGeometry {
 // picture (the bars, or beyond the window while a button is held) reads the
 // nearest edge pixel.
 void screenPixelAt(int windowX, int windowY, const WindowGeometry& window, int* x, int* y);
-// The same for the game's window as it is now.
+// The game's window as it is now (all zero without one).
+WindowGeometry sdlWindowGeometry();
+// The screen pixel under a point of the game's window as it is now.
 void sdlScreenPoint(int windowX, int windowY, int16_t* x, int16_t* y);
 // Shows or hides the system cursor as the game last asked.
 void sdlApplyCursor();
@@ -92,6 +94,79 @@ bool sdlKeyEvent(const SDL_KeyboardEvent& key, InputEvent* event);
 // Converts typed text (UTF-8) to key events of code page 437 codes, passing
 // each to `queue`.
 void sdlTextEvents(const char* utf8, void (*queue)(const InputEvent&));
+
+// ---- gamepad (sdl_gamepad.cpp) --------------------------------------------
+
+// A direction held on a pad, pressed again while it stays held: first after
+// PadRepeatFirstMs, then every PadRepeatMs.
+constexpr uint64_t PadRepeatFirstMs = 400;
+constexpr uint64_t PadRepeatMs = 150;
+// The left stick counts as pushed once its stronger axis reaches
+// StickPushed, and as let go once that axis falls below StickReleased.
+constexpr int StickPushed = 16000;
+constexpr int StickReleased = 8000;
+
+struct HeldDirection {
+    bool held = false;
+    PadButton direction = PadButton::Up;
+    uint64_t repeatMs = 0;  // when it is pressed again
+};
+// The direction is pressed at `nowMs` and held from then on.
+void holdDirection(HeldDirection& held, PadButton direction, uint64_t nowMs);
+// The direction held is let go, if it is `direction`.
+void releaseDirection(HeldDirection& held, PadButton direction);
+// True (and the direction in `press`) when the held direction is due to be
+// pressed again at `nowMs`; the next repeat is then due PadRepeatMs later.
+bool repeatDue(HeldDirection& held, uint64_t nowMs, PadButton* press);
+
+// The left stick of one pad: its axes as last reported, and the d-pad
+// direction it holds while pushed.
+struct Stick {
+    int x = 0;
+    int y = 0;
+    HeldDirection held;
+};
+// The stick's axes moved to (x, y) (SDL's range, y growing downwards) at
+// `nowMs`. True (and the d-pad direction in `press`) when that pushes it
+// anew in a direction, the one of its stronger axis: one press per push,
+// and repeats while it stays pushed.
+bool stickMoved(Stick& stick, int x, int y, uint64_t nowMs, PadButton* press);
+
+// Opens the pads present (the window opened) and closes them all (it closed).
+void sdlOpenGamepads();
+void sdlCloseGamepads();
+// Handles a pad event of SDL's (a button, an axis, a pad plugged in or
+// out); false for any other event.
+bool sdlGamepadEvent(const SDL_Event& event, void (*queue)(const InputEvent&));
+// Queues the presses of held directions that are due at `nowNs`, and
+// returns when the next is due (UINT64_MAX: none is held).
+uint64_t sdlPadRepeats(uint64_t nowNs, void (*queue)(const InputEvent&));
+
+// ---- touch (sdl_touch.cpp) -------------------------------------------------
+
+// The screen pixel under a finger at (fingerX, fingerY), each 0..1 of the
+// window (SDL's finger coordinates); like the pointer, a finger beyond the
+// picture reads the nearest edge pixel.
+void fingerScreenPixel(float fingerX, float fingerY, const WindowGeometry& window, int* x, int* y);
+
+// The fingers on the screen, each by the small index the game sees: the
+// lowest one free when it touches.
+constexpr int FingerSlots = 10;
+struct Fingers {
+    bool used[FingerSlots] = {};
+    SDL_TouchID touch[FingerSlots] = {};
+    SDL_FingerID finger[FingerSlots] = {};
+};
+// The index of a finger that touches (`claim`: a new one takes a free
+// index); -1 when it is not on the screen, or ten already are.
+int fingerIndex(Fingers& fingers, SDL_TouchID touch, SDL_FingerID finger, bool claim);
+void releaseFinger(Fingers& fingers, int index);
+
+// Handles SDL's finger events; false for any other event.
+bool sdlTouchEvent(const SDL_Event& event, void (*queue)(const InputEvent&));
+// The window lost the touches (it lost the focus or closed): every finger
+// on it is cancelled, without a click.
+void sdlCancelFingers(void (*queue)(const InputEvent&));
 
 // ---- time (sdl_time.cpp) ---------------------------------------------------
 

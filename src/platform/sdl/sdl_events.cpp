@@ -1,8 +1,8 @@
 // The one place where SDL events become the game's events: pointer,
-// buttons, key codes and quit requests, each with the time it was taken
-// from SDL. Window keys and redraws are handled here. Also the waiting for
-// events, which shows what the game drew and keeps its polling loops from
-// burning a processor core.
+// buttons, key codes, pad presses, fingers and quit requests, each with the
+// time it was taken from SDL. Window keys and redraws are handled here. Also
+// the waiting for events, which shows what the game drew and keeps its
+// polling loops from burning a processor core.
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -20,6 +20,8 @@ constexpr uint64_t IdleWaitNs = 100 * NsPerMs;
 constexpr size_t QueueCapacity = 256;
 
 std::deque<InputEvent> Queue;
+// When a direction held on a pad presses again (UINT64_MAX: none is held).
+uint64_t PadRepeatNs = UINT64_MAX;
 
 // New input holds presenting back: the two looks that find the queue empty
 // after it (the game reads the position and the buttons with two readings,
@@ -91,10 +93,13 @@ void handleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_MOUSEMOTION:
+            // A finger is followed as a finger, never as the mouse too.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             queueEvent(pointerEvent(InputKind::PointerMoved, event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             const int bit = buttonBit(event.button.button);
             if (bit == 0) break;
             const InputKind kind =
@@ -121,11 +126,16 @@ void handleEvent(const SDL_Event& event) {
                     queueEvent(changed);
                     break;
                 }
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // The touches now belong to another window.
+                    sdlCancelFingers(queueEvent);
+                    break;
                 default:
                     break;
             }
             break;
         default:
+            if (!sdlGamepadEvent(event, queueEvent)) sdlTouchEvent(event, queueEvent);
             break;
     }
 }
@@ -146,13 +156,19 @@ uint64_t deadlineNs(uint64_t deadlineMs, uint64_t callNs) {
 }  // namespace
 
 void sdlPumpEvents() {
-    if (sdlWindow() == nullptr) return;
+    if (sdlWindow() == nullptr) {
+        PadRepeatNs = UINT64_MAX;  // the pads closed with the window
+        return;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handleEvent(event);
+    PadRepeatNs = sdlPadRepeats(sdlNowNs(), queueEvent);
 }
 
 void sdlWaitUntil(uint64_t deadlineNs) {
     uint64_t now = sdlNowNs();
+    // A direction held on a pad wakes the wait when it is to press again.
+    deadlineNs = std::min(deadlineNs, std::max(PadRepeatNs, now + NsPerMs));
     if (now >= deadlineNs) return;
     uint64_t remaining = std::min(deadlineNs - now, IdleWaitNs);
     if (sdlWindow() != nullptr && remaining >= NsPerMs) {

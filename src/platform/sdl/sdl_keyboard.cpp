@@ -1,6 +1,11 @@
 // The keyboard for the SDL backend: key presses and typed text as the key
 // codes of the PC keyboard. Typed characters come as their code page 437
 // codes; keys without a character as 0 followed by their scan code.
+//
+// The numeric keypad's 8, 2, 4, 6, 7, 1, 9 and 3 always give the arrows',
+// Home's, End's and the page keys' scan codes, whatever Num Lock says: with
+// Num Lock on their digits come as text as well (the name entry takes the
+// digit, the board and the screens the step).
 #include "platform/common/cp437.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -30,8 +35,36 @@ int extendedScanCode(SDL_Keycode code) {
             return 75;
         case SDLK_RIGHT:
             return 77;
+        case SDLK_APPLICATION:
+        case SDLK_MENU:
+            return 93;
         default:
             if (code >= SDLK_F1 && code <= SDLK_F10) return 59 + (code - SDLK_F1);
+            return 0;
+    }
+}
+
+// The scan code of a keypad key that moves, or 0: the key's place on the
+// keyboard, not what Num Lock makes of it.
+int keypadScanCode(SDL_Scancode key) {
+    switch (key) {
+        case SDL_SCANCODE_KP_8:
+            return 72;
+        case SDL_SCANCODE_KP_2:
+            return 80;
+        case SDL_SCANCODE_KP_4:
+            return 75;
+        case SDL_SCANCODE_KP_6:
+            return 77;
+        case SDL_SCANCODE_KP_7:
+            return 71;
+        case SDL_SCANCODE_KP_1:
+            return 79;
+        case SDL_SCANCODE_KP_9:
+            return 73;
+        case SDL_SCANCODE_KP_3:
+            return 81;
+        default:
             return 0;
     }
 }
@@ -68,7 +101,8 @@ bool sdlKeyEvent(const SDL_KeyboardEvent& key, InputEvent* event) {
             *event = keyEvent(8);
             return true;
         case SDLK_TAB:
-            *event = keyEvent(9);
+            // Shift+Tab has no character: 0 and scan code 15.
+            *event = (key.keysym.mod & KMOD_SHIFT) != 0 ? keyEvent(0, 15) : keyEvent(9);
             return true;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -79,6 +113,11 @@ bool sdlKeyEvent(const SDL_KeyboardEvent& key, InputEvent* event) {
             return true;
         default:
             break;
+    }
+    const int keypad = keypadScanCode(key.keysym.scancode);
+    if (keypad != 0) {
+        *event = keyEvent(0, keypad);
+        return true;
     }
     const int scan = extendedScanCode(key.keysym.sym);
     if (scan == 0) return false;

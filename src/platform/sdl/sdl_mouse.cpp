@@ -32,19 +32,22 @@ void screenPixelAt(int windowX, int windowY, const WindowGeometry& window, int* 
         ScreenHeight - 1);
 }
 
-void sdlScreenPoint(int windowX, int windowY, int16_t* x, int16_t* y) {
-    *x = 0;
-    *y = 0;
-    SDL_Window* window = sdlWindow();
-    if (window == nullptr) return;
+WindowGeometry sdlWindowGeometry() {
     WindowGeometry geometry;
+    SDL_Window* window = sdlWindow();
+    if (window == nullptr) return geometry;
     SDL_GetWindowSize(window, &geometry.width, &geometry.height);
     // On a scaled desktop the window's pixels outnumber its coordinates.
     SDL_GetWindowSizeInPixels(window, &geometry.pixelWidth, &geometry.pixelHeight);
     geometry.picture = pictureRect(geometry.pixelWidth, geometry.pixelHeight);
+    return geometry;
+}
+
+void sdlScreenPoint(int windowX, int windowY, int16_t* x, int16_t* y) {
     int screenX = 0;
     int screenY = 0;
-    screenPixelAt(windowX, windowY, geometry, &screenX, &screenY);
+    // Without a window (a zero geometry) the point is (0, 0).
+    screenPixelAt(windowX, windowY, sdlWindowGeometry(), &screenX, &screenY);
     *x = static_cast<int16_t>(screenX);
     *y = static_cast<int16_t>(screenY);
 }

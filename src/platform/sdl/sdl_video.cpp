@@ -151,6 +151,9 @@ void closeWindow() {
     Window = nullptr;
     CoversDisplay = false;
     TargetSurface = nullptr;
+    // The pads and the fingers on the window go with it.
+    sdlCloseGamepads();
+    sdlCancelFingers(sdlQueueEvent);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -189,6 +192,9 @@ void openWindow() {
         ExitHookInstalled = true;
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Fingers come as fingers alone (sdl_touch.cpp): a touch made into a
+    // mouse click as well would click twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) cannotOpen("video");
     refuseInvisibleDisplay();
     // On X11 the window surface is a shared-memory image that the server
@@ -222,6 +228,7 @@ void openWindow() {
     TargetSurface = nullptr;
     sdlMouseWindowOpened();
     SDL_StartTextInput();
+    sdlOpenGamepads();
 }
 
 // Prepares drawing into `surface` when it is not the one of the last present.
