@@ -17,6 +17,9 @@ constexpr int ReadingsPerState = 2;
 constexpr int KeyQueueCapacity = 256;
 constexpr int PadReturn = 13;
 constexpr int PadEscape = 27;
+constexpr int PadBackspace = 8;
+constexpr int FirstLetter = 'A';
+constexpr int LastLetter = 'Z';
 
 struct Devices {
     MouseReading pointer;  // where the pointer is and what is held now
@@ -29,6 +32,7 @@ struct Devices {
     int keyQueue[KeyQueueCapacity] = {};
     int keyHead = 0;
     int keyCount = 0;
+    int padLetter = 0;  // the letter the pad's d-pad turns in the name entry, 0: none
 
     Device listening = Device::Nothing;
     uint64_t listeningSinceMs = 0;
@@ -108,6 +112,45 @@ bool queueKeys(const int* codes, int count) {
     return true;
 }
 
+// The pad in the name entry, so that a pad alone gets past a name: A is
+// Return and B Escape; Up and Down turn the letter the pad typed last
+// through the alphabet (the first Up types an A, the first Down a Z), Right
+// keeps it and goes on to a new one, Left rubs the last character out.
+bool typeWithPad(PadButton button) {
+    int& letter = Input.padLetter;
+    switch (button) {
+        case PadButton::A:
+            letter = 0;
+            return queueKeys(&PadReturn, 1);
+        case PadButton::B:
+            letter = 0;
+            return queueKeys(&PadEscape, 1);
+        case PadButton::Up:
+        case PadButton::Down: {
+            const bool up = button == PadButton::Up;
+            if (letter == 0) {
+                letter = up ? FirstLetter : LastLetter;
+                return queueKeys(&letter, 1);
+            }
+            if (up) {
+                letter = letter == LastLetter ? FirstLetter : letter + 1;
+            } else {
+                letter = letter == FirstLetter ? LastLetter : letter - 1;
+            }
+            const int codes[2] = {PadBackspace, letter};
+            return queueKeys(codes, 2);
+        }
+        case PadButton::Right:
+            letter = 0;
+            return true;
+        case PadButton::Left:
+            letter = 0;
+            return queueKeys(&PadBackspace, 1);
+        default:
+            return false;
+    }
+}
+
 void quitRequested() {
     // The handler itself waits and polls while it ends the program.
     if (Input.quitting) return;
@@ -149,6 +192,7 @@ bool takeEvent(const InputEvent& event, bool made) {
         }
         case InputKind::Key: {
             if (heard(Device::Keys, event)) {
+                Input.padLetter = 0;
                 if (event.character != 0) {
                     const int code = event.character;
                     return queueKeys(&code, 1);
@@ -163,12 +207,7 @@ bool takeEvent(const InputEvent& event, bool made) {
             return heard(Device::Mouse, event);
         }
         case InputKind::PadPressed: {
-            if (heard(Device::Keys, event)) {
-                // Return and Escape, so that a pad gets past the name entry.
-                if (event.padButton == PadButton::A) return queueKeys(&PadReturn, 1);
-                if (event.padButton == PadButton::B) return queueKeys(&PadEscape, 1);
-                return false;
-            }
+            if (heard(Device::Keys, event)) return typeWithPad(event.padButton);
             takeStep(stepOfPadButton(event.padButton), event.timeMs, heard(Device::Mouse, event));
             return heard(Device::Mouse, event);
         }
@@ -201,6 +240,8 @@ bool nextPlatformEvent(InputEvent& event, uint64_t deadlineMs) {
 void startReading(Device device) {
     const uint64_t now = platformNowMs();
     followClock(now);
+    // The game reads clicks again: the name the pad spelt is done.
+    if (device == Device::Mouse) Input.padLetter = 0;
     if (Input.listening != device) {
         stopListening();
         Input.listening = device;

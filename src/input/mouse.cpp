@@ -93,7 +93,8 @@ int16_t waitForClick() {
 }
 
 int16_t waitForAnyClick() {
-    static constexpr FocusPlan AnyClick{};
+    // Cancelling is the right button, which ends such a screen as well.
+    static constexpr FocusPlan AnyClick{.cancel = {RightButton}};
     const FocusScope focus{AnyClick};
     return waitForClick();
 }

@@ -49,7 +49,8 @@ void waitForButtonsUp();
 int16_t waitForClick();
 
 // waitForClick on a screen that any click ends: keys, the pad and a finger
-// choose where the pointer is, whatever screen lies under this one.
+// choose where the pointer is, whatever screen lies under this one, and
+// cancelling (Escape, B, Start) is the right button there.
 int16_t waitForAnyClick();
 
 // Pointer values and state back to program start (neither shown nor hidden).

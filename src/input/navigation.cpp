@@ -346,6 +346,12 @@ void takeStep(Step step, uint64_t timeMs, bool heard) {
         if (step == Step::Choose) notePressAt(timeMs);
         return;
     }
+    // After the mouse (or a finger) moved, the keys go on from the zone it
+    // was left on.
+    if (!Nav.shown && Nav.plan != nullptr) {
+        const int under = zoneUnderPointer(*Nav.plan);
+        if (under >= 0) Nav.focus = under;
+    }
     Nav.shown = true;
     if (step == Step::Cancel) {
         if (Nav.plan != nullptr) makePlannedClick(Nav.plan->cancel, timeMs);

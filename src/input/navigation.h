@@ -15,7 +15,9 @@
 // for any click) and the other steps do nothing.
 //
 // While the game reads the keyboard (the name entry), keys stay text; the
-// pad's A is Return there and B is Escape, so that a pad gets past a name.
+// pad's A is Return there and B is Escape, and its d-pad spells a name:
+// Up and Down turn a letter through the alphabet, Right goes on to the
+// next, Left rubs one out (events.cpp).
 //
 // A finger moves the pointer while it touches, so the stone in hand follows
 // it; a tap is a left click where the finger lifts; a press held still for
@@ -23,7 +25,8 @@
 //
 // Steps and taps follow the same rule as clicks: one that comes while the
 // game does not read the mouse is dropped (events.h). The focus frame shows
-// from the first step on, and goes when the mouse moves.
+// from the first step on, and goes when the mouse moves; the next step then
+// starts from the zone the mouse left the pointer on.
 #pragma once
 
 #include <cstdint>

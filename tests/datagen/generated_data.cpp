@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <utility>
 
-#include "datagen/datagen.h"
 #include "datagen/levels.h"
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
@@ -14,54 +11,9 @@
 #include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 
-namespace {
-
-struct Generated {
-    std::string dir;
-    std::string solutions;
-    LevelSet levels;  // empty when the test run generated the data
-};
-
-// The data that the test run generated once (STEINE_GENERATED_DATA names
-// the directory that holds it as "data", its clearings as
-// "solutions.txt"); without it,
-// generated once for this program into a directory removed when it ends.
-const Generated& generated() {
-    static const Generated data = [] {
-        Generated made;
-        const char* shared = std::getenv("STEINE_GENERATED_DATA");
-        if (shared != nullptr && shared[0] != '\0') {
-            made.dir = std::string(shared) + "/data";
-            const std::vector<unsigned char> text =
-                readBytes(std::string(shared) + "/solutions.txt");
-            made.solutions.assign(text.begin(), text.end());
-            if (made.solutions.empty()) std::abort();
-            return made;
-        }
-        static TempDir own;
-        LevelSet levels;
-        if (!generateAllData(own.path, &levels)) std::abort();
-        made.dir = own.path;
-        made.solutions = solutionLines(levels);
-        made.levels = std::move(levels);
-        return made;
-    }();
-    return data;
-}
-
-}  // namespace
-
-const std::string& generatedDir() {
-    return generated().dir;
-}
-
-const std::string& generatedSolutionLines() {
-    return generated().solutions;
-}
-
 const LevelSet& generatedLevelSet() {
     static const LevelSet levels =
-        generated().levels.levels.empty() ? chooseLevelSet() : generated().levels;
+        levelSetGeneratedHere() == nullptr ? chooseLevelSet() : *levelSetGeneratedHere();
     return levels;
 }
 

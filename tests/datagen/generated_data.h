@@ -1,6 +1,6 @@
-// The data the generator wrote once for the test run (or, for a test
-// program run by hand, once for it into a temporary directory), and the
-// generated pictures read back through the game's own loaders.
+// The generated data of the test run (support/generated_levels.h), its
+// level set, and the generated pictures read back through the game's own
+// loaders.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +13,7 @@
 
 #include "gfx/palette.h"
 #include "platform/platform.h"
-
-struct LevelSet;
-
-// The directory holding one complete generated data set.
-const std::string& generatedDir();
-
-// The clearing of every level of that data set, as the generator's
-// --solutions file holds them.
-const std::string& generatedSolutionLines();
+#include "support/generated_levels.h"
 
 // The level set the generator chooses for that data set (the same on every
 // run; chosen again, at the cost of solving every level, when the test run

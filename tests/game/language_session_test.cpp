@@ -20,6 +20,7 @@
 #include "rules/placement.h"
 #include "support/game_data.h"
 #include "support/game_script.h"
+#include "support/play_support.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -110,20 +111,6 @@ const std::string& sessionDataDir() {
     }();
     (void)written;
     return dir.path;
-}
-
-// FNV-1a over the screen and the display palette: what the player sees.
-uint64_t screenHash() {
-    uint64_t hash = 14695981039346656037ull;
-    auto mix = [&hash](const uint8_t* bytes, size_t size) {
-        for (size_t k = 0; k < size; ++k) {
-            hash ^= bytes[k];
-            hash *= 1099511628211ull;
-        }
-    };
-    mix(platformScreen(), ScreenBytes);
-    mix(headlessDisplayPalette(), 768);
-    return hash;
 }
 
 // Stones of level 1 laid one after the other on cells the rule accepts, up

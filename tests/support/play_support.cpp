@@ -8,6 +8,8 @@
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "storage/level_file.h"
@@ -189,4 +191,17 @@ int screenCount(uint8_t colour) {
     int count = 0;
     for (int k = 0; k < SurfaceBytes; ++k) count += screen[k] == colour ? 1 : 0;
     return count;
+}
+
+uint64_t screenHash() {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const uint8_t* bytes, size_t size) {
+        for (size_t k = 0; k < size; ++k) {
+            hash ^= bytes[k];
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(platformScreen(), ScreenBytes);
+    mix(headlessDisplayPalette(), 768);
+    return hash;
 }

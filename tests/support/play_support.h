@@ -100,3 +100,5 @@ uint8_t screenPixel(int x, int y);
 std::string screenText(int x, int y, uint8_t colour, int count);
 // How many screen pixels have this colour.
 int screenCount(uint8_t colour);
+// FNV-1a over the screen and the display palette: what the player sees.
+uint64_t screenHash();

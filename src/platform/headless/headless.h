@@ -5,7 +5,8 @@
 // a present to the next frame, and every look for events (a deadline that
 // has passed) costs 1 ms, so polling loops make progress and nothing sleeps
 // for real. User actions come from a script and become timestamped events.
-// An action given a time (`at`) happens then, whatever the program does.
+// An action given a time (`at`, or `after` the one before it) happens then,
+// whatever the program does.
 // Any other is carried out when the program is waiting for input: when it
 // has looked for events `idleMs` times since the last event (time in pauses
 // and presents does not count), or waits for an event with no deadline, the
@@ -43,7 +44,8 @@ struct ScriptAction {
     InputKind fingerKind = InputKind::FingerDown;
     std::string path;
     std::function<void()> call;
-    uint64_t atMs = NotTimed;  // virtual time of a timed action
+    uint64_t atMs = NotTimed;     // virtual time of a timed action
+    uint64_t afterMs = NotTimed;  // or its delay after the action before it
 
     static constexpr uint64_t NotTimed = UINT64_MAX;
 };
@@ -66,6 +68,9 @@ ScriptAction closeWindow();
 ScriptAction endRun();
 // The action at virtual time `ms` (not before the actions ahead of it).
 ScriptAction at(uint64_t ms, ScriptAction action);
+// The action `ms` after the action before it was carried out, whatever the
+// program does meanwhile: a gesture's parts at a hand's pace.
+ScriptAction after(uint64_t ms, ScriptAction action);
 
 struct HeadlessConfig {
     std::string dataDir;  // read-only game data; empty: none

@@ -118,6 +118,11 @@ ScriptAction at(uint64_t ms, ScriptAction action) {
     return action;
 }
 
+ScriptAction after(uint64_t ms, ScriptAction action) {
+    action.afterMs = ms;
+    return action;
+}
+
 namespace {
 
 int clampInt(int v, int lo, int hi) {
@@ -248,6 +253,10 @@ void takeNextAction(uint64_t timeMs) {
     ScriptAction action = Machine.Config.script[Machine.NextAction];
     ++Machine.NextAction;
     Machine.IdleLooks = 0;
+    // The action that follows after a delay is timed from this one.
+    if (!scriptUsedUp() && nextAction().afterMs != ScriptAction::NotTimed) {
+        Machine.Config.script[Machine.NextAction].atMs = timeMs + nextAction().afterMs;
+    }
     carryOut(action, timeMs);
 }
 
