@@ -10,6 +10,18 @@
 # writes), GamePid, IntroShotDir (where the intro's screenshots are moved)
 # and ExitLimitSeconds.
 
+# Ends the script as skipped (77) without a display or without xdotool.
+skipWithoutDisplayOrXdotool() {
+    if [[ -z "${DISPLAY:-}" ]]; then
+        echo "skipped: no DISPLAY"
+        exit 77
+    fi
+    if ! command -v xdotool >/dev/null 2>&1; then
+        echo "skipped: xdotool is not installed"
+        exit 77
+    fi
+}
+
 # A scratch directory of the run's own in Work (named after PREFIX), removed
 # at exit together with a game still running as GamePid (SIGNAL, default
 # TERM, ends it).

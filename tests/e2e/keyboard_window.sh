@@ -27,14 +27,7 @@ readonly KeyGapSeconds=0.06
 # Where a failed run leaves the screen it ended on.
 readonly FailureShot="${STEINE_E2E_FAILURE_SHOT:-$PWD/keyboard_window_failure.png}"
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    echo "skipped: no DISPLAY"
-    exit 77
-fi
-if ! command -v xdotool >/dev/null 2>&1; then
-    echo "skipped: xdotool is not installed"
-    exit 77
-fi
+skipWithoutDisplayOrXdotool
 
 makeScratch steine-keyboard
 

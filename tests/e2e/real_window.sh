@@ -38,14 +38,7 @@ readonly ExitLimitSeconds=20
 readonly ClosingLine=$'DANKE F\xc3\x9cR IHR INTERESSE AN DIESEM KELVARION-GAME'
 readonly EnglishClosingLine='THANK YOU FOR PLAYING THIS KELVARION GAME'
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    echo "skipped: no DISPLAY"
-    exit 77
-fi
-if ! command -v xdotool >/dev/null 2>&1; then
-    echo "skipped: xdotool is not installed"
-    exit 77
-fi
+skipWithoutDisplayOrXdotool
 if [[ ! -x "$Game" ]]; then
     echo "FAIL: $Game is not an executable"
     exit 1
