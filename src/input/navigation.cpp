@@ -1,5 +1,6 @@
 #include "input/navigation.h"
 
+#include <bit>
 #include <cstdlib>
 
 #include "input/events.h"
@@ -10,7 +11,7 @@ constexpr int16_t LeftClick = 1;
 constexpr int16_t RightClick = 2;
 
 struct Gesture {
-    int fingers = 0;  // touching now
+    uint32_t touching = 0;  // a bit for each finger on the screen now
     int16_t first = 0;
     uint64_t downMs = 0;
     int16_t downX = 0;
@@ -374,9 +375,12 @@ void takeStep(Step step, uint64_t timeMs, bool heard) {
 void takeFinger(const InputEvent& event) {
     Gesture& g = Nav.gesture;
     Nav.shown = false;
+    const uint32_t bit = event.finger >= 0 && event.finger < 32 ? 1u << event.finger : 0;
     switch (event.kind) {
         case InputKind::FingerDown:
-            if (g.fingers == 0) {
+            // A finger already down, or one past those followed, changes nothing.
+            if (bit == 0 || (g.touching & bit) != 0) break;
+            if (g.touching == 0) {
                 g = Gesture{};
                 g.first = event.finger;
                 g.downMs = event.timeMs;
@@ -386,10 +390,10 @@ void takeFinger(const InputEvent& event) {
             } else {
                 g.twoFingers = true;
             }
-            ++g.fingers;
+            g.touching |= bit;
             break;
         case InputKind::FingerMoved:
-            if (g.fingers == 0 || event.finger != g.first || g.twoFingers) break;
+            if ((g.touching & bit) == 0 || event.finger != g.first || g.twoFingers) break;
             if (std::abs(event.x - g.downX) > TouchSlop ||
                 std::abs(event.y - g.downY) > TouchSlop) {
                 g.still = false;
@@ -397,12 +401,14 @@ void takeFinger(const InputEvent& event) {
             makeMove(event.x, event.y, event.timeMs);
             break;
         case InputKind::FingerCancelled:
-            if (g.fingers > 0 && --g.fingers == 0) g.clicked = true;
+            if ((g.touching & bit) == 0) break;
+            g.touching &= ~bit;
+            if (g.touching == 0) g.clicked = true;
             break;
         case InputKind::FingerUp: {
-            if (g.fingers == 0) break;
-            if (--g.fingers > 0) break;
-            if (g.clicked) break;
+            if ((g.touching & bit) == 0) break;
+            g.touching &= ~bit;
+            if (g.touching != 0 || g.clicked) break;
             // A second finger, or one held still long enough (the reading
             // that was due then has not come yet), is the right button.
             if (g.twoFingers || (g.still && event.timeMs - g.downMs >= LongPressMs)) {
@@ -426,7 +432,7 @@ void mouseMovedTo(int16_t x, int16_t y) {
 
 uint64_t longPressDueMs() {
     const Gesture& g = Nav.gesture;
-    if (g.fingers != 1 || !g.still || g.twoFingers || g.clicked) return NoDeadline;
+    if (std::popcount(g.touching) != 1 || !g.still || g.twoFingers || g.clicked) return NoDeadline;
     return g.downMs + LongPressMs;
 }
 

@@ -288,6 +288,10 @@ TEST_F(Navigating, FingerGestures) {
         {"a finger the system takes clicks nothing, then or later",
          {at(100, fingerDown(70, 70)), after(50, cancel), after(900, tapAt(5, 5))},
          {{1, 5, 5, 1060}}},
+        {"a finger reported down twice still ends with its lift",
+         {at(100, fingerDown(50, 60)), after(20, fingerDown(50, 60)), after(60, fingerUp(52, 61)),
+          after(900, tapAt(5, 5))},
+         {{1, 52, 61, 180}, {1, 5, 5, 1090}}},
     };
     for (const Case& c : cases) {
         std::vector<ScriptAction> script = c.script;
