@@ -66,14 +66,16 @@ try {
   const menu = await h.pngPixels(page, join(Reference, 'main-menu.png'));
   const nameEntry = await h.pngPixels(page, join(Reference, 'name-empty.png'));
   // As fast as the game takes it: a click until the name entry shows, the
-  // name, then Enter until the main menu shows.
+  // name and Enter, then Escape (no second player) until the main menu
+  // shows. Escape does nothing there; an Enter would choose START.
   while (h.differingPixels(await h.frame(page), nameEntry) > 40) {
     await h.clickScreen(page, 160, 100);
     await h.sleep(50);
   }
   await page.keyboard.type('EVA');
+  await page.keyboard.press('Enter');
   while (h.differingPixels(await h.frame(page), menu) !== 0) {
-    await page.keyboard.press('Enter');
+    await page.keyboard.press('Escape');
     await h.sleep(50);
   }
   const {now: atMenu} = await load();

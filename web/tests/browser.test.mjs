@@ -98,7 +98,10 @@ async function nameToMainMenu(page, expected = 'main-menu') {
   assert.ok(sameBesidesCursor(await h.frame(page), await reference(page, 'name-typed')),
             'the name entry shows EVA');
   const menu = await reference(page, expected);
-  assert.ok(await h.reachScreen(page, menu, {nudge: () => page.keyboard.press('Enter'),
+  // Enter takes the name; then Escape declines a second player, and does
+  // nothing on the main menu (where an Enter would choose START).
+  await page.keyboard.press('Enter');
+  assert.ok(await h.reachScreen(page, menu, {nudge: () => page.keyboard.press('Escape'),
                                              everyMs: 700}),
             `the main menu equals the headless ${expected}`);
 }
