@@ -50,10 +50,7 @@ MouseReading readMouse() {
     startReading(Device::Mouse);
     bool took = takeWaitingEvents();
     // A finger held still long enough is a right click now.
-    if (platformNowMs() >= longPressDueMs()) {
-        takeLongPress(platformNowMs());
-        took = true;
-    }
+    if (takeLongPress(platformNowMs())) took = true;
     const int quiet = countQuietReadings(took || mouseStatesPending());
     const bool drawing = screenChangedSinceLastReading();
     if (quiet >= 2) {

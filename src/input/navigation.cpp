@@ -31,7 +31,7 @@ struct SavedPixel {
 
 struct Navigation {
     const FocusPlan* plan = nullptr;
-    int focus = -1;      // the framed zone of the plan, -1 before the first step
+    int focus = -1;      // the framed zone of the plan, -1 on a plan without zones
     bool shown = false;  // a step came since the mouse last moved
     int16_t mouseX = -1;
     int16_t mouseY = -1;
@@ -41,10 +41,6 @@ struct Navigation {
 };
 
 Navigation Nav;
-
-MouseReading pointerNow() {
-    return pointerState();
-}
 
 void makeMove(int16_t x, int16_t y, uint64_t timeMs) {
     InputEvent move;
@@ -72,7 +68,7 @@ void makeClick(int16_t button, int16_t x, int16_t y, uint64_t timeMs) {
 }
 
 void makePlannedClick(const PlannedClick& click, uint64_t timeMs) {
-    const MouseReading at = pointerNow();
+    const MouseReading at = pointerState();
     if (click.x < 0) {
         makeClick(click.button, at.x, at.y, timeMs);
     } else {
@@ -88,7 +84,7 @@ int16_t middleY(const Zone& zone) {
 }
 
 int zoneUnderPointer(const FocusPlan& plan) {
-    const MouseReading at = pointerNow();
+    const MouseReading at = pointerState();
     for (int k = 0; k < plan.zoneCount; ++k) {
         if (plan.zones[k].contains(at.x, at.y)) return k;
     }
@@ -177,7 +173,7 @@ int clampTo(int value, int count) {
 
 void stepOverGrid(Step step, uint64_t timeMs) {
     const FocusGrid& grid = Nav.plan->grid;
-    const MouseReading at = pointerNow();
+    const MouseReading at = pointerState();
     int column = clampTo((at.x + grid.hotX - grid.x) / grid.step, grid.columns);
     int row = clampTo((at.y + grid.hotY - grid.y) / grid.step, grid.rows);
     switch (step) {
@@ -436,10 +432,11 @@ uint64_t longPressDueMs() {
     return g.downMs + LongPressMs;
 }
 
-void takeLongPress(uint64_t nowMs) {
-    if (nowMs < longPressDueMs()) return;
+bool takeLongPress(uint64_t nowMs) {
+    if (nowMs < longPressDueMs()) return false;
     Nav.gesture.clicked = true;
     makePlannedClick(PlannedClick{RightClick}, nowMs);
+    return true;
 }
 
 void drawFocusFrame() {

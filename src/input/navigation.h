@@ -141,10 +141,11 @@ void takeStep(Step step, uint64_t timeMs, bool heard);
 void takeFinger(const InputEvent& event);
 // The real mouse moved to (x, y): it takes over from the keys.
 void mouseMovedTo(int16_t x, int16_t y);
-// A finger held still long enough becomes a right click: call at every
-// reading. Returns when that is due (NoDeadline: no finger waits for it).
+// A finger held still long enough becomes a right click: when that is due
+// (NoDeadline: no finger waits for it), and, at every reading, the click
+// once it is; true when it was made.
 uint64_t longPressDueMs();
-void takeLongPress(uint64_t nowMs);
+bool takeLongPress(uint64_t nowMs);
 // The focus frame onto the screen while the game waits, and off again
 // before it goes on: the game's own picture never holds it.
 void drawFocusFrame();
