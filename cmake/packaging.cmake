@@ -83,7 +83,7 @@ endif()
 find_program(STEINE_GZIP gzip)
 if(STEINE_GZIP)
   set(compressed)
-  foreach(pair "dist/steine.6|steine.6.gz" "dist/changelog|changelog.gz")
+  foreach(pair "dist/steine.6|steine.6.gz" "debian/changelog|changelog.gz")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 target)
@@ -100,10 +100,17 @@ if(STEINE_GZIP)
   install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
   install(FILES dist/steine.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  install(FILES dist/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES debian/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 # The licence in the form Debian reads (it holds the MIT text whole).
-install(FILES dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The package's lintian overrides, each with its reason; only the package
+# made by CPack installs them (debhelper does for the source package's).
+option(STEINE_LINTIAN_OVERRIDES "Install the lintian overrides of the Debian package" OFF)
+if(STEINE_LINTIAN_OVERRIDES)
+  install(FILES debian/steine.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME steine)
+endif()
 
 # ---- the Debian package ---------------------------------------------------
 
@@ -115,7 +122,6 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME steine)
 set(CPACK_PACKAGE_VENDOR "the Steine authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile-laying puzzle game for one or two players")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The symbols stripped from the game go into a package of their own,
@@ -131,14 +137,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Library dependencies from the binary (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The extended description; CPack puts the summary above it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lay 72 stones one at a time on a board of 12 by 8 cells. A stone may only
-touch stones it agrees with in colour or in pattern, never its twin, and the
-more neighbours agree at once, the more it scores; a running multiplier grows
-with every good placement.
-.
-200 levels, each with its own high-score table, saved games and a rule
-screen; one player or two taking turns. In German or English, as the system's
-language says or as chosen. Played with the mouse in a scalable window or
-fullscreen; the keyboard types the players' names.")
+# The summary and the extended description are those of debian/control, so
+# that both packages say the same; CPack puts the summary above the rest.
+# In the control file every line of the description starts with a space.
+file(READ ${CMAKE_SOURCE_DIR}/debian/control steine_control)
+if(NOT steine_control MATCHES "\nPackage: steine\n([^\n]+\n)*Description: ([^\n]*)\n(( [^\n]*\n?)*)")
+  message(FATAL_ERROR "debian/control holds no description of the package steine")
+endif()
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_MATCH_2}")
+string(REGEX REPLACE "(^|\n) " "\\1" steine_description "${CMAKE_MATCH_3}")
+string(STRIP "${steine_description}" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 include(CPack)

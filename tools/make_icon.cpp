@@ -3,13 +3,19 @@
 //
 //   steine-make-icon SIZE output.png
 //
-// The design is laid out on a grid of 128 units and drawn at four times the
-// wanted size; each output pixel is the average of its 4 x 4 samples, so the
-// edges are smooth at every size and the corners outside the board are
-// transparent. The build runs it for each size the desktop wants.
+// From 48 pixels up the design is laid out on a grid of 128 units and drawn
+// at four times the wanted size; each output pixel is the average of its
+// 4 x 4 samples, so the edges are smooth at every size and the corners
+// outside the board are transparent. Below that, averaging would blur the
+// patterns into the stones' colours, so the 16, 24 and 32 pixel icons are
+// drawn pixel by pixel instead: the same four stones, touching as in
+// neighbouring cells, each with a one-pixel lit and shaded edge and its ring
+// or cross set on whole pixels, every pixel either opaque or clear. The
+// build runs it for each size the desktop wants.
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -214,6 +220,86 @@ bool writeRgbaPng(const char* path, const std::vector<Rgba>& pixels, int size) {
     return std::fclose(file) == 0 && written;
 }
 
+// The pixel design of one small size: a board rim of one pixel and `pad`
+// pixels of board inside it, then four stones of `stone` pixels side by
+// side, each with corners cut by `cut`
+// pixels and a pattern in a centred box of `box` pixels: a ring between the
+// radii `ringInner` and `ringOuter` (pixel centres), or a cross whose arms
+// reach `arm` pixels either side of the middle row and column.
+struct PixelDesign {
+    int size;
+    int pad;
+    int stone;
+    int cut;
+    int box;
+    double ringInner;
+    double ringOuter;
+    int arm;
+};
+
+constexpr PixelDesign PixelDesigns[] = {
+    {16, 0, 7, 1, 3, 0.5, 1.5, 0},
+    {24, 0, 11, 1, 7, 1.6, 3.3, 1},
+    {32, 1, 14, 2, 8, 1.9, 4.1, 1},
+};
+
+// Whether the pixel (x, y) of a square of `side` pixels lies in one of its
+// corners cut off by `cut` pixels along each edge.
+bool inCutCorner(int x, int y, int side, int cut) {
+    const int dx = std::min(x, side - 1 - x);
+    const int dy = std::min(y, side - 1 - y);
+    return dx + dy < cut;
+}
+
+void drawPixelStone(std::vector<Rgba>& pixels, const PixelDesign& d, int left, int top,
+                    const Stone& s) {
+    for (int y = 0; y < d.stone; ++y) {
+        for (int x = 0; x < d.stone; ++x) {
+            if (inCutCorner(x, y, d.stone, d.cut)) continue;
+            // The edge: the pixels next to a cut corner or the square's side.
+            const bool edge = x == 0 || y == 0 || x == d.stone - 1 || y == d.stone - 1 ||
+                              inCutCorner(x - 1, y - 1, d.stone - 2, d.cut - 1) ||
+                              (d.cut > 1 && inCutCorner(x, y, d.stone, d.cut + 1));
+            const bool lit = x + y < d.stone - 1;
+            Rgba c = edge ? (lit ? Light : Dark) : s.colour;
+            const int offset = (d.stone - d.box) / 2;
+            const int bx = x - offset;
+            const int by = y - offset;
+            if (bx >= 0 && by >= 0 && bx < d.box && by < d.box) {
+                const double dx = bx - (d.box - 1) / 2.0;
+                const double dy = by - (d.box - 1) / 2.0;
+                const double r = std::sqrt(dx * dx + dy * dy);
+                const bool marked = s.pattern == Pattern::Ring
+                                        ? r > d.ringInner && r <= d.ringOuter
+                                        : std::abs(dx) <= d.arm || std::abs(dy) <= d.arm;
+                if (marked) c = Light;
+            }
+            pixels[static_cast<size_t>(top + y) * d.size + left + x] = c;
+        }
+    }
+}
+
+// The board (a rim with rounded corners) and the four stones, pixel by pixel.
+std::vector<Rgba> drawPixelIcon(const PixelDesign& d, const Stone (&stones)[4]) {
+    std::vector<Rgba> pixels(static_cast<size_t>(d.size) * d.size, Clear);
+    const int round = d.size >= 24 ? 2 : 1;
+    for (int y = 0; y < d.size; ++y) {
+        for (int x = 0; x < d.size; ++x) {
+            if (inCutCorner(x, y, d.size, round)) continue;
+            const bool rim = x == 0 || y == 0 || x == d.size - 1 || y == d.size - 1 ||
+                             inCutCorner(x, y, d.size, round + 1);
+            pixels[static_cast<size_t>(y) * d.size + x] = rim ? BoardEdge : Board;
+        }
+    }
+    for (const Stone& s : stones) {
+        // Design units 10 and 66 are the left (top) and right (bottom) stone.
+        const int left = 1 + d.pad + (s.x < DesignSize / 2 ? 0 : d.stone);
+        const int top = 1 + d.pad + (s.y < DesignSize / 2 ? 0 : d.stone);
+        drawPixelStone(pixels, d, left, top, s);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,11 +308,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s SIZE output.png  (SIZE 16..1024 pixels)\n", argv[0]);
         return 2;
     }
-    Canvas canvas{size * Oversampling, 0, {}};
-    canvas.samples.assign(static_cast<size_t>(canvas.side) * canvas.side, Clear);
-    // The design's 128 units fill the canvas.
-    canvas.scale = static_cast<double>(canvas.side) / DesignSize;
-    drawBoard(canvas);
     // Every stone agrees with each neighbour in colour or in pattern, as the
     // rules ask: the blue cross with the red cross by pattern, with the blue
     // ring by colour.
@@ -236,6 +317,21 @@ int main(int argc, char** argv) {
         {10, 66, Blue, Pattern::Ring},
         {66, 66, Blue, Pattern::Cross},
     };
+    for (const PixelDesign& design : PixelDesigns) {
+        if (design.size == size) {
+            return writeRgbaPng(argv[2], drawPixelIcon(design, stones), size) ? 0 : 1;
+        }
+    }
+    if (size < 48) {
+        std::fprintf(stderr, "%s: no design for %d pixels (16, 24, 32 or 48 and more)\n", argv[0],
+                     size);
+        return 2;
+    }
+    Canvas canvas{size * Oversampling, 0, {}};
+    canvas.samples.assign(static_cast<size_t>(canvas.side) * canvas.side, Clear);
+    // The design's 128 units fill the canvas.
+    canvas.scale = static_cast<double>(canvas.side) / DesignSize;
+    drawBoard(canvas);
     for (const Stone& s : stones) drawStone(canvas, s);
     return writeRgbaPng(argv[2], downsample(canvas, size), size) ? 0 : 1;
 }

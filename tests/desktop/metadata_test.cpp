@@ -1,8 +1,9 @@
 // What the desktop's metadata says of the game against what the program
 // offers: the AppStream file's languages are the game's, its controls are
 // the devices the game is played with (what the backend and the input
-// layer make of them), and the English descriptions there
-// and in the Debian package name every language.
+// layer make of them), and every description of the game (there, in the
+// Debian package and in the man page) names every language and exactly
+// those devices.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 namespace {
 
 const std::string SourceDir = STEINE_SOURCE_DIR;
+const std::string BinaryDir = STEINE_BINARY_DIR;
 
 std::string readText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -119,23 +121,78 @@ TEST(Metainfo, ControlsAreTheDevicesThatPlay) {
         << "no single device is needed to play";
 }
 
-TEST(Metainfo, EnglishDescriptionsNameEveryLanguage) {
-    // The English paragraphs of the metainfo (those without xml:lang) and
-    // the package's long description.
+// The long description of the package steine in debian/control, its lines
+// without the leading space (a line "." stays the paragraph break).
+std::string controlDescription() {
+    const std::string control = readText(SourceDir + "/debian/control");
+    const std::regex field(
+        R"(\nPackage: steine\n(?:[^\n]+\n)*?Description: [^\n]*\n((?: [^\n]*(?:\n|$))*))");
+    std::smatch found;
+    if (!std::regex_search(control, found, field)) return "";
+    return std::regex_replace(found[1].str(), std::regex("(^|\n) "), "$1");
+}
+
+// The devices a text names, by the words for them: the AppStream control
+// "pointing" is the mouse, "touch" a touch screen (a stone touches others).
+std::set<std::string> devicesNamedIn(const std::string& text) {
+    const struct {
+        const char* control;
+        const char* word;
+    } devices[] = {{"pointing", "mouse"},
+                   {"keyboard", "keyboard"},
+                   {"gamepad", "gamepad"},
+                   {"touch", "touch ?screen"}};
+    std::set<std::string> named;
+    for (const auto& device : devices) {
+        if (std::regex_search(text, std::regex(device.word, std::regex::icase))) {
+            named.insert(device.control);
+        }
+    }
+    return named;
+}
+
+TEST(Metainfo, EveryDescriptionNamesTheLanguagesAndTheDevicesThatPlay) {
     const std::string xml = metainfo();
-    std::string english;
+    std::string english;  // the paragraphs without xml:lang
     const std::regex paragraph(R"(<p>([\s\S]*?)</p>)");
     for (std::sregex_iterator p(xml.begin(), xml.end(), paragraph), end; p != end; ++p) {
         english += (*p)[1];
     }
-    const std::string packaging = readText(SourceDir + "/cmake/packaging.cmake");
-    const std::regex description(R"re(CPACK_DEBIAN_PACKAGE_DESCRIPTION "([^"]*)")re");
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(packaging, found, description));
-    for (const LanguageFacts& known : Languages) {
-        EXPECT_NE(english.find(known.name), std::string::npos) << "metainfo: " << known.name;
-        EXPECT_NE(found[1].str().find(known.name), std::string::npos) << "package: " << known.name;
+    const std::string manPage = readText(SourceDir + "/dist/steine.6");
+    std::smatch manDescription;
+    ASSERT_TRUE(std::regex_search(manPage, manDescription,
+                                  std::regex(R"(\n\.SH DESCRIPTION\n([\s\S]*?)\n\.S[HS] )")));
+    std::set<std::string> controls;
+    for (const char* relation : {"requires", "recommends", "supports"}) {
+        for (const std::string& control : valuesIn(xml, relation, "control")) {
+            controls.insert(control);
+        }
     }
+    ASSERT_FALSE(controls.empty());
+
+    const std::pair<std::string, std::string> descriptions[] = {
+        {"metainfo", english},
+        {"debian/control", controlDescription()},
+        {"man page", manDescription[1].str()},
+    };
+    for (const auto& [where, text] : descriptions) {
+        ASSERT_FALSE(text.empty()) << where;
+        for (const LanguageFacts& known : Languages) {
+            EXPECT_NE(text.find(known.name), std::string::npos) << where << ": " << known.name;
+        }
+        EXPECT_EQ(devicesNamedIn(text), controls) << where;
+    }
+}
+
+TEST(Metainfo, BothPackagesCarryTheDescriptionOfDebianControl) {
+    // The package CPack makes takes its description from debian/control.
+    const std::string config = readText(BinaryDir + "/CPackConfig.cmake");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(
+        config, found, std::regex(R"re(set\(CPACK_DEBIAN_PACKAGE_DESCRIPTION "([^"]*)"\))re")));
+    std::string control = controlDescription();
+    while (!control.empty() && control.back() == '\n') control.pop_back();
+    EXPECT_EQ(found[1].str(), control);
 }
 
 }  // namespace
