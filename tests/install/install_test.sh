@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game as installed: once installed from a build tree with
 # `cmake --install` into a scratch /usr prefix (the game in bin/), once
-# unpacked from the Debian package (the game in /usr/games). For each layout
+# unpacked from the Debian package that CPack made and, when one is given,
+# once from the package that dpkg-buildpackage made of debian/ (the game in
+# /usr/games in both). For each layout
 # it checks that the files are where the desktop looks, starts the game
 # through the desktop entry's Exec line from an empty working directory
 # under X, waits for a picture in the window, closes the window as a desktop
@@ -12,12 +14,13 @@
 # refused; last, the install of one's own into ~/.local/opt/steine with its
 # links in ~/.local (scripts/install-home), and its removal.
 #
-# Usage: install_test.sh BUILD_DIR PACKAGE.deb
+# Usage: install_test.sh BUILD_DIR PACKAGE.deb [DEBIAN_BUILT_PACKAGE.deb]
 # Needs a display (DISPLAY), xdotool, a C compiler and Xlib's headers.
 set -euo pipefail
 
 readonly Build="${1:?usage: install_test.sh BUILD_DIR PACKAGE.deb}"
 readonly Package="${2:?usage: install_test.sh BUILD_DIR PACKAGE.deb}"
+readonly DebianPackage="${3:-}"
 readonly AppId=io.github.steine.Steine
 readonly PictureLimitSeconds=20
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -55,7 +58,7 @@ checkFiles() {
         share/bash-completion/completions/steine share/zsh/vendor-completions/_steine; do
         [[ -s "$usr/$f" ]] || fail "missing $f"
     done
-    for size in 48 64 128 256; do
+    for size in 16 24 32 48 64 128 256; do
         local icon="$usr/share/icons/hicolor/${size}x$size/apps/$AppId.png"
         if [[ ! -s "$icon" ]]; then
             fail "missing the $size x $size icon"
@@ -148,6 +151,16 @@ Layout="games"
 dpkg-deb -x "$Package" "$Work/deb-root"
 testLayout games "$Work/deb-root/usr" games
 
+if [[ -n "$DebianPackage" ]]; then
+    Layout="debian"
+    dpkg-deb -x "$DebianPackage" "$Work/debian-root"
+    testLayout debian "$Work/debian-root/usr" games
+    # Both packages hold the same files with the same modes.
+    diff <(dpkg-deb -c "$Package" | awk '$6 != "./" { print $1, $6 }' | sort) \
+        <(dpkg-deb -c "$DebianPackage" | awk '$6 != "./" { print $1, $6 }' | sort) >"$Work/contents.diff" ||
+        { fail "the two packages hold different files:"; cat "$Work/contents.diff"; }
+fi
+
 # An install whose data directory would be the player's own directory
 # (the prefix ~/.local, or a symbolic link to it, before ~/.local/share
 # exists) stops before it writes anything.
@@ -181,6 +194,7 @@ else
     failuresBefore="$Failures"
     checkFiles "$prefix" bin
     for link in bin/steine share/man/man6/steine.6.gz share/bash-completion/completions/steine \
+        share/zsh/site-functions/_steine share/icons/hicolor/16x16/apps/$AppId.png \
         share/icons/hicolor/48x48/apps/$AppId.png share/icons/hicolor/256x256/apps/$AppId.png; do
         [[ -L "$home/.local/$link" && "$(readlink -f "$home/.local/$link")" == "$prefix/"* ]] ||
             fail "~/.local/$link is no link into $prefix"
