@@ -7,7 +7,18 @@
 #include "screens/result_screen.h"
 #include "storage/level_file.h"
 
+// A practice result is shown when the level was cleared, with the line that
+// it is not entered, and changes neither the table nor the player's bests.
+static void showPracticeResult(bool levelCleared) {
+    Game.HighScoreChanged = 0;
+    if (levelCleared) showResultScreen(levelCleared);
+}
+
 void recordResult(bool levelCleared) {
+    if (Game.PracticeGame == 1) {
+        showPracticeResult(levelCleared);
+        return;
+    }
     const uint8_t p = Game.CurrentPlayer;
     if (Game.PlayerScore[p] > Game.BestScore[p]) Game.BestScore[p] = Game.PlayerScore[p];
     if (Game.StonesLeft[p] < Game.FewestStonesLeft[p]) {

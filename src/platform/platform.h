@@ -74,6 +74,7 @@ enum class PadButton : uint8_t {
     Start,          // the in-game menu
     LeftShoulder,   // a big step back (the level dialog: five down)
     RightShoulder,  // a big step on (five up)
+    Y,              // the upper face button: take the last stone back
 };
 
 struct InputEvent {
@@ -142,6 +143,16 @@ bool platformTargetFrameShown();
 // rule page's build-up short (quick mode; off by default, the game's own
 // pacing).
 bool platformQuickWaits();
+
+// True when the player may take the last laid stone back into the hand in a
+// one-player game (Backspace, Ctrl+Z, the pad's Y, the in-game menu); off by
+// default. A game with a stone taken back is not entered in any table.
+bool platformTakeBackOffered();
+
+// True when the hint action also asks the solver which of the stone's cells
+// still leave a clearing of the level, and on a second press for one such
+// move; off by default. A game that asked is not entered in any table.
+bool platformSolverHelp();
 
 // ---- files -----------------------------------------------------------------
 //

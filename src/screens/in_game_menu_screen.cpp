@@ -3,6 +3,8 @@
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
 #include "screens/layout.h"
 #include "screens/play_panels.h"
 
@@ -15,12 +17,20 @@ void drawInGameMenu() {
     showPage(ComposePage);
 }
 
+// A game for one has no turn to hand over: with take back on, the bottom
+// row takes the last stone back instead.
+static bool takeBackInMenu() {
+    return platformTakeBackOffered() && Game.PlayerCount == 1;
+}
+
 // Tests the zones in their order.
 static InGameMenuItem itemAt(int16_t x, int16_t y) {
     if (!InGameMenuArea.contains(x, y) || InGameMenuGapRow.contains(x, y)) {
         return InGameMenuItem::Nothing;
     }
-    if (InGameChangeTurnZone.contains(x, y)) return InGameMenuItem::ChangeTurn;
+    if (InGameChangeTurnZone.contains(x, y)) {
+        return takeBackInMenu() ? InGameMenuItem::TakeBack : InGameMenuItem::ChangeTurn;
+    }
     if (InGameRestartZone.contains(x, y)) return InGameMenuItem::Restart;
     if (InGameLeaveZone.contains(x, y)) return InGameMenuItem::Leave;
     if (InGameHintsZone.contains(x, y)) return InGameMenuItem::Hints;
