@@ -359,8 +359,7 @@ Step stepOfPadButton(PadButton button) {
 // An aid's step counts only on the board and only with the aid switched
 // on; otherwise it is no input at all, as the key was before the aids.
 bool takeAidStep(Step step, bool heard) {
-    const bool offered =
-        step == Step::TakeBack ? platformTakeBackOffered() : platformSolverHelp();
+    const bool offered = step == Step::TakeBack ? platformTakeBackOffered() : platformSolverHelp();
     if (!heard || !offered || Nav.plan == nullptr || Nav.plan->grid.columns == 0) return false;
     Nav.aid = step == Step::TakeBack ? PlayAid::TakeBack : PlayAid::Hint;
     return true;

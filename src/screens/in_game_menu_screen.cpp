@@ -1,5 +1,7 @@
 #include "screens/in_game_menu_screen.h"
 
+#include <algorithm>
+
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
@@ -8,19 +10,32 @@
 #include "screens/layout.h"
 #include "screens/play_panels.h"
 
+// A game for one has no turn to hand over: with take back on, the bottom
+// row takes the last stone back instead.
+static bool takeBackInMenu() {
+    return platformTakeBackOffered() && Game.PlayerCount == 1;
+}
+
+static void drawTakeBackRow() {
+    for (int k = 0; k < TakeBackSlices; ++k) {
+        const int16_t from = static_cast<int16_t>(k * TakeBackSliceW);
+        const int16_t width =
+            static_cast<int16_t>(std::min<int>(TakeBackSliceW, TakeBackRowW - from));
+        blitRect(SheetPage, TakeBackSliceX,
+                 static_cast<int16_t>(TakeBackSliceY + k * TakeBackSliceStep), width, TakeBackRowH,
+                 ComposePage, static_cast<int16_t>(MenuBoxScreenX + TakeBackRowBoxX + from),
+                 static_cast<int16_t>(MenuBoxScreenY + TakeBackRowBoxY));
+    }
+}
+
 void drawInGameMenu() {
     copyPage(BoardPage, ComposePage);
     drawStatusNumbers();
     blitRect(SheetPage, MenuBoxX, MenuBoxY, MenuBoxW, MenuBoxH, ComposePage, MenuBoxScreenX,
              MenuBoxScreenY);
+    if (takeBackInMenu()) drawTakeBackRow();
     showScorePanel();
     showPage(ComposePage);
-}
-
-// A game for one has no turn to hand over: with take back on, the bottom
-// row takes the last stone back instead.
-static bool takeBackInMenu() {
-    return platformTakeBackOffered() && Game.PlayerCount == 1;
 }
 
 // Tests the zones in their order.

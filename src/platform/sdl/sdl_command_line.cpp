@@ -171,8 +171,8 @@ bool takeValue(const char* name, const char* value, CommandLine& line, std::stri
         if (std::strcmp(value, "yes") != 0 && std::strcmp(value, "no") != 0) {
             return refuse("yes or no");
         }
-        std::optional<bool>& field = option == "quick"       ? line.quick
-                                     : option == "take-back" ? line.takeBack
+        std::optional<bool>& field = option == "quick"         ? line.quick
+                                     : option == "take-back"   ? line.takeBack
                                      : option == "solver-help" ? line.solverHelp
                                                                : line.targetFrame;
         field = std::strcmp(value, "yes") == 0;
