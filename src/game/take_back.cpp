@@ -30,7 +30,11 @@ bool takeBackPossible() {
 
 void takeBackStone() {
     if (!takeBackPossible()) return;
-    Game = History.before[--History.count];
-    Game.PracticeGame = 1;
+    const GameState& before = History.before[--History.count];
+    Game = before;
     drawBoard();
+    // Drawing the board works its stones' pictures out, which leaves the
+    // drawing scratch of the last one: the state before has its own.
+    Game = before;
+    Game.PracticeGame = 1;
 }
