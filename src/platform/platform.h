@@ -84,7 +84,7 @@ struct InputEvent {
     int16_t y = 0;        // screen pixels 0..199
     int16_t button = 0;   // 1 left, 2 right, 4 middle (a script may press several at once)
     // Ordinary keys give their character code (code page 437), Backspace 8,
-    // Tab 9, Enter 13, Escape 27; extended keys give character 0 and their
+    // Tab 9, Enter 13, Ctrl+Z 26, Escape 27; extended keys give character 0 and their
     // scan code (Delete 83, the arrows 72/80/75/77, Home 71, End 79, Page Up
     // 73, Page Down 81, Shift+Tab 15, the Menu key 93).
     int16_t character = 0;

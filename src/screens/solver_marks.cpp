@@ -8,8 +8,8 @@ namespace {
 
 constexpr uint8_t MarkLight = 15;
 constexpr uint8_t MarkDark = 0;
-// The cross on a cell without a clearing: two strokes two pixels thick
-// over the middle of the cell.
+// The cross on a cell without a clearing: two dark strokes two pixels thick
+// over the middle of the cell, edged light so that it reads on every board.
 constexpr int CrossFrom = 8;
 constexpr int CrossLength = 9;
 // The question mark of an undecided cell, over its hint mark.
@@ -32,11 +32,15 @@ void drawHintMark(int cellX, int cellY) {
 }
 
 void drawCross(uint8_t* surface, int cellX, int cellY) {
-    for (int k = 0; k < CrossLength; ++k) {
-        for (int thick = 0; thick < 2; ++thick) {
+    for (const uint8_t colour : {MarkLight, MarkDark}) {
+        const int from = colour == MarkLight ? -1 : 0;
+        const int to = colour == MarkLight ? 2 : 1;
+        for (int k = 0; k < CrossLength; ++k) {
             const int y = cellY + CrossFrom + k;
-            plot(surface, cellX + CrossFrom + k + thick, y, MarkDark);
-            plot(surface, cellX + CrossFrom + CrossLength - 1 - k + thick, y, MarkDark);
+            for (int thick = from; thick <= to; ++thick) {
+                plot(surface, cellX + CrossFrom + k + thick, y, colour);
+                plot(surface, cellX + CrossFrom + CrossLength - 1 - k + thick, y, colour);
+            }
         }
     }
 }
