@@ -117,8 +117,8 @@ constexpr const char* HelpTail =
     "The window's mode, size and scaling, the screenshots' scale, the target\n"
     "frame, quick mode, take back, solver help and a chosen language are\n"
     "remembered in $XDG_CONFIG_HOME/steine/steine.cfg\n"
-    "(~/.config/steine/steine.cfg); an\n"
-    "option given here holds for this run and is remembered.\n"
+    "(~/.config/steine/steine.cfg); an option given here holds for this run\n"
+    "and is remembered.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
     "$XDG_PICTURES_DIR/Steine.\n";
 
