@@ -216,11 +216,17 @@
   };
   const ControlCodes = {Backspace: 8, Tab: 9, Enter: 13, Escape: 27};
   const ShiftTab = 15;
+  const ControlZ = 26;  // Ctrl+Z, as the PC keyboard gives it
 
   // Every key the game takes is kept from the browser, so that Tab leaves
   // the focus where it is and the arrows, Space and the page keys do not
   // scroll.
   window.addEventListener('keydown', (event) => {
+    if (event.ctrlKey && !event.altKey && !event.metaKey && event.code === 'KeyZ') {
+      push(KeyCode, 0, 0, 0, ControlZ);
+      event.preventDefault();
+      return;
+    }
     if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
     if (event.target !== typing && event.target instanceof HTMLElement &&
         event.target.closest('button, a, input, textarea')) {
@@ -250,11 +256,12 @@
 
   // Gamepads in the standard layout, read at the page's frames while one is
   // connected: the d-pad and the left stick give the directions, buttons 0
-  // (A), 1 (B), 9 (Start) and the shoulders 4 and 5 their presses, as the
+  // (A), 1 (B), 3 (Y), 9 (Start) and the shoulders 4 and 5 their presses, as the
   // PadButton numbers of src/platform/platform.h. A direction held presses
   // again after PadRepeatFirstMs, then every PadRepeatMs; the stick pushes
   // past StickPushed and lets go below StickReleased (of its full reach).
-  const PadButtons = [[12, 0], [13, 1], [14, 2], [15, 3], [0, 4], [1, 5], [9, 6], [4, 7], [5, 8]];
+  const PadButtons = [[12, 0], [13, 1], [14, 2], [15, 3], [0, 4], [1, 5], [9, 6], [4, 7], [5, 8],
+                      [3, 9]];
   const PadRepeatFirstMs = 400, PadRepeatMs = 150;
   const StickPushed = 0.5, StickReleased = 0.25;
   const pads = [];

@@ -3,8 +3,11 @@
 #include "game/level_info_menu.h"
 #include "game/level_setup.h"
 #include "game/results.h"
+#include "game/solver_help.h"
+#include "game/take_back.h"
 #include "game/turn_change.h"
 #include "input/mouse.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "screens/board_drawing.h"
 #include "screens/dialogs.h"
@@ -57,6 +60,8 @@ static MenuStep levelInfoItem() {
     if (Game.GameLoadedFlag == 1) {
         drawBoard();
         Game.GameLoadedFlag = 0;
+        // The stones laid before the load belong to another game.
+        forgetLaidStones();
     }
     return MenuStep::BackToPlay;
 }
@@ -73,6 +78,10 @@ static MenuStep actOn(InGameMenuItem item) {
             return leaveItem();
         case InGameMenuItem::Hints:
             Game.HintsOn = 1;
+            if (platformSolverHelp()) askSolver();
+            return MenuStep::BackToPlay;
+        case InGameMenuItem::TakeBack:
+            takeBackStone();
             return MenuStep::BackToPlay;
         case InGameMenuItem::LevelInfo:
             return levelInfoItem();

@@ -3,6 +3,8 @@
 #include "game/play_loop.h"
 
 #include "game/in_game_menu.h"
+#include "game/solver_help.h"
+#include "game/take_back.h"
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
@@ -24,10 +26,12 @@ enum class TurnsEnd { KeepPlaying, Blocked, PouchEmptied, BackToMainMenu, Restar
 // release, on the cell of the last frame.
 static TurnsEnd attemptPlacement() {
     waitForButtonsUp();
+    const GameState before = Game;
     if (!judgePlacement(Game.CursorColumn, Game.CursorRow)) {
         recordMiss();
         return TurnsEnd::KeepPlaying;
     }
+    rememberLaidStone(before);
     drawPlacedStone();
     const PlacementResult result = commitPlacement(Game.CursorColumn, Game.CursorRow);
     if (result.bonus) showBonusPanel(result);
@@ -47,13 +51,32 @@ static TurnsEnd openInGameMenu() {
     return TurnsEnd::KeepPlaying;
 }
 
+// What a key or the pad asked of play besides a click, when its aid is on.
+static void takeAskedAid() {
+    switch (takePlayAid()) {
+        case PlayAid::TakeBack:
+            takeBackStone();
+            break;
+        case PlayAid::Hint:
+            askSolver();
+            break;
+        case PlayAid::Nothing:
+            break;
+    }
+}
+
 // Frames until a press ends play; only the right button alone opens the menu.
 static TurnsEnd runTurnFrames() {
     const FocusScope board{BoardFocus};
     TurnsEnd end = TurnsEnd::KeepPlaying;
     while (end == TurnsEnd::KeepPlaying) {
-        const int16_t buttons = showTurnFrame();
-        if (buttons == 0) continue;
+        int shownCell = -1;
+        const ClearingMarks* marks = solverMarksNow(&shownCell);
+        const int16_t buttons = showTurnFrame(marks, shownCell);
+        if (buttons == 0) {
+            takeAskedAid();
+            continue;
+        }
         end = buttons == RightButton ? openInGameMenu() : attemptPlacement();
     }
     return end;
@@ -67,6 +90,9 @@ static bool beginPlay() {
     showPage(BoardPage);
     Game.StartLevel = Game.CurrentLevel;
     startPlay();
+    // A new attempt: nothing laid to take back, and no aid used yet.
+    forgetLaidStones();
+    Game.PracticeGame = 0;
     return takeNextStone();
 }
 

@@ -3,11 +3,28 @@
 #include "game/results.h"
 
 #include "rules/game_state.h"
+#include "rules/level_record.h"
 #include "screens/notices.h"
 #include "screens/result_screen.h"
 #include "storage/level_file.h"
 
+// A practice result is shown where a result of the same score would be
+// (the level cleared, or the score good enough for the table), with the
+// notice that it is not entered; it changes neither the table nor the
+// player's bests.
+static void showPracticeResult(bool levelCleared) {
+    LevelRecord table = CurrentRecord;
+    table.score[IntakeSlot] = Game.PlayerScore[Game.CurrentPlayer];
+    const bool wouldEnter = orderHighScores(table);
+    Game.HighScoreChanged = 0;
+    if (levelCleared || wouldEnter) showResultScreen(levelCleared);
+}
+
 void recordResult(bool levelCleared) {
+    if (Game.PracticeGame == 1) {
+        showPracticeResult(levelCleared);
+        return;
+    }
     const uint8_t p = Game.CurrentPlayer;
     if (Game.PlayerScore[p] > Game.BestScore[p]) Game.BestScore[p] = Game.PlayerScore[p];
     if (Game.StonesLeft[p] < Game.FewestStonesLeft[p]) {

@@ -3,5 +3,6 @@
 
 // The current player's best score, fewest stones left, the level's
 // high-score table, and the result screen when the level was cleared or the
-// result entered the table.
+// result entered the table. A practice game's result changes none of them
+// and is shown where it would have been, as not entered.
 void recordResult(bool levelCleared);

@@ -203,13 +203,12 @@ bool takeEvent(const InputEvent& event, bool made) {
             // While the game waits for a click, a key is a step (navigation.h).
             Step step;
             if (!stepOfKey(event.character, event.scanCode, &step)) return false;
-            takeStep(step, event.timeMs, heard(Device::Mouse, event));
-            return heard(Device::Mouse, event);
+            return takeStep(step, event.timeMs, heard(Device::Mouse, event));
         }
         case InputKind::PadPressed: {
             if (heard(Device::Keys, event)) return typeWithPad(event.padButton);
-            takeStep(stepOfPadButton(event.padButton), event.timeMs, heard(Device::Mouse, event));
-            return heard(Device::Mouse, event);
+            return takeStep(stepOfPadButton(event.padButton), event.timeMs,
+                            heard(Device::Mouse, event));
         }
         case InputKind::FingerDown:
         case InputKind::FingerMoved:

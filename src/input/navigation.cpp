@@ -38,6 +38,7 @@ struct Navigation {
     Gesture gesture;
     SavedPixel saved[MaxFramePixels];
     int savedCount = 0;
+    PlayAid aid = PlayAid::Nothing;  // asked on the board, not yet taken
 };
 
 Navigation Nav;
@@ -247,12 +248,14 @@ void drawRing(uint8_t* screen, int left, int top, int right, int bottom, uint8_t
 
 FocusScope::FocusScope(const FocusPlan& plan) : replaced_(Nav.plan), replacedFocus_(Nav.focus) {
     Nav.plan = &plan;
+    Nav.aid = PlayAid::Nothing;
     Nav.focus = zoneUnderPointer(plan);
     if (Nav.focus < 0 && plan.zoneCount > 0) Nav.focus = plan.firstFocus;
 }
 
 FocusScope::~FocusScope() {
     Nav.plan = replaced_;
+    Nav.aid = PlayAid::Nothing;
     Nav.focus = replacedFocus_;
 }
 
@@ -261,8 +264,22 @@ int framedZone() {
     return Nav.focus < 0 || Nav.focus >= Nav.plan->zoneCount ? -1 : Nav.focus;
 }
 
+PlayAid takePlayAid() {
+    const PlayAid aid = Nav.aid;
+    Nav.aid = PlayAid::Nothing;
+    return aid;
+}
+
 bool stepOfKey(int character, int scanCode, Step* step) {
     switch (character) {
+        case 8:
+        case 26:  // Ctrl+Z
+            *step = Step::TakeBack;
+            return true;
+        case 'h':
+        case 'H':
+            *step = Step::Hint;
+            return true;
         case 13:
         case ' ':
             *step = Step::Choose;
@@ -333,15 +350,27 @@ Step stepOfPadButton(PadButton button) {
             return Step::PageDown;
         case PadButton::RightShoulder:
             return Step::PageUp;
+        case PadButton::Y:
+            return Step::TakeBack;
     }
     return Step::Cancel;
 }
 
-void takeStep(Step step, uint64_t timeMs, bool heard) {
+// An aid's step counts only on the board and only with the aid switched
+// on; otherwise it is no input at all, as the key was before the aids.
+bool takeAidStep(Step step, bool heard) {
+    const bool offered = step == Step::TakeBack ? platformTakeBackOffered() : platformSolverHelp();
+    if (!heard || !offered || Nav.plan == nullptr || Nav.plan->grid.columns == 0) return false;
+    Nav.aid = step == Step::TakeBack ? PlayAid::TakeBack : PlayAid::Hint;
+    return true;
+}
+
+bool takeStep(Step step, uint64_t timeMs, bool heard) {
+    if (step == Step::TakeBack || step == Step::Hint) return takeAidStep(step, heard);
     if (!heard) {
         // Dropped like a click; choosing still cuts a quick stretch short.
         if (step == Step::Choose) notePressAt(timeMs);
-        return;
+        return false;
     }
     // After the mouse (or a finger) moved, the keys go on from the zone it
     // was left on.
@@ -352,13 +381,13 @@ void takeStep(Step step, uint64_t timeMs, bool heard) {
     Nav.shown = true;
     if (step == Step::Cancel) {
         if (Nav.plan != nullptr) makePlannedClick(Nav.plan->cancel, timeMs);
-        return;
+        return true;
     }
     if (Nav.plan == nullptr) {
         if (step == Step::Choose) makePlannedClick(PlannedClick{LeftClick}, timeMs);
-        return;
+        return true;
     }
-    if (stepClicked(step, timeMs)) return;
+    if (stepClicked(step, timeMs)) return true;
     if (Nav.plan->grid.columns > 0) {
         stepOverGrid(step, timeMs);
     } else if (Nav.plan->zoneCount > 0) {
@@ -366,6 +395,7 @@ void takeStep(Step step, uint64_t timeMs, bool heard) {
     } else if (step == Step::Choose) {
         makePlannedClick(PlannedClick{LeftClick}, timeMs);
     }
+    return true;
 }
 
 void takeFinger(const InputEvent& event) {

@@ -47,7 +47,13 @@ enum class Step : uint8_t {
     Previous,  // Shift+Tab
     Choose,    // Return, Space, A
     Cancel,    // Escape, the Menu key, B, Start
+    TakeBack,  // Backspace, Ctrl+Z, Y: the last stone back into the hand (on the board)
+    Hint,      // H: the solver's marks (on the board)
 };
+
+// What a key or the pad asked of play on the board besides moving and
+// laying, when the player switched that aid on.
+enum class PlayAid : uint8_t { Nothing, TakeBack, Hint };
 
 // A click the game's own input rules make: `button` at (x, y); x < 0 makes
 // it where the pointer is, button 0 makes none.
@@ -126,6 +132,10 @@ constexpr uint8_t FocusFrameDark = 0;
 // The zone the focus frame is on now, -1 when none is shown.
 int framedZone();
 
+// The aid asked for on the board since the last call (once), Nothing when
+// none was. A new plan's wait starts without one.
+PlayAid takePlayAid();
+
 // The step a key code gives while the game reads the mouse, false for none.
 bool stepOfKey(int character, int scanCode, Step* step);
 // The step of a pad button.
@@ -134,8 +144,9 @@ Step stepOfPadButton(PadButton button);
 // ---- for the event rules (events.cpp) -----------------------------------------
 
 // A step; `heard` when the game reads the mouse and the step came after the
-// reading began.
-void takeStep(Step step, uint64_t timeMs, bool heard);
+// reading began. True when the game heard it: a heard step, but an aid's
+// step only when it was taken as asked (the aid is on and the board waits).
+bool takeStep(Step step, uint64_t timeMs, bool heard);
 // A finger event, whether the game reads the mouse or not: the pointer
 // follows the finger always, clicks count only when heard.
 void takeFinger(const InputEvent& event);

@@ -74,6 +74,7 @@ enum class PadButton : uint8_t {
     Start,          // the in-game menu
     LeftShoulder,   // a big step back (the level dialog: five down)
     RightShoulder,  // a big step on (five up)
+    Y,              // the upper face button: take the last stone back
 };
 
 struct InputEvent {
@@ -83,7 +84,7 @@ struct InputEvent {
     int16_t y = 0;        // screen pixels 0..199
     int16_t button = 0;   // 1 left, 2 right, 4 middle (a script may press several at once)
     // Ordinary keys give their character code (code page 437), Backspace 8,
-    // Tab 9, Enter 13, Escape 27; extended keys give character 0 and their
+    // Tab 9, Enter 13, Ctrl+Z 26, Escape 27; extended keys give character 0 and their
     // scan code (Delete 83, the arrows 72/80/75/77, Home 71, End 79, Page Up
     // 73, Page Down 81, Shift+Tab 15, the Menu key 93).
     int16_t character = 0;
@@ -142,6 +143,16 @@ bool platformTargetFrameShown();
 // rule page's build-up short (quick mode; off by default, the game's own
 // pacing).
 bool platformQuickWaits();
+
+// True when the player may take the last laid stone back into the hand in a
+// one-player game (Backspace, Ctrl+Z, the pad's Y, the in-game menu); off by
+// default. A game with a stone taken back is not entered in any table.
+bool platformTakeBackOffered();
+
+// True when the hint action also asks the solver which of the stone's cells
+// still leave a clearing of the level, and on a second press for one such
+// move; off by default. A game that asked is not entered in any table.
+bool platformSolverHelp();
 
 // ---- files -----------------------------------------------------------------
 //

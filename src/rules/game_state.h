@@ -68,6 +68,10 @@ struct GameState {
     uint8_t StoneSet;         // 1..4
     uint8_t BoardBackground;  // 1..3
     uint8_t GameLoadedFlag;   // 1 after a successful game load, until the board is rebuilt
+
+    // 1 in a practice game: a stone was taken back or the solver was asked.
+    // Its results enter no high-score table and no best.
+    uint8_t PracticeGame;
 };
 
 extern GameState Game;

@@ -11,6 +11,7 @@ enum class InGameMenuItem {
     Hints,
     LevelInfo,
     PictureScreen,
+    TakeBack,    // the bottom row in a one-player game with take back on
     BackToPlay,  // the rest of the menu
 };
 

@@ -107,6 +107,17 @@ constexpr int16_t MenuBoxX = 203, MenuBoxY = 138, MenuBoxW = 116, MenuBoxH = 58;
 constexpr int16_t HintMarkX = 235, HintMarkY = 110, HintMarkSize = 5;
 constexpr int16_t HintMarkOffset = 10;
 
+// The take-back row of the in-game menu (a one-player game with take back
+// on): a button in the change-turn row's style, which it covers, kept on
+// the sheet in three slices one above the other in the free column right
+// of the stones.
+constexpr int16_t TakeBackSliceX = 150, TakeBackSliceY = 0;
+constexpr int16_t TakeBackSliceW = 38, TakeBackSliceStep = 12;
+constexpr int TakeBackSlices = 3;
+constexpr int16_t TakeBackRowW = 112, TakeBackRowH = 11;
+// Its place in the menu box: the change-turn button's.
+constexpr int16_t TakeBackRowBoxX = 2, TakeBackRowBoxY = 44;
+
 // Where the menu box and the score panel are shown during play.
 constexpr int16_t MenuBoxScreenX = 100, MenuBoxScreenY = 100;
 constexpr int16_t ScorePanelScreenX = 10, ScorePanelScreenY = 10;

@@ -87,6 +87,10 @@ void tellLevelUnplayable(const char* fileName) {
     showNotice(gameTexts().levelUnplayable, line);
 }
 
+void tellPracticeNotEntered() {
+    showNotice(gameTexts().practiceGame, gameTexts().practiceNotEntered);
+}
+
 void resetNotices() {
     std::memset(Told, 0, sizeof Told);
 }

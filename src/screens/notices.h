@@ -22,5 +22,9 @@ void tellNotKept(KeptFile file, const char* fileName, WriteCause cause = WriteCa
 // the level cannot be played.
 void tellLevelUnplayable(const char* fileName);
 
+// Over the result screen of a practice game: the notice that its result is
+// not entered. Its click ends the result screen too.
+void tellPracticeNotEntered();
+
 // Forgets which notices this run has shown (at program start).
 void resetNotices();

@@ -12,6 +12,7 @@
 #include "rules/level_record.h"
 #include "screens/layout.h"
 #include "screens/name_text.h"
+#include "screens/notices.h"
 #include "screens/texts.h"
 #include "text/font.h"
 
@@ -56,5 +57,9 @@ void showResultScreen(bool levelCleared) {
                     Transparent);
 
     showPage(ComposePage);
-    waitForAnyClick();
+    if (Game.PracticeGame == 1) {
+        tellPracticeNotEntered();
+    } else {
+        waitForAnyClick();
+    }
 }

@@ -85,6 +85,10 @@ struct GameTexts {
     const char* levelUnplayable;
     Surround damagedFile;
     const char* noticeWayOn;
+    // The notice over the result of a practice game (a stone taken back,
+    // the solver asked): its headline and the line that it is not entered.
+    const char* practiceGame;
+    const char* practiceNotEntered;
 };
 
 extern const GameTexts GermanTexts;
@@ -182,6 +186,8 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
     visit(FieldText{NoticeLines[1], texts.damagedFile.before, Insertion::FileName,
                     texts.damagedFile.after});
     visit(FieldText{NoticeLines[2], texts.noticeWayOn});
+    visit(FieldText{NoticeLines[0], texts.practiceGame});
+    visit(FieldText{NoticeLines[1], texts.practiceNotEntered});
 }
 
 // True when every text of the table fits its field.

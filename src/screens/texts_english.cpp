@@ -71,5 +71,7 @@ constexpr GameTexts EnglishTexts = {
     .levelUnplayable = "THIS LEVEL CANNOT BE PLAYED",
     .damagedFile = {"", " IS MISSING OR DAMAGED"},
     .noticeWayOn = "CLICK TO CONTINUE",
+    .practiceGame = "PRACTICE GAME",
+    .practiceNotEntered = "NOT ENTERED IN THE HIGH SCORES",
 };
 static_assert(textsFit(EnglishTexts));

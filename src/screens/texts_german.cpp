@@ -78,5 +78,9 @@ constexpr GameTexts GermanTexts = {
     .noticeWayOn =
         "MAUSTASTE DR\x9a"
         "CKEN",
+    .practiceGame =
+        "\x9a"
+        "BUNGSSPIEL",
+    .practiceNotEntered = "NICHT IN DIE BESTENLISTE EINGETRAGEN",
 };
 static_assert(textsFit(GermanTexts));

@@ -6,6 +6,7 @@
 #include "rules/game_state.h"
 #include "screens/hint_marks.h"
 #include "screens/play_panels.h"
+#include "screens/solver_marks.h"
 #include "screens/target_frame.h"
 
 // The floating stone's top-left corner never passes these, so that the
@@ -13,11 +14,17 @@
 constexpr int16_t PointerLimitX = 282;
 constexpr int16_t PointerLimitY = 175;
 
-int16_t showTurnFrame() {
+int16_t showTurnFrame(const ClearingMarks* solverMarks, int shownCell) {
     copyPage(BoardPage, ComposePage);
     drawStatusNumbers();
     readPointerPosition();
-    if (Game.LegalCellExists != 0 && Game.HintsOn == 1) drawHintMarks();
+    if (Game.LegalCellExists != 0 && Game.HintsOn == 1) {
+        if (solverMarks != nullptr) {
+            drawSolverMarks(*solverMarks, shownCell);
+        } else {
+            drawHintMarks();
+        }
+    }
     if (PointerY > PointerLimitY) PointerY = PointerLimitY;
     if (PointerX > PointerLimitX) PointerX = PointerLimitX;
     Game.CursorColumn = static_cast<int16_t>((PointerX + TargetOffsetX) / CellSize);

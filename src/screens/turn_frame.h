@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include "rules/clearing_marks.h"
+
 // Composes the frame with the stone at the pointer, notes the board cell
 // the stone points at (CursorColumn, CursorRow and their pixels), shows the
-// frame and returns the buttons held.
-int16_t showTurnFrame();
+// frame and returns the buttons held. With `solverMarks` the hint marks are
+// the solver's (with `shownCell` framed, -1 for none).
+int16_t showTurnFrame(const ClearingMarks* solverMarks = nullptr, int shownCell = -1);

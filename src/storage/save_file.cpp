@@ -168,6 +168,9 @@ void terminateName(char* name) {
 void encodeSaveFile(uint8_t* bytes) {
     SnapshotWalk walk{bytes, 0, true};
     walkSnapshot(walk, Game, CurrentRecord);
+    if (Game.PracticeGame == 1) {
+        std::memcpy(bytes + PracticeMarkOffset, PracticeMark, sizeof PracticeMark);
+    }
 }
 
 bool writeSaveFile(const char* name) {
@@ -187,6 +190,9 @@ bool decodeSaveFile(const uint8_t* bytes, GameState& state, LevelRecord& record)
     if (!isLevel(bytes[FirstStartLevelOffset])) return false;
     if (!snapshotAddsUp(loaded, loadedRecord)) return false;
     for (char* playerName : loaded.PlayerName) terminateName(playerName);
+    loaded.PracticeGame =
+        std::memcmp(bytes + PracticeMarkOffset, PracticeMark, sizeof PracticeMark) == 0 ? 1 : 0;
+    if (loaded.PracticeGame == 1) std::memset(loaded.PlayerName[0], 0, PlayerNameBytes);
     state = loaded;
     record = loadedRecord;
     return true;

@@ -7,7 +7,9 @@
 //   offset  97  PlayerBoards[1]       96 bytes
 //   offset 193  PlayerBoards[2]       96 bytes
 //   offset 289  the level record      261 bytes, as in the level file
-//   offset 550  PlayerName[0..2]      3 x 15 bytes
+//   offset 550  PlayerName[0..2]      3 x 15 bytes; PlayerName[0] belongs to
+//               no player and is empty, except in a practice game's save:
+//               there it holds PracticeMark
 //   offset 595  CurrentPlayer         uint8
 //   offset 596  PlayerCount           uint8
 //   offset 597  StartLevel            uint8
@@ -40,6 +42,11 @@
 #include "storage/file_name.h"
 
 constexpr size_t SaveFileBytes = 672;
+// The name of no player in a practice game's save: an empty name (its first
+// byte 0) followed by this tag, which no name typed in the game leaves there.
+constexpr size_t PracticeMarkOffset = 550;
+constexpr uint8_t PracticeMark[PlayerNameBytes] = {0,   'P', 'R', 'A', 'C', 'T', 'I', 'C',
+                                                   'E', 0,   0,   0,   0,   0,   0};
 constexpr const char* WorkingSaveFileName = "STGLAST.DAT";
 
 FileName levelSaveFileName(uint8_t level);
@@ -68,7 +75,8 @@ void encodeSaveFile(uint8_t* bytes);
 //   - the parked boards hold no StoneId above 36, no PlayerPouchPosition
 //     lies above 72.
 // Names without a zero within their 15 bytes are read as their first 14
-// bytes; the high-score table is taken as it is.
+// bytes; the high-score table is taken as it is. PracticeGame is 1 when the
+// file holds PracticeMark (and PlayerName[0] is then empty), else 0.
 [[nodiscard]] bool decodeSaveFile(const uint8_t* bytes, GameState& state, LevelRecord& record);
 
 // Reads a snapshot back into the game state and CurrentRecord and sets

@@ -42,6 +42,8 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     visit(texts.damagedFile.before);
     visit(texts.damagedFile.after);
     visit(texts.noticeWayOn);
+    visit(texts.practiceGame);
+    visit(texts.practiceNotEntered);
 }
 
 // PictureWords holds nothing but text pointers, so its words can be walked

@@ -35,6 +35,7 @@ TEST(SdlKeys, GiveThePcKeyCodes) {
         {"keypad Enter", keyPress(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER), 13, 0},
         {"Escape", keyPress(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), 27, 0},
         {"Backspace", keyPress(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE), 8, 0},
+        {"Ctrl+Z", keyPress(SDLK_z, SDL_SCANCODE_Z, KMOD_LCTRL), 26, 0},
         {"Menu (application)", keyPress(SDLK_APPLICATION, SDL_SCANCODE_APPLICATION), 0, 93},
         {"Menu", keyPress(SDLK_MENU, SDL_SCANCODE_MENU), 0, 93},
         {"Up", keyPress(SDLK_UP, SDL_SCANCODE_UP), 0, 72},
@@ -67,7 +68,8 @@ TEST(SdlKeys, PrintableKeysAndTheOtherKeypadKeysComeAsTextAlone) {
     // Their characters arrive as text input; a key code too would type
     // them twice into a name.
     for (const SDL_KeyboardEvent& key :
-         {keyPress(SDLK_a, SDL_SCANCODE_A), keyPress(SDLK_SPACE, SDL_SCANCODE_SPACE),
+         {keyPress(SDLK_a, SDL_SCANCODE_A), keyPress(SDLK_z, SDL_SCANCODE_Z),
+          keyPress(SDLK_SPACE, SDL_SCANCODE_SPACE),
           keyPress(SDLK_KP_5, SDL_SCANCODE_KP_5, KMOD_NUM),
           keyPress(SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS), keyPress(SDLK_8, SDL_SCANCODE_8)}) {
         InputEvent event;

@@ -108,6 +108,38 @@ TEST(OnePlayerPlay, BlockedResultOutsideTheTableShowsNoResultScreen) {
     EXPECT_EQ(readBytes(files.user.file("STO3.LEV")), before);
 }
 
+// The same blocked end after a stone taken back and laid again: the score
+// that would enter the table is shown on the result screen, under the
+// notice that it is not entered, and neither the table nor the bests change.
+TEST(OnePlayerPlay, APracticeResultIsShownButEntersNoTable) {
+    PlayFiles files;
+    files.takeBack = true;
+    files.writePictures();
+    files.writeLevel(3, shortDeal());
+    const std::vector<unsigned char> before = readBytes(files.user.file("STO3.LEV"));
+
+    const std::vector<Cell> cells = shortCells();
+    Script script;
+    script.layAll({cells.begin(), cells.begin() + 5});
+    script.add(typeKeys({8})).pause();
+    script.check([] { EXPECT_EQ(Game.PracticeGame, 1); });
+    script.layAll({cells.begin() + 4, cells.end()}).clickAndLook({5, 5});
+    script.check([] {
+        EXPECT_EQ(screenPixel(5, 150), ResultPictureColour);
+        EXPECT_EQ(screenText(182, 190, 12, 3), "215");
+    });
+    script.clickAndLook(NoticeSpot);
+
+    const LevelPlay play = playLevel(files, script, 3, "ANNA");
+    ASSERT_EQ(play.end, RunEnd::Returned);
+    EXPECT_EQ(play.next, LevelEndNext::MainMenu);
+    EXPECT_EQ(Game.PlayerScore[1], ShortCellsScore);
+    EXPECT_EQ(Game.HighScoreChanged, 0);
+    EXPECT_EQ(Game.BestScore[1], 0u);
+    EXPECT_EQ(Game.FewestStonesLeft[1], PouchSize);
+    EXPECT_EQ(readBytes(files.user.file("STO3.LEV")), before);
+}
+
 TEST(OnePlayerPlay, ClearedLevelEarnsTheBonusAndAdvances) {
     PlayFiles files;
     files.writePictures();

@@ -101,7 +101,8 @@ TEST_F(Navigating, KeysAndPadButtonsAreTheirSteps) {
         {0, 80, Step::Down},     {0, 75, Step::Left},     {0, 77, Step::Right},
         {0, 71, Step::First},    {0, 79, Step::Last},     {0, 73, Step::PageUp},
         {0, 81, Step::PageDown}, {0, 93, Step::Cancel},   {'a', 0, std::nullopt},
-        {8, 0, std::nullopt},    {0, 83, std::nullopt},   {'5', 0, std::nullopt},
+        {8, 0, Step::TakeBack},  {26, 0, Step::TakeBack}, {'h', 0, Step::Hint},
+        {'H', 0, Step::Hint},    {0, 83, std::nullopt},   {'5', 0, std::nullopt},
     };
     for (const Case& c : cases) {
         Step step = Step::Cancel;
@@ -119,7 +120,8 @@ TEST_F(Navigating, KeysAndPadButtonsAreTheirSteps) {
                                               {PadButton::B, Step::Cancel},
                                               {PadButton::Start, Step::Cancel},
                                               {PadButton::LeftShoulder, Step::PageDown},
-                                              {PadButton::RightShoulder, Step::PageUp}};
+                                              {PadButton::RightShoulder, Step::PageUp},
+                                              {PadButton::Y, Step::TakeBack}};
     for (const auto& [button, step] : pad) {
         EXPECT_EQ(stepOfPadButton(button), step) << static_cast<int>(button);
     }

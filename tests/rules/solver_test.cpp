@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "rules/clearing_marks.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
 #include "rules/random.h"
@@ -271,6 +272,60 @@ TEST(Solver, ClearsWholeDealsOrLeavesThemUndecidedWhenTheBudgetIsTooSmall) {
         }
     }
     EXPECT_GE(cleared, 20);
+}
+
+// The marks for the stone in hand: every cell the rule accepts is marked,
+// each as the brute force finds the position after laying the stone there,
+// and the cell that keeps a clearing keeps one. With a budget too small to
+// decide, a mark says so instead of guessing.
+TEST(ClearingMarks, AgreeWithTheBruteForceOnEveryLegalCell) {
+    int clearable = 0;
+    int noClearing = 0;
+    int undecided = 0;
+    for (const Endgame& game : endgames(60, 8)) {
+        const ClearingMarks marks = markClearings(game.deal, game.board, game.position);
+        const StoneId stone = game.deal[game.position];
+        int firstClearable = -1;
+        for (int cell = 0; cell < BoardCellCount; ++cell) {
+            const ClearingMark mark = marks.cells[cell];
+            if (!judgedLegal(game.board, stone, cell)) {
+                EXPECT_EQ(mark, ClearingMark::NotLegal) << cell;
+                continue;
+            }
+            Board after = game.board;
+            after[cell] = stone;
+            const bool truth = bruteForce(game.deal, after, game.position + 1, 1).clearings > 0;
+            ASSERT_EQ(mark, truth ? ClearingMark::Clearable : ClearingMark::NoClearing) << cell;
+            if (truth && firstClearable < 0) firstClearable = cell;
+            ++(truth ? clearable : noClearing);
+        }
+        EXPECT_EQ(marks.keepingCell, firstClearable);
+        const ClearingMarks starved = markClearings(game.deal, game.board, game.position, 1);
+        for (int cell = 0; cell < BoardCellCount; ++cell) {
+            if (marks.cells[cell] == ClearingMark::NotLegal) continue;
+            // One node lays the next stone and decides only when nothing follows it.
+            EXPECT_TRUE(starved.cells[cell] == marks.cells[cell] ||
+                        starved.cells[cell] == ClearingMark::Undecided)
+                << cell;
+            if (starved.cells[cell] == ClearingMark::Undecided) ++undecided;
+        }
+    }
+    EXPECT_GE(clearable, 20);
+    EXPECT_GE(noClearing, 20);
+    EXPECT_GE(undecided, 20);
+}
+
+TEST(ClearingMarks, TheLastStoneInHandClearsWhereverItFits) {
+    const Endgame game = endgames(1, 1).front();
+    const ClearingMarks marks = markClearings(game.deal, game.board, PouchSize - 1);
+    int legal = 0;
+    for (int cell = 0; cell < BoardCellCount; ++cell) {
+        if (!judgedLegal(game.board, game.deal[PouchSize - 1], cell)) continue;
+        ++legal;
+        EXPECT_EQ(marks.cells[cell], ClearingMark::Clearable);
+    }
+    EXPECT_GT(legal, 0);
+    EXPECT_EQ(markClearings(game.deal, game.board, PouchSize).keepingCell, -1);
 }
 
 }  // namespace

@@ -658,6 +658,34 @@ TEST_F(SaveFileTest, UnterminatedNamesAreCutToFourteenBytes) {
     EXPECT_EQ(std::string(CurrentRecord.name[0]), "ABCDEFGHIJKLMN");
 }
 
+// A practice game is marked in the name that belongs to no player: the
+// rest of the file is the same as the plain game's, and each reads back as
+// the kind it was saved as, whatever game runs when it is loaded.
+TEST_F(SaveFileTest, APracticeGameIsMarkedInTheNameOfNoPlayer) {
+    playStones(10);
+    std::strcpy(Game.PlayerName[0], "Otto");
+    ASSERT_TRUE(writeSaveFile("STGLAST.DAT"));
+    const Bytes plain = fileBytes("STGLAST.DAT");
+    Game.PracticeGame = 1;
+    ASSERT_TRUE(writeSaveFile("STG12.DAT"));
+    const Bytes practice = fileBytes("STG12.DAT");
+    ASSERT_EQ(practice.size(), SaveFileBytes);
+    EXPECT_EQ(plain[PracticeMarkOffset], 'O');
+    for (size_t i = 0; i < SaveFileBytes; ++i) {
+        if (i >= PracticeMarkOffset && i < PracticeMarkOffset + sizeof PracticeMark) continue;
+        EXPECT_EQ(practice[i], plain[i]) << i;
+    }
+    EXPECT_EQ(std::memcmp(&practice[PracticeMarkOffset], PracticeMark, sizeof PracticeMark), 0);
+
+    Game.PracticeGame = 0;
+    ASSERT_TRUE(readSaveFile("STG12.DAT"));
+    EXPECT_EQ(Game.PracticeGame, 1);
+    EXPECT_EQ(Game.PlayerName[0][0], 0);
+    ASSERT_TRUE(readSaveFile("STGLAST.DAT"));
+    EXPECT_EQ(Game.PracticeGame, 0);
+    EXPECT_STREQ(Game.PlayerName[0], "Otto");
+}
+
 TEST_F(SaveFileTest, TheLevelOfASaveFileIsItsFirstByte) {
     writeBytes(user.file("STGLAST.DAT"), {17, 1, 2});
     EXPECT_EQ(readSaveFileLevel("STGLAST.DAT"), 17);

@@ -63,6 +63,7 @@ HeadlessConfig PlayFiles::config(std::vector<ScriptAction> script) const {
     config.userDir = user.path;
     config.targetFrame = targetFrame;
     config.quick = quick;
+    config.takeBack = takeBack;
     config.script = std::move(script);
     return config;
 }

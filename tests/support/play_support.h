@@ -63,6 +63,7 @@ struct PlayFiles {
     TempDir user;
     bool targetFrame = true;  // the runs frame the target cell
     bool quick = false;       // a click cuts the bonus panel short
+    bool takeBack = false;    // a stone can be taken back
     HeadlessConfig config(std::vector<ScriptAction> script) const;
     // A level file with the deal and seven entries of `tableScore` points.
     void writeLevel(uint8_t level, const std::vector<StoneId>& deal, uint32_t tableScore = 200);

@@ -74,8 +74,9 @@ TEST(WebEvents, FingersAndPadButtonsKeepTheirIndexAndPlace) {
                                  PadButton::B,
                                  PadButton::Start,
                                  PadButton::LeftShoulder,
-                                 PadButton::RightShoulder};
-    for (int number = 0; number < 9; ++number) {
+                                 PadButton::RightShoulder,
+                                 PadButton::Y};
+    for (int number = 0; number < 10; ++number) {
         const int32_t fields[PageEventFields] = {PagePadPressed, 5, 0, 0, 0, number};
         InputEvent event;
         ASSERT_TRUE(pageEventToInput(fields, &event)) << number;
@@ -95,6 +96,7 @@ TEST(WebEvents, KeysGiveCodePage437CodesOrScanCodes) {
         {PageCharacter, 'A', 'A', 0},   {PageCharacter, 0xDC, 0x9A, 0},  // Ü
         {PageCharacter, 0xDF, 0xE1, 0},                                  // ß
         {PageKeyCode, 13, 13, 0},       {PageKeyCode, 8, 8, 0},
+        {PageKeyCode, 26, 26, 0},  // Ctrl+Z
         {PageExtendedKey, 83, 0, 83},
     };
     for (const Case& c : cases) {
@@ -119,7 +121,7 @@ TEST(WebEvents, EventsThatGiveNothingAreRefused) {
         // fingers and pad buttons the game has no place for
         {PageFingerDown, 0, 0, 0, 0, -1},
         {PageFingerUp, 0, 0, 0, 0, PageFingers},
-        {PagePadPressed, 0, 0, 0, 0, 9},
+        {PagePadPressed, 0, 0, 0, 0, 10},
         {PagePadPressed, 0, 0, 0, 0, -1},
     };
     for (const auto& fields : refused) {

@@ -107,6 +107,7 @@ struct PictureWords {
     const char* playOn;
     const char* picture;
     const char* changePlayer;
+    const char* takeBack;  // the row that replaces changePlayer when take back is on
     const char* ruleSummary[RuleSummaryLines];
 };
 

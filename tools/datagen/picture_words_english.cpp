@@ -97,6 +97,7 @@ const PictureWords EnglishPictureWords = {
     .playOn = "PLAY ON",
     .picture = "PICTURE",
     .changePlayer = "CHANGE PLAYER",
+    .takeBack = "TAKE BACK",
     .ruleSummary = {"EVERY STONE IS LAID NEXT", "TO A STONE ON THE BOARD.", "",
                     "NEIGHBOURS OF THE SAME", "COLOUR OR PATTERN SCORE", "POINTS - A STONE'S TWIN",
                     "MAY NEVER LIE BESIDE IT.", "", "BONUSES RAISE THE MULTI."},

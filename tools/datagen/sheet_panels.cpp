@@ -1,5 +1,7 @@
 #include "datagen/sheet_panels.h"
 
+#include <algorithm>
+
 #include "datagen/palette_design.h"
 #include "datagen/picture_words.h"
 #include "datagen/stone_sets.h"
@@ -126,4 +128,15 @@ void drawMenuBox(Canvas& canvas, const PictureWords& words, int x, int y) {
     drawButton(canvas, x + 2, y + 28, 53, 13, words.playOn, 1, 2);
     drawButton(canvas, x + 57, y + 28, 57, 13, words.picture, 1, 0);
     drawButton(canvas, x + 2, y + 44, 112, 11, words.changePlayer, 1, 3);
+}
+
+void drawTakeBackSlices(Canvas& canvas, const PictureWords& words) {
+    Canvas row = makeCanvas(TakeBackRowW, TakeBackRowH, 0);
+    drawButton(row, 0, 0, TakeBackRowW, TakeBackRowH, words.takeBack, 1, 3);
+    for (int k = 0; k < TakeBackSlices; ++k) {
+        const int from = k * TakeBackSliceW;
+        const int width = std::min<int>(TakeBackSliceW, TakeBackRowW - from);
+        blitCanvas(canvas, row, from, 0, width, TakeBackRowH, TakeBackSliceX,
+                   TakeBackSliceY + k * TakeBackSliceStep);
+    }
 }

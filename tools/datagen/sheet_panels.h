@@ -20,6 +20,9 @@ void drawBonusPanel(Canvas& canvas, int x, int y);
 
 // 116 x 58; shown at (100, 100): the seven items of the in-game menu.
 void drawMenuBox(Canvas& canvas, const PictureWords& words, int x, int y);
+// The take-back row in the change-turn row's style, in its slices at
+// TakeBackSliceX, TakeBackSliceY (layout.h).
+void drawTakeBackSlices(Canvas& canvas, const PictureWords& words);
 
 // The 5 x 5 mark drawn on every cell where the stone in hand fits.
 void drawHintMark(Canvas& canvas, int x, int y);

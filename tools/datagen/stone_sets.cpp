@@ -373,5 +373,6 @@ Canvas drawStoneSheet(int set, const PictureWords& words) {
     drawScorePanel(sheet, words, ScorePanelX, ScorePanelY);
     drawBonusPanel(sheet, BonusPanelX, BonusPanelY);
     drawMenuBox(sheet, words, MenuBoxX, MenuBoxY);
+    drawTakeBackSlices(sheet, words);
     return sheet;
 }

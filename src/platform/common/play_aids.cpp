@@ -14,6 +14,16 @@ bool& quickWaitsStorage() {
     return quick;
 }
 
+bool& takeBackStorage() {
+    static bool offered = false;
+    return offered;
+}
+
+bool& solverHelpStorage() {
+    static bool on = false;
+    return on;
+}
+
 }  // namespace
 
 void setTargetFrameShown(bool shown) {
@@ -30,4 +40,20 @@ void setQuickWaits(bool quick) {
 
 bool platformQuickWaits() {
     return quickWaitsStorage();
+}
+
+void setTakeBackOffered(bool offered) {
+    takeBackStorage() = offered;
+}
+
+bool platformTakeBackOffered() {
+    return takeBackStorage();
+}
+
+void setSolverHelp(bool on) {
+    solverHelpStorage() = on;
+}
+
+bool platformSolverHelp() {
+    return solverHelpStorage();
 }

@@ -6,3 +6,7 @@
 void setTargetFrameShown(bool shown);
 // Whether a click cuts the game's fixed waits short (quick mode).
 void setQuickWaits(bool quick);
+// Whether a one-player game may take laid stones back.
+void setTakeBackOffered(bool offered);
+// Whether the hint action asks the solver as well.
+void setSolverHelp(bool on);

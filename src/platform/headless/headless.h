@@ -78,6 +78,8 @@ struct HeadlessConfig {
     Language language = Language::German;
     bool targetFrame = true;  // frame the cell the stone in hand would be laid in
     bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
+    bool takeBack = false;    // a one-player game may take laid stones back
+    bool solverHelp = false;  // the hint action asks the solver as well
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held

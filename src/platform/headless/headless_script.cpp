@@ -353,6 +353,8 @@ void startHeadless(const HeadlessConfig& config) {
     setFileLanguage(config.language);
     setTargetFrameShown(config.targetFrame);
     setQuickWaits(config.quick);
+    setTakeBackOffered(config.takeBack);
+    setSolverHelp(config.solverHelp);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

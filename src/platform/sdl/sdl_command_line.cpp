@@ -76,6 +76,18 @@ const OptionRow Options[] = {
      "drawing at once (yes), or they keep the game's\n"
      "own pace (no, the default)",
      yesNoWords},
+    {"take-back", 0, "yes|no", ValueKind::Words,
+     "in a game for one, Backspace, Ctrl+Z, the pad's Y\n"
+     "and the in-game menu take the last stone back\n"
+     "(yes; such a game enters no table), or not (no,\n"
+     "the default)",
+     yesNoWords},
+    {"solver-help", 0, "yes|no", ValueKind::Words,
+     "the hint marks (and H) also show which cells\n"
+     "still leave a clearing, a second press one such\n"
+     "move (yes; such a game enters no table), or not\n"
+     "(no, the default)",
+     yesNoWords},
 };
 
 constexpr int RowCount = static_cast<int>(std::size(Options));
@@ -103,9 +115,10 @@ constexpr const char* HelpHead =
 constexpr const char* HelpTail =
     "\n"
     "The window's mode, size and scaling, the screenshots' scale, the target\n"
-    "frame, quick mode and a chosen language are remembered in\n"
-    "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
-    "option given here holds for this run and is remembered.\n"
+    "frame, quick mode, take back, solver help and a chosen language are\n"
+    "remembered in $XDG_CONFIG_HOME/steine/steine.cfg\n"
+    "(~/.config/steine/steine.cfg); an option given here holds for this run\n"
+    "and is remembered.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
     "$XDG_PICTURES_DIR/Steine.\n";
 
@@ -153,11 +166,16 @@ bool takeValue(const char* name, const char* value, CommandLine& line, std::stri
                           " or window");
         }
         line.screenshotScale = scale;
-    } else if (option == "target-frame" || option == "quick") {
+    } else if (option == "target-frame" || option == "quick" || option == "take-back" ||
+               option == "solver-help") {
         if (std::strcmp(value, "yes") != 0 && std::strcmp(value, "no") != 0) {
             return refuse("yes or no");
         }
-        (option == "quick" ? line.quick : line.targetFrame) = std::strcmp(value, "yes") == 0;
+        std::optional<bool>& field = option == "quick"         ? line.quick
+                                     : option == "take-back"   ? line.takeBack
+                                     : option == "solver-help" ? line.solverHelp
+                                                               : line.targetFrame;
+        field = std::strcmp(value, "yes") == 0;
     }
     return true;
 }

@@ -23,6 +23,8 @@ struct CommandLine {
     std::optional<int> screenshotScale;  // --screenshot-scale (see sdl_screenshots.h)
     std::optional<bool> targetFrame;     // --target-frame yes|no
     std::optional<bool> quick;           // --quick yes|no
+    std::optional<bool> takeBack;        // --take-back yes|no
+    std::optional<bool> solverHelp;      // --solver-help yes|no
 };
 
 constexpr int LargestScale = 16;

@@ -53,6 +53,9 @@ bool padButton(uint8_t sdlButton, PadButton* button) {
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             *button = PadButton::RightShoulder;
             return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            *button = PadButton::Y;
+            return true;
         default:
             return false;
     }

@@ -111,6 +111,12 @@ bool sdlKeyEvent(const SDL_KeyboardEvent& key, InputEvent* event) {
         case SDLK_ESCAPE:
             *event = keyEvent(27);
             return true;
+        case SDLK_z:
+            // Ctrl+Z gives its control code, 26, as on the PC keyboard; the
+            // letter alone comes as text.
+            if ((key.keysym.mod & KMOD_CTRL) == 0) break;
+            *event = keyEvent(26);
+            return true;
         default:
             break;
     }

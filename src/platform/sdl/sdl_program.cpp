@@ -89,9 +89,13 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     if (line.screenshotScale) settings.screenshotScale = *line.screenshotScale;
     if (line.targetFrame) settings.targetFrame = *line.targetFrame;
     if (line.quick) settings.quick = *line.quick;
+    if (line.takeBack) settings.takeBack = *line.takeBack;
+    if (line.solverHelp) settings.solverHelp = *line.solverHelp;
     setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     setTargetFrameShown(settings.targetFrame);
     setQuickWaits(settings.quick);
+    setTakeBackOffered(settings.takeBack);
+    setSolverHelp(settings.solverHelp);
     sdlUseWindowSettings(settings);
     return -1;
 }

@@ -89,6 +89,12 @@ constexpr SettingKey Keys[] = {
     {"quick",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.quick); },
      [](const WindowSettings& s) { return std::string(s.quick ? "yes" : "no"); }},
+    {"take-back",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.takeBack); },
+     [](const WindowSettings& s) { return std::string(s.takeBack ? "yes" : "no"); }},
+    {"solver-help",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.solverHelp); },
+     [](const WindowSettings& s) { return std::string(s.solverHelp ? "yes" : "no"); }},
 };
 
 // Takes the value of one key into `settings`: empty when taken, else why

@@ -62,7 +62,7 @@ bool pageEventToInput(const int32_t* fields, InputEvent* event) {
             break;
         }
         case PageKeyCode:
-            if (code != 8 && code != 9 && code != 13 && code != 27) return false;
+            if (code != 8 && code != 9 && code != 13 && code != 26 && code != 27) return false;
             made.kind = InputKind::Key;
             made.character = static_cast<int16_t>(code);
             break;
@@ -83,7 +83,7 @@ bool pageEventToInput(const int32_t* fields, InputEvent* event) {
             made.finger = static_cast<int16_t>(code);
             break;
         case PagePadPressed:
-            if (code < 0 || code > static_cast<int32_t>(PadButton::RightShoulder)) return false;
+            if (code < 0 || code > static_cast<int32_t>(PadButton::Y)) return false;
             made.kind = InputKind::PadPressed;
             made.padButton = static_cast<PadButton>(code);
             break;
