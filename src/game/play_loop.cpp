@@ -3,6 +3,7 @@
 #include "game/play_loop.h"
 
 #include "game/in_game_menu.h"
+#include "game/options_menu.h"
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
@@ -48,11 +49,25 @@ static TurnsEnd openInGameMenu() {
 }
 
 // Frames until a press ends play; only the right button alone opens the menu.
+// The options key during play opens the options screen over it; the board
+// comes back with the next frame.
+static void openOptions() {
+    runOptionsMenu();
+    hidePointer();
+    // The click that went back is still held: it must not lay a stone.
+    waitForButtonsUp();
+}
+
 static TurnsEnd runTurnFrames() {
     const FocusScope board{BoardFocus};
+    takeOptionsRequest();  // a request from before play began is stale
     TurnsEnd end = TurnsEnd::KeepPlaying;
     while (end == TurnsEnd::KeepPlaying) {
         const int16_t buttons = showTurnFrame();
+        if (takeOptionsRequest()) {
+            openOptions();
+            continue;
+        }
         if (buttons == 0) continue;
         end = buttons == RightButton ? openInGameMenu() : attemptPlacement();
     }

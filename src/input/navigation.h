@@ -47,6 +47,7 @@ enum class Step : uint8_t {
     Previous,  // Shift+Tab
     Choose,    // Return, Space, A
     Cancel,    // Escape, the Menu key, B, Start
+    Options,   // O, F2: the options screen
 };
 
 // A click the game's own input rules make: `button` at (x, y); x < 0 makes
@@ -94,6 +95,9 @@ struct FocusPlan {
     PlannedClick cancel{};
     const StepClick* stepClicks = nullptr;
     int stepClickCount = 0;
+    // The options key, where no step click takes it, asks for the options
+    // screen (takeOptionsRequest) instead of being dropped.
+    bool asksOptions = false;
 };
 
 // The plan for the waits of this object's lifetime; the plan it replaces
@@ -125,6 +129,10 @@ constexpr uint8_t FocusFrameDark = 0;
 
 // The zone the focus frame is on now, -1 when none is shown.
 int framedZone();
+
+// True once after the options key was heard on a plan that asks for the
+// options screen.
+bool takeOptionsRequest();
 
 // The step a key code gives while the game reads the mouse, false for none.
 bool stepOfKey(int character, int scanCode, Step* step);

@@ -171,6 +171,7 @@ bool platformSolverHelp();
 
 // How the picture fills a window larger than it.
 enum class PictureScaling : uint8_t { Sharp, Nearest, Integer };
+constexpr int PictureScalingCount = 3;
 
 // The screenshot scale that saves at the window's size.
 constexpr int ScreenshotAtWindowSize = 0;

@@ -71,5 +71,14 @@ constexpr GameTexts EnglishTexts = {
     .levelUnplayable = "THIS LEVEL CANNOT BE PLAYED",
     .damagedFile = {"", " IS MISSING OR DAMAGED"},
     .noticeWayOn = "CLICK TO CONTINUE",
+    .optionValues = {.yes = "YES",
+                     .no = "NO",
+                     .originalPace = "ORIGINAL",
+                     .quickPace = "QUICK",
+                     .dissolve = "DISSOLVE",
+                     .cut = "CUT",
+                     .scalings = {"SHARP", "NEAREST", "INTEGER"},
+                     .windowSize = "WINDOW"},
+    .languageName = "ENGLISH",
 };
 static_assert(textsFit(EnglishTexts));

@@ -78,5 +78,14 @@ constexpr GameTexts GermanTexts = {
     .noticeWayOn =
         "MAUSTASTE DR\x9a"
         "CKEN",
+    .optionValues = {.yes = "JA",
+                     .no = "NEIN",
+                     .originalPace = "ORIGINAL",
+                     .quickPace = "SCHNELL",
+                     .dissolve = "BLENDEN",
+                     .cut = "SCHNITT",
+                     .scalings = {"SCHARF", "PIXEL", "GANZZAHLIG"},
+                     .windowSize = "FENSTER"},
+    .languageName = "DEUTSCH",
 };
 static_assert(textsFit(GermanTexts));

@@ -42,6 +42,13 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     visit(texts.damagedFile.before);
     visit(texts.damagedFile.after);
     visit(texts.noticeWayOn);
+    OptionWords& options = texts.optionValues;
+    for (const char** word : {&options.yes, &options.no, &options.originalPace, &options.quickPace,
+                              &options.dissolve, &options.cut, &options.windowSize}) {
+        visit(*word);
+    }
+    for (const char*& scaling : options.scalings) visit(scaling);
+    visit(texts.languageName);
 }
 
 // PictureWords holds nothing but text pointers, so its words can be walked

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "platform/platform.h"
+#include "screens/layout.h"
 
 // The lines of the rule in short beside the example on the rule screen; an
 // empty line leaves a smaller gap.
@@ -108,6 +109,10 @@ struct PictureWords {
     const char* picture;
     const char* changePlayer;
     const char* ruleSummary[RuleSummaryLines];
+    // The options screen: the main menu's button and the screen's title,
+    // and the label of each row, in the order of OptionRow.
+    const char* options;
+    const char* optionRows[OptionRowCount];
 };
 
 extern const PictureWords GermanPictureWords;

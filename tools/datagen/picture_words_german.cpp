@@ -111,4 +111,12 @@ const PictureWords GermanPictureWords = {
                     "NACHBARN MIT GLEICHER FARBE", "ODER GLEICHEM MUSTER BRINGEN",
                     "PUNKTE - DER ZWILLING DARF", "NIE DANEBEN LIEGEN.", "",
                     "BONI ERH\x99HEN DEN MULTI."},
+    .options = "OPTIONEN",
+    .optionRows = {"SPRACHE", "TEMPO", "BILDWECHSEL", "ZIELRAHMEN",
+                   "INTRO \x9a"
+                   "BERSPRINGEN",
+                   "TON", "LAUTST\x8eRKE", "FARBZEICHEN",
+                   "STEIN ZUR\x9a"
+                   "CKNEHMEN",
+                   "L\x99SUNGSHILFE", "SKALIERUNG", "VOLLBILD", "BILDSCHIRMFOTO"},
 };
