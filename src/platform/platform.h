@@ -195,6 +195,8 @@ struct PlayerOptions {
     PictureScaling scaling = PictureScaling::Sharp;
     bool fullScreen = false;
     int screenshotScale = 1;  // 1..LargestScreenshotScale, or ScreenshotAtWindowSize
+
+    bool operator==(const PlayerOptions&) const = default;
 };
 
 // The options as they hold now.

@@ -40,7 +40,7 @@ struct OptionKey {
 
 constexpr OptionKey Keys[] = {
     {"language",
-     [](const char* value, PlayerOptions& o) {
+     [](const char* value, PlayerOptions& /*o*/) {
          for (const LanguageFacts& known : Languages) {
              if (std::string(value) == known.code) {
                  ChosenLanguage = known.language;
