@@ -29,6 +29,7 @@ const Solutions = process.env.STEINE_WEB_SOLUTIONS;
 const IntroClick = [160, 100];
 const MenuStart = [270, 68];
 const MenuQuit = [270, 155];
+const OptionTargetFrame = [100, 68];  // the options screen's row of the target frame
 const DialogYes = [39, 175];
 const ClearedClick = [5, 5];
 // Where the focus frame round START lies: left, top, right, bottom.
@@ -183,6 +184,42 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     assert.ok(await reachNameEntry(page));
     await nameToMainMenu(page, 'main-menu-level-2');
     assert.deepEqual(await h.storedFile(page, 'STO1.LEV'), table);
+  }));
+
+  test('the options screen is the page\'s settings: a change is kept in the browser\'s store ' +
+       'and holds after a reload; the wish for reduced motion chooses plain cuts',
+       () => withPage({locale: 'de-DE', reducedMotion: 'reduce'}, async (page) => {
+    const settings = async () => {
+      const bytes = await h.storedFile(page, 'steine.cfg');
+      return bytes === null ? '' : Buffer.from(bytes).toString('latin1');
+    };
+    // Clicks the target frame's row until the store holds `line`.
+    const changeTargetFrame = async (line) => {
+      for (let tries = 0; tries < 8 && !(await settings()).includes(line); ++tries) {
+        await page.keyboard.press('o');
+        await h.sleep(400);
+        await h.clickScreen(page, ...OptionTargetFrame);
+        await h.sleep(400);
+      }
+      return settings();
+    };
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    assert.equal(await settings(), '', 'nothing is written before the player chooses');
+
+    let kept = await changeTargetFrame('target-frame = no');
+    assert.match(kept, /^target-frame = no$/m);
+    assert.match(kept, /^transitions = cut$/m);
+    assert.doesNotMatch(kept, /^language/m, 'the browser\'s language is not written');
+
+    await page.reload();
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    // The row shows "no" after the reload: one click more makes it "yes".
+    kept = await changeTargetFrame('target-frame = yes');
+    assert.match(kept, /^target-frame = yes$/m);
+    assert.match(kept, /^transitions = cut$/m);
   }));
 
   test('the single-file build plays when opened from disk',
