@@ -221,7 +221,8 @@ enum class OptionRow : uint8_t {
 constexpr int OptionRowCount = 13;
 constexpr int PlayOptionRowCount = 10;  // the rows before the window's
 
-constexpr int16_t OptionRowTop = 30, OptionRowStep = 11, OptionRowHeight = 10;
+// Two rows between the rows keep a focus frame clear of the neighbours' words.
+constexpr int16_t OptionRowTop = 28, OptionRowStep = 12, OptionRowHeight = 10;
 constexpr int16_t optionRowY(int row) {
     return static_cast<int16_t>(OptionRowTop + OptionRowStep * row);
 }
@@ -233,7 +234,7 @@ constexpr Zone optionRowZone(int row) {
 constexpr int16_t VolumeRowY = optionRowY(static_cast<int>(OptionRow::Volume));
 constexpr Zone OptionVolumeDownZone{200, VolumeRowY, 213, VolumeRowY + OptionRowHeight - 1};
 constexpr Zone OptionVolumeUpZone{240, VolumeRowY, 253, VolumeRowY + OptionRowHeight - 1};
-constexpr Zone OptionsBackZone{120, 181, 199, 195};
+constexpr Zone OptionsBackZone{120, 185, 199, 198};
 
 // The value a row shows, drawn by the program in its row; the volume's
 // between its buttons.

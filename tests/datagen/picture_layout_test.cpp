@@ -291,13 +291,13 @@ TEST_P(Screens, ClickZonesAreLabelled) {
     for (const auto& [name, rows] : {std::pair{"TAV30.PCX", 13}, std::pair{"TAV31.PCX", 10}}) {
         const ShownPicture options = showPicture(name, GetParam());
         for (int row = 0; row < rows; ++row) {
-            const int top = 30 + 11 * row;
+            const int top = 28 + 12 * row;
             expectLabelled(options, std::string(name) + " row " + std::to_string(row),
                            zone(12, 307, top, top + 9));
         }
-        expectLabelled(options, std::string(name) + " volume down", zone(200, 213, 96, 105));
-        expectLabelled(options, std::string(name) + " volume up", zone(240, 253, 96, 105));
-        expectLabelled(options, std::string(name) + " back", zone(120, 199, 181, 195));
+        expectLabelled(options, std::string(name) + " volume down", zone(200, 213, 100, 109));
+        expectLabelled(options, std::string(name) + " volume up", zone(240, 253, 100, 109));
+        expectLabelled(options, std::string(name) + " back", zone(120, 199, 185, 198));
     }
 }
 

@@ -28,7 +28,7 @@ const std::vector<int> F2Key = {0, 60};
 // The rows' values are drawn from x 220, a row below the row's top.
 constexpr int ValueX = 220;
 constexpr int valueY(int row) {
-    return 31 + 11 * row;
+    return 29 + 12 * row;
 }
 constexpr uint8_t ValueColour = 31;
 
@@ -128,7 +128,7 @@ TEST_F(OptionsScreen, ClicksOnTheRowsChangeThemAndTheRightButtonGoesBack) {
     script.click(MenuOptions);
     script.check([] { EXPECT_TRUE(screenIs("TAV31.PCX")); });
     for (Spot beside : {optionRowSpot(10), optionRowSpot(12), Spot{5, 35}, Spot{160, 15},
-                        Spot{226, 101}, Spot{100, 101}}) {
+                        Spot{226, 105}, Spot{100, 105}, Spot{100, 39}}) {
         script.click(beside);
     }
     script.check([] { EXPECT_TRUE(headlessOptionWrites().empty()); });

@@ -48,10 +48,10 @@ constexpr Spot LevelFileSpot{150, 75};
 // Options screen: the rows from the top (the language's first), the
 // volume's buttons and the way back.
 constexpr Spot optionRowSpot(int row) {
-    return {100, 35 + 11 * row};
+    return {100, 33 + 12 * row};
 }
-constexpr Spot OptionVolumeDown{206, 101};
-constexpr Spot OptionVolumeUp{246, 101};
-constexpr Spot OptionsBack{160, 188};
+constexpr Spot OptionVolumeDown{206, 105};
+constexpr Spot OptionVolumeUp{246, 105};
+constexpr Spot OptionsBack{160, 192};
 // Where nothing reacts on most screens.
 constexpr Spot Nowhere{160, 3};

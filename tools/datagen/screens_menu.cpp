@@ -161,11 +161,11 @@ namespace {
 Canvas drawOptions(const PictureWords& words, int rows, uint32_t seed) {
     Canvas canvas = makeCanvas(320, 200, 0);
     drawBackdrop(canvas, seed);
-    drawPanel(canvas, 70, 2, 180, 23);
-    drawGoldHeading(canvas, words.options, 160, 6, 2);
+    drawPanel(canvas, 70, 1, 180, 22);
+    drawGoldHeading(canvas, words.options, 160, 4, 2);
 
     const int bottom = optionRowY(rows - 1) + OptionRowHeight + 3;
-    drawPanel(canvas, 6, 26, 308, bottom - 26);
+    drawPanel(canvas, 6, 24, 308, bottom - 24);
     // The values lie in one dark column, clean a row above and below each;
     // the volume's buttons sit in it beside its number.
     const int columnLeft = OptionVolumeDownZone.left - 3;
