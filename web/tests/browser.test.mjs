@@ -333,12 +333,13 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     assert.ok(await h.reachScreen(page, await reference(page, 'main-menu'), {limitMs: 5000}),
               'A ends both names');
 
-    // The screens with START, RULES and LEVEL framed, by keys.
+    // The screens with START, RULES and LEVEL framed, by keys, and OPTIONS
+    // above START.
     const framed = [];
-    for (const key of ['Home', 'Tab', 'Tab']) {
+    for (const key of ['Home', 'Tab', 'Tab', 'Home', 'ArrowUp']) {
       await page.keyboard.press(key);
       await h.sleep(300);
-      framed.push(await h.frame(page));
+      if (key !== 'Home' || framed.length === 0) framed.push(await h.frame(page));
     }
     const shows = async (zone, what) =>
       assert.equal(h.differingPixels(await h.frame(page), framed[zone]), 0, what);
@@ -358,11 +359,12 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     await h.sleep(200);
     await shows(2, 'a push after letting go is another');
     // Held up, the d-pad steps again after a moment: from LEVEL past RULES
-    // to START. A short press is one step.
+    // and START to OPTIONS. A short press is one step.
     await button(12, 1000);
-    await shows(0, 'the d-pad held up repeats its step');
+    await shows(3, 'the d-pad held up repeats its step');
     await button(13);
-    await shows(1, 'a short press of the d-pad is one step');
+    await shows(0, 'a short press of the d-pad is one step');
+    await button(13);
     await button(12);
 
     // A chooses START; Start opens the in-game menu, B goes back to play.

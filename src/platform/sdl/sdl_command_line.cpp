@@ -88,7 +88,7 @@ const OptionRow Options[] = {
      "drawing at once (yes), or they keep the game's\n"
      "own pace (no, the default)",
      yesNoWords},
-    {"transitions", 0, "dissolve|cut", ValueKind::Words,
+    {"transitions", 0, "MODE", ValueKind::Words,
      "change screens with the game's dissolves and\n"
      "wipes (dissolve, the default) or at once (cut)",
      transitionsWords},
@@ -141,8 +141,8 @@ constexpr const char* HelpTail =
     "language and every other option above are remembered in\n"
     "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
     "option given here holds for this run and is remembered.\n"
-    "O or F2 opens the options screen (also from the main menu's OPTIONS\n"
-    "button), where every option can be changed while the game runs.\n"
+    "O or F2 (or the main menu's OPTIONEN or OPTIONS button) opens the options\n"
+    "screen, where every option can be changed while the game runs.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
     "$XDG_PICTURES_DIR/Steine.\n";
 
