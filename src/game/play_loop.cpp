@@ -48,7 +48,6 @@ static TurnsEnd openInGameMenu() {
     return TurnsEnd::KeepPlaying;
 }
 
-// Frames until a press ends play; only the right button alone opens the menu.
 // The options key during play opens the options screen over it; the board
 // comes back with the next frame.
 static void openOptions() {
@@ -58,6 +57,7 @@ static void openOptions() {
     waitForButtonsUp();
 }
 
+// Frames until a press ends play; only the right button alone opens the menu.
 static TurnsEnd runTurnFrames() {
     const FocusScope board{BoardFocus};
     takeOptionsRequest();  // a request from before play began is stale

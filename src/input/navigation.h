@@ -3,7 +3,8 @@
 //
 // While the game reads the mouse, a key or a pad button is a step: the arrow
 // keys (and the keypad's), Home, End, Page Up and Page Down, Tab and
-// Shift+Tab move; Return and Space choose; Escape and the Menu key cancel.
+// Shift+Tab move; Return and Space choose; Escape and the Menu key cancel;
+// O and F2 ask for the options screen.
 // The pad's d-pad and left stick move like the arrows, A chooses, B and
 // Start cancel, the shoulder buttons are Page Down and Page Up. What a step
 // does depends on the plan of the screen the game waits on (FocusPlan): on

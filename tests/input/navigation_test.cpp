@@ -102,6 +102,8 @@ TEST_F(Navigating, KeysAndPadButtonsAreTheirSteps) {
         {0, 71, Step::First},    {0, 79, Step::Last},     {0, 73, Step::PageUp},
         {0, 81, Step::PageDown}, {0, 93, Step::Cancel},   {'a', 0, std::nullopt},
         {8, 0, std::nullopt},    {0, 83, std::nullopt},   {'5', 0, std::nullopt},
+        {'o', 0, Step::Options}, {'O', 0, Step::Options}, {0, 60, Step::Options},
+        {'p', 0, std::nullopt},  {0, 59, std::nullopt},
     };
     for (const Case& c : cases) {
         Step step = Step::Cancel;
