@@ -55,6 +55,10 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(Module['page'].language(), out, capacity);
   },
 
+  steine_page_reduced_motion: function () {
+    return Module['page'].reducedMotion() ? 1 : 0;
+  },
+
   steine_page_wait_for_play_again: function () {
     return Asyncify.handleSleep(function (wakeUp) {
       Module['page'].waitForPlayAgain(wakeUp);

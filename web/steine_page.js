@@ -417,6 +417,11 @@
       return tag;
     },
 
+    reducedMotion() {
+      return window.matchMedia !== undefined &&
+          window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+    },
+
     waitForPlayAgain(go) {
       againButton.hidden = false;
       againButton.focus();

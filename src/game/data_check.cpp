@@ -61,6 +61,7 @@ const std::vector<DataFileEntry>& gameDataFiles() {
         {"TAV2.PCX", DataKind::Pcx, Lettered},     {"TAV3.PCX", DataKind::Pcx, Lettered},
         {"TAV24.PCX", DataKind::Pcx, Lettered},    {"TAV0.PCX", DataKind::Pcx, Plain},
         {"TAV5.PCX", DataKind::Pcx, Plain},        {"TAV22.PCX", DataKind::Pcx, Plain},
+        {"TAV30.PCX", DataKind::Pcx, Lettered},    {"TAV31.PCX", DataKind::Pcx, Lettered},
     };
     return files;
 }

@@ -1,6 +1,7 @@
 #include "game/main_menu.h"
 
 #include "game/level_setup.h"
+#include "game/options_menu.h"
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
 #include "screens/level_dialog.h"
@@ -60,6 +61,9 @@ static MenuAction actOn(MainMenuItem item) {
             Game.StoneSet = static_cast<uint8_t>(set);
             return MenuAction::Rebuild;
         }
+        case MainMenuItem::Options:
+            runOptionsMenu();
+            return MenuAction::Rebuild;
     }
     return MenuAction::Ignored;
 }

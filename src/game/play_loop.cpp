@@ -5,6 +5,7 @@
 #include "game/in_game_menu.h"
 #include "game/solver_help.h"
 #include "game/take_back.h"
+#include "game/options_menu.h"
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
@@ -65,14 +66,28 @@ static void takeAskedAid() {
     }
 }
 
+// The options key during play opens the options screen over it; the board
+// comes back with the next frame.
+static void openOptions() {
+    runOptionsMenu();
+    hidePointer();
+    // The click that went back is still held: it must not lay a stone.
+    waitForButtonsUp();
+}
+
 // Frames until a press ends play; only the right button alone opens the menu.
 static TurnsEnd runTurnFrames() {
     const FocusScope board{BoardFocus};
+    takeOptionsRequest();  // a request from before play began is stale
     TurnsEnd end = TurnsEnd::KeepPlaying;
     while (end == TurnsEnd::KeepPlaying) {
         int shownCell = -1;
         const ClearingMarks* marks = solverMarksNow(&shownCell);
         const int16_t buttons = showTurnFrame(marks, shownCell);
+        if (takeOptionsRequest()) {
+            openOptions();
+            continue;
+        }
         if (buttons == 0) {
             takeAskedAid();
             continue;

@@ -17,20 +17,33 @@ void copyRowToScreen(PageId page, int16_t row) {
     }
 }
 
+// With plain cuts a transition's steps come without their waits, and the
+// finished picture is shown once at the end.
+static void finishCut() {
+    if (platformPlainCuts()) waitVerticalRetrace();
+}
+
+// The pause after a wipe's step, none with plain cuts.
+static void wipePause() {
+    if (!platformPlainCuts()) pauseFor(WipeDelayMs);
+}
+
 void wipeFromCentre(PageId page) {
     for (int16_t k = 0; k < 100; ++k) {
         copyRowToScreen(page, static_cast<int16_t>(100 + k));
         copyRowToScreen(page, static_cast<int16_t>(99 - k));
-        pauseFor(WipeDelayMs);
+        wipePause();
     }
+    finishCut();
 }
 
 void wipeFromEdges(PageId page) {
     for (int16_t k = 0; k < 100; ++k) {
         copyRowToScreen(page, k);
         copyRowToScreen(page, static_cast<int16_t>(199 - k));
-        pauseFor(WipeDelayMs);
+        wipePause();
     }
+    finishCut();
 }
 
 // Next value of the sequence that is an offset of the layout or the value
@@ -48,16 +61,18 @@ void dissolvePage(PageId page) {
         return;
     }
     uint8_t* to = platformScreen();
+    const bool cut = platformPlainCuts();
     uint16_t b = 0;
     for (uint32_t counted = 1; counted <= DissolveSteps; ++counted) {
         b = nextCountedValue(b);
         if (b < SurfaceBytes) {
             to[b] = from[b];
         }
-        if (counted % DissolveStepsPerFrame == 0) {
+        if (counted % DissolveStepsPerFrame == 0 && !cut) {
             waitVerticalRetrace();
         }
     }
+    finishCut();
 }
 
 void dissolveRect(PageId page, int16_t left, int16_t top, int16_t right, int16_t bottom,
@@ -72,6 +87,7 @@ void dissolveRect(PageId page, int16_t left, int16_t top, int16_t right, int16_t
     const uint16_t minRow = static_cast<uint16_t>(top);
     const uint16_t maxColumn = static_cast<uint16_t>(right);
     const uint16_t maxRow = static_cast<uint16_t>(bottom);
+    const bool cut = platformPlainCuts();
     uint16_t b = 0;
     for (uint32_t counted = 1; counted <= DissolveSteps; ++counted) {
         b = nextCountedValue(b);
@@ -89,8 +105,9 @@ void dissolveRect(PageId page, int16_t left, int16_t top, int16_t right, int16_t
                 }
             }
         }
-        if (counted % DissolveStepsPerFrame == 0) {
+        if (counted % DissolveStepsPerFrame == 0 && !cut) {
             waitVerticalRetrace();
         }
     }
+    finishCut();
 }

@@ -1,6 +1,7 @@
 // Screen transitions: an off-screen page brought onto the visible screen by
 // rows (wipes, paced by a short pause per step) or pixel by pixel in a
-// scattered order (dissolves).
+// scattered order (dissolves); or, when the player chose plain cuts
+// (platformPlainCuts), the same pixels all at once and shown in one frame.
 #pragma once
 
 #include <cstdint>

@@ -36,6 +36,7 @@ struct Navigation {
     int16_t mouseX = -1;
     int16_t mouseY = -1;
     Gesture gesture;
+    bool optionsAsked = false;
     SavedPixel saved[MaxFramePixels];
     int savedCount = 0;
     PlayAid aid = PlayAid::Nothing;  // asked on the board, not yet taken
@@ -259,6 +260,12 @@ FocusScope::~FocusScope() {
     Nav.focus = replacedFocus_;
 }
 
+bool takeOptionsRequest() {
+    const bool asked = Nav.optionsAsked;
+    Nav.optionsAsked = false;
+    return asked;
+}
+
 int framedZone() {
     if (!Nav.shown || Nav.plan == nullptr || Nav.plan->zoneCount == 0) return -1;
     return Nav.focus < 0 || Nav.focus >= Nav.plan->zoneCount ? -1 : Nav.focus;
@@ -289,6 +296,10 @@ bool stepOfKey(int character, int scanCode, Step* step) {
             return true;
         case 9:
             *step = Step::Next;
+            return true;
+        case 'o':
+        case 'O':
+            *step = Step::Options;
             return true;
         case 0:
             break;
@@ -325,6 +336,9 @@ bool stepOfKey(int character, int scanCode, Step* step) {
             return true;
         case 93:
             *step = Step::Cancel;
+            return true;
+        case 60:  // F2
+            *step = Step::Options;
             return true;
         default:
             return false;
@@ -388,6 +402,10 @@ bool takeStep(Step step, uint64_t timeMs, bool heard) {
         return true;
     }
     if (stepClicked(step, timeMs)) return true;
+    if (step == Step::Options) {
+        Nav.optionsAsked = Nav.plan->asksOptions;
+        return true;
+    }
     if (Nav.plan->grid.columns > 0) {
         stepOverGrid(step, timeMs);
     } else if (Nav.plan->zoneCount > 0) {

@@ -3,7 +3,8 @@
 //
 // While the game reads the mouse, a key or a pad button is a step: the arrow
 // keys (and the keypad's), Home, End, Page Up and Page Down, Tab and
-// Shift+Tab move; Return and Space choose; Escape and the Menu key cancel.
+// Shift+Tab move; Return and Space choose; Escape and the Menu key cancel;
+// O and F2 ask for the options screen.
 // The pad's d-pad and left stick move like the arrows, A chooses, B and
 // Start cancel, the shoulder buttons are Page Down and Page Up. What a step
 // does depends on the plan of the screen the game waits on (FocusPlan): on
@@ -49,6 +50,7 @@ enum class Step : uint8_t {
     Cancel,    // Escape, the Menu key, B, Start
     TakeBack,  // Backspace, Ctrl+Z, Y: the last stone back into the hand (on the board)
     Hint,      // H: the solver's marks (on the board)
+    Options,   // O, F2: the options screen
 };
 
 // What a key or the pad asked of play on the board besides moving and
@@ -100,6 +102,9 @@ struct FocusPlan {
     PlannedClick cancel{};
     const StepClick* stepClicks = nullptr;
     int stepClickCount = 0;
+    // The options key, where no step click takes it, asks for the options
+    // screen (takeOptionsRequest) instead of being dropped.
+    bool asksOptions = false;
 };
 
 // The plan for the waits of this object's lifetime; the plan it replaces
@@ -135,6 +140,10 @@ int framedZone();
 // The aid asked for on the board since the last call (once), Nothing when
 // none was. A new plan's wait starts without one.
 PlayAid takePlayAid();
+
+// True once after the options key was heard on a plan that asks for the
+// options screen.
+bool takeOptionsRequest();
 
 // The step a key code gives while the game reads the mouse, false for none.
 bool stepOfKey(int character, int scanCode, Step* step);

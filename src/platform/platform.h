@@ -144,6 +144,20 @@ bool platformTargetFrameShown();
 // pacing).
 bool platformQuickWaits();
 
+// True when the player wants the screens' dissolves and wipes shown as plain
+// cuts (off by default: the transitions as the game always made them).
+bool platformPlainCuts();
+
+// True when a click or a key skips an intro picture (the default).
+bool platformIntroSkippable();
+
+// Whether the game's sounds play (on by default), and how loud, 0..100.
+bool platformSoundOn();
+int platformSoundVolume();
+
+// True when every stone carries a small mark of its colour (off by default).
+bool platformColourMarks();
+
 // True when the player may take the last laid stone back into the hand in a
 // one-player game (Backspace, Ctrl+Z, the pad's Y, the in-game menu); off by
 // default. A game with a stone taken back is not entered in any table.
@@ -153,6 +167,51 @@ bool platformTakeBackOffered();
 // still leave a clearing of the level, and on a second press for one such
 // move; off by default. A game that asked is not entered in any table.
 bool platformSolverHelp();
+
+// ---- the player's options ------------------------------------------------------
+//
+// Everything the player may change while the game runs, in one piece: the
+// options screen reads it, changes it and hands it back.
+
+// How the picture fills a window larger than it.
+enum class PictureScaling : uint8_t { Sharp, Nearest, Integer };
+constexpr int PictureScalingCount = 3;
+
+// The screenshot scale that saves at the window's size.
+constexpr int ScreenshotAtWindowSize = 0;
+constexpr int LargestScreenshotScale = 16;
+constexpr int LargestSoundVolume = 100;
+
+struct PlayerOptions {
+    Language language = Language::German;
+    bool quick = false;
+    bool plainCuts = false;
+    bool targetFrame = true;
+    bool introSkippable = true;
+    bool soundOn = true;
+    int soundVolume = 60;
+    bool colourMarks = false;
+    bool takeBack = false;
+    bool solverHelp = false;
+    // True where the game runs in a window of its own (the desktop): only
+    // then do the three options below mean anything.
+    bool windowOptions = false;
+    PictureScaling scaling = PictureScaling::Sharp;
+    bool fullScreen = false;
+    int screenshotScale = 1;  // 1..LargestScreenshotScale, or ScreenshotAtWindowSize
+
+    bool operator==(const PlayerOptions&) const = default;
+};
+
+// The options as they hold now.
+PlayerOptions platformOptions();
+
+// Makes `options` hold from now on (the language from the next picture
+// read; `windowOptions` is the backend's and is not changed) and keeps them
+// for the next start at once, the way the command line's choices are kept.
+// False when they could not be kept (platformLastWriteProblem says why);
+// they hold for this run all the same.
+bool platformChangeOptions(const PlayerOptions& options);
 
 // ---- files -----------------------------------------------------------------
 //

@@ -140,13 +140,21 @@ constexpr Zone MenuQuitZone{236, 145, 310, 165};
 constexpr Zone MenuStoneSetZones[4] = {
     {5, 17, 29, 165}, {34, 17, 56, 165}, {61, 17, 83, 165}, {89, 17, 112, 165}};
 
-// Tab goes through the buttons first, then the stone sets, the boards and
-// the two-player summary.
+// The options button, under the level caption, where no click was read
+// before it came.
+constexpr Zone MenuOptionsZone{242, 26, 312, 40};
+// Tab goes through the buttons first, then the stone sets, the options
+// button, the boards and the two-player summary; the options key (O, F2)
+// clicks the options button.
 constexpr Zone MainMenuFocusOrder[] = {
-    MenuStartZone,          MenuRulesZone,          MenuLevelZone,          MenuQuitZone,
-    MenuStoneSetZones[0],   MenuStoneSetZones[1],   MenuStoneSetZones[2],   MenuStoneSetZones[3],
-    MenuBackgroundZones[0], MenuBackgroundZones[1], MenuBackgroundZones[2], MenuSummaryZone};
-constexpr FocusPlan MainMenuFocus{.zones = MainMenuFocusOrder, .zoneCount = 12};
+    MenuStartZone,        MenuRulesZone,          MenuLevelZone,          MenuQuitZone,
+    MenuStoneSetZones[0], MenuStoneSetZones[1],   MenuStoneSetZones[2],   MenuStoneSetZones[3],
+    MenuOptionsZone,      MenuBackgroundZones[0], MenuBackgroundZones[1], MenuBackgroundZones[2],
+    MenuSummaryZone};
+constexpr int MenuOptionsFocus = 8;
+constexpr StepClick MainMenuSteps[] = {{Step::Options, MenuOptionsFocus, 1}};
+constexpr FocusPlan MainMenuFocus{
+    .zones = MainMenuFocusOrder, .zoneCount = 13, .stepClicks = MainMenuSteps, .stepClickCount = 1};
 
 // What the program draws onto the menu: the level caption, the markers of
 // the chosen stone set ("<") and board (">"), the player count, and the
@@ -195,10 +203,75 @@ constexpr FocusPlan InGameMenuFocus{
                (InGamePlayOnZone.top + InGamePlayOnZone.bottom) / 2}};
 
 // Play: the stone in hand steps from cell to cell of the board; cancelling
-// is the right button, which opens the in-game menu.
+// is the right button, which opens the in-game menu; the options key asks
+// for the options screen.
 constexpr FocusPlan BoardFocus{
     .grid = {0, 0, CellSize, BoardColumns, BoardRows, TargetOffsetX, TargetOffsetY},
-    .cancel = RightClickHere};
+    .cancel = RightClickHere,
+    .asksOptions = true};
+
+// ---- options screen (TAV30.PCX in a window, TAV31.PCX in the browser) -------
+
+// One row per option, top to bottom; the window's own come last and only
+// where the game has a window.
+enum class OptionRow : uint8_t {
+    Language,
+    Pace,
+    Transitions,
+    TargetFrame,
+    IntroSkip,
+    Sound,
+    Volume,
+    ColourMarks,
+    TakeBack,
+    SolverHelp,
+    Scaling,
+    FullScreen,
+    ScreenshotScale,
+};
+constexpr int OptionRowCount = 13;
+constexpr int PlayOptionRowCount = 10;  // the rows before the window's
+
+// Two rows between the rows keep a focus frame clear of the neighbours' words.
+constexpr int16_t OptionRowTop = 28, OptionRowStep = 12, OptionRowHeight = 10;
+constexpr int16_t optionRowY(int row) {
+    return static_cast<int16_t>(OptionRowTop + OptionRowStep * row);
+}
+// A click on a row sets its next value, except on the volume's row, whose
+// buttons turn it down and up.
+constexpr Zone optionRowZone(int row) {
+    return {12, optionRowY(row), 307, static_cast<int16_t>(optionRowY(row) + OptionRowHeight - 1)};
+}
+constexpr int16_t VolumeRowY = optionRowY(static_cast<int>(OptionRow::Volume));
+constexpr Zone OptionVolumeDownZone{200, VolumeRowY, 213, VolumeRowY + OptionRowHeight - 1};
+constexpr Zone OptionVolumeUpZone{240, VolumeRowY, 253, VolumeRowY + OptionRowHeight - 1};
+constexpr Zone OptionsBackZone{120, 185, 199, 198};
+
+// The value a row shows, drawn by the program in its row; the volume's
+// between its buttons.
+constexpr TextField OptionValue{220, 0, TextAlign::Left, glyphs(12), NoShadow, TextGround::Dark};
+constexpr TextField OptionVolumeValue{236,       VolumeRowY + 1, TextAlign::Right,
+                                      glyphs(3), NoShadow,       TextGround::Dark};
+constexpr TextField optionValueField(int row) {
+    return row == static_cast<int>(OptionRow::Volume)
+               ? OptionVolumeValue
+               : OptionValue.atRow(static_cast<int16_t>(optionRowY(row) + 1));
+}
+
+// Tab goes down the rows (the volume's two buttons in its place) to the way
+// back; cancelling goes back.
+constexpr Zone WindowOptionsFocusOrder[] = {
+    optionRowZone(0), optionRowZone(1),     optionRowZone(2),   optionRowZone(3),  optionRowZone(4),
+    optionRowZone(5), OptionVolumeDownZone, OptionVolumeUpZone, optionRowZone(7),  optionRowZone(8),
+    optionRowZone(9), optionRowZone(10),    optionRowZone(11),  optionRowZone(12), OptionsBackZone};
+constexpr Zone PlayOptionsFocusOrder[] = {
+    optionRowZone(0), optionRowZone(1), optionRowZone(2),     optionRowZone(3),
+    optionRowZone(4), optionRowZone(5), OptionVolumeDownZone, OptionVolumeUpZone,
+    optionRowZone(7), optionRowZone(8), optionRowZone(9),     OptionsBackZone};
+constexpr FocusPlan WindowOptionsFocus{
+    .zones = WindowOptionsFocusOrder, .zoneCount = 15, .cancel = RightClickHere};
+constexpr FocusPlan PlayOptionsFocus{
+    .zones = PlayOptionsFocusOrder, .zoneCount = 12, .cancel = RightClickHere};
 
 // ---- level number dialog (box BO1.PCC at DialogBoxX, DialogBoxY) -----------
 

@@ -87,6 +87,7 @@ static MainMenuItem itemAt(int16_t x, int16_t y) {
             return static_cast<MainMenuItem>(static_cast<int>(MainMenuItem::StoneSet1) + k);
         }
     }
+    if (MenuOptionsZone.contains(x, y)) return MainMenuItem::Options;
     return MainMenuItem::Nothing;
 }
 

@@ -21,6 +21,7 @@ enum class MainMenuItem {
     StoneSet2,
     StoneSet3,
     StoneSet4,
+    Options,  // the options button
 };
 
 // Composes the menu in the picture page from its picture, applies the

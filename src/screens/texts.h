@@ -45,6 +45,18 @@ struct QuestionLines {
     const char* second;
 };
 
+// The values the options screen shows in its rows.
+struct OptionWords {
+    const char* yes;
+    const char* no;
+    const char* originalPace;
+    const char* quickPace;
+    const char* dissolve;
+    const char* cut;
+    const char* scalings[3];  // in the order of PictureScaling
+    const char* windowSize;   // screenshots at the window's size
+};
+
 struct GameTexts {
     // The player set-up: the offer of a second name, and how to decline it.
     const char* secondPlayer;
@@ -89,6 +101,10 @@ struct GameTexts {
     // the solver asked): its headline and the line that it is not entered.
     const char* practiceGame;
     const char* practiceNotEntered;
+    // The options screen: its values, and the table's own language by its
+    // name in it, as the language row shows it.
+    OptionWords optionValues;
+    const char* languageName;
 };
 
 extern const GameTexts GermanTexts;
@@ -144,6 +160,42 @@ constexpr TextField ruleLineField(const RuleLine& line) {
     return line.y == RuleMaximumLine.y ? RuleMaximumLine : RuleLines.atRow(line.y);
 }
 
+// Calls visit(FieldText) for every value text the options screen may show
+// in each row (the numbers of the volume and the screenshot scale are no
+// texts of the table).
+template <typename Visit>
+constexpr void forEachOptionValue(const GameTexts& texts, Visit&& visit) {
+    const OptionWords& words = texts.optionValues;
+    for (int row = 0; row < OptionRowCount; ++row) {
+        const TextField field = optionValueField(row);
+        switch (static_cast<OptionRow>(row)) {
+            case OptionRow::Language:
+                visit(FieldText{field, texts.languageName});
+                break;
+            case OptionRow::Pace:
+                visit(FieldText{field, words.originalPace});
+                visit(FieldText{field, words.quickPace});
+                break;
+            case OptionRow::Transitions:
+                visit(FieldText{field, words.dissolve});
+                visit(FieldText{field, words.cut});
+                break;
+            case OptionRow::Scaling:
+                for (const char* scaling : words.scalings) visit(FieldText{field, scaling});
+                break;
+            case OptionRow::ScreenshotScale:
+                visit(FieldText{field, words.windowSize});
+                break;
+            case OptionRow::Volume:
+                break;
+            default:
+                visit(FieldText{field, words.yes});
+                visit(FieldText{field, words.no});
+                break;
+        }
+    }
+}
+
 // Calls visit(FieldText) for every text of the table that is drawn onto a
 // screen, in the field it is drawn in (a text drawn in several fields once
 // for each). The closing line is printed, not drawn, and is not visited.
@@ -188,6 +240,7 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
     visit(FieldText{NoticeLines[2], texts.noticeWayOn});
     visit(FieldText{NoticeLines[0], texts.practiceGame});
     visit(FieldText{NoticeLines[1], texts.practiceNotEntered});
+    forEachOptionValue(texts, visit);
 }
 
 // True when every text of the table fits its field.

@@ -73,5 +73,14 @@ constexpr GameTexts EnglishTexts = {
     .noticeWayOn = "CLICK TO CONTINUE",
     .practiceGame = "PRACTICE GAME",
     .practiceNotEntered = "NOT ENTERED IN THE HIGH SCORES",
+    .optionValues = {.yes = "YES",
+                     .no = "NO",
+                     .originalPace = "ORIGINAL",
+                     .quickPace = "QUICK",
+                     .dissolve = "DISSOLVE",
+                     .cut = "CUT",
+                     .scalings = {"SHARP", "NEAREST", "INTEGER"},
+                     .windowSize = "WINDOW"},
+    .languageName = "ENGLISH",
 };
 static_assert(textsFit(EnglishTexts));

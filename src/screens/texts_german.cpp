@@ -82,5 +82,14 @@ constexpr GameTexts GermanTexts = {
         "\x9a"
         "BUNGSSPIEL",
     .practiceNotEntered = "NICHT IN DIE BESTENLISTE EINGETRAGEN",
+    .optionValues = {.yes = "JA",
+                     .no = "NEIN",
+                     .originalPace = "ORIGINAL",
+                     .quickPace = "SCHNELL",
+                     .dissolve = "BLENDEN",
+                     .cut = "SCHNITT",
+                     .scalings = {"SCHARF", "PIXEL", "GANZZAHLIG"},
+                     .windowSize = "FENSTER"},
+    .languageName = "DEUTSCH",
 };
 static_assert(textsFit(GermanTexts));

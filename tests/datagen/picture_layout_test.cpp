@@ -7,6 +7,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generated_data.h"
@@ -214,7 +215,8 @@ TEST_P(MainMenu, LabelsEveryZoneAndKeepsTheProgramsPlacesDark) {
                  {"stone set 1", zone(5, 29, 17, 165)},
                  {"stone set 2", zone(34, 56, 17, 165)},
                  {"stone set 3", zone(61, 83, 17, 165)},
-                 {"stone set 4", zone(89, 112, 17, 165)}};
+                 {"stone set 4", zone(89, 112, 17, 165)},
+                 {"options", zone(242, 312, 26, 40)}};
     for (const auto& z : zones) expectLabelled(menu, z.what, z.zone);
     expectDarkUnder(menu, "level caption", textArea(250, 8, 10));
     for (int x : {28, 56, 84, 112}) expectDarkUnder(menu, "stone set marker", textArea(x, 14, 1));
@@ -284,6 +286,19 @@ TEST_P(Screens, ClickZonesAreLabelled) {
     const ShownPicture confirm = showPicture("BO3.PCC", GetParam());
     expectLabelled(confirm, "yes", zone(9, 49, 119, 131));
     expectLabelled(confirm, "no", zone(123, 182, 119, 131));
+    // The options screens: every row shown (thirteen in a window, ten in the
+    // browser), the volume's buttons and the way back.
+    for (const auto& [name, rows] : {std::pair{"TAV30.PCX", 13}, std::pair{"TAV31.PCX", 10}}) {
+        const ShownPicture options = showPicture(name, GetParam());
+        for (int row = 0; row < rows; ++row) {
+            const int top = 28 + 12 * row;
+            expectLabelled(options, std::string(name) + " row " + std::to_string(row),
+                           zone(12, 307, top, top + 9));
+        }
+        expectLabelled(options, std::string(name) + " volume down", zone(200, 213, 100, 109));
+        expectLabelled(options, std::string(name) + " volume up", zone(240, 253, 100, 109));
+        expectLabelled(options, std::string(name) + " back", zone(120, 199, 185, 198));
+    }
 }
 
 TEST_P(Screens, TextPlacesOfTheTablesAndFiguresAreReadable) {

@@ -44,6 +44,13 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     visit(texts.noticeWayOn);
     visit(texts.practiceGame);
     visit(texts.practiceNotEntered);
+    OptionWords& options = texts.optionValues;
+    for (const char** word : {&options.yes, &options.no, &options.originalPace, &options.quickPace,
+                              &options.dissolve, &options.cut, &options.windowSize}) {
+        visit(*word);
+    }
+    for (const char*& scaling : options.scalings) visit(scaling);
+    visit(texts.languageName);
 }
 
 // PictureWords holds nothing but text pointers, so its words can be walked

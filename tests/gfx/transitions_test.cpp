@@ -142,4 +142,41 @@ TEST_F(TransitionsTest, DissolveRectStaysInsideTheScreen) {
     EXPECT_EQ(at(0, 319, 199), at(2, 19, 49));
 }
 
+// With plain cuts every transition leaves the same screen as its animated
+// form, in one frame and without the wipes' pauses.
+TEST_F(TransitionsTest, PlainCutsShowTheSamePictureInOneFrame) {
+    HeadlessConfig config;
+    config.plainCuts = true;
+    const struct {
+        const char* name;
+        void (*run)(PageId page);
+    } transitions[] = {
+        {"wipe from the centre", [](PageId page) { wipeFromCentre(page); }},
+        {"wipe from the edges", [](PageId page) { wipeFromEdges(page); }},
+        {"dissolve", [](PageId page) { dissolvePage(page); }},
+        {"dissolve of a rectangle, colour 0 skipped",
+         [](PageId page) { dissolveRect(page, 10, 20, 109, 69, 150, 100, 1); }},
+    };
+    for (const auto& transition : transitions) {
+        // The animated form first, for the picture it leaves.
+        startHeadless(HeadlessConfig{});
+        resetPages();
+        fillPattern(3, 5);
+        fillPage(0, 0);
+        transition.run(3);
+        const Bytes animated = snapshot(0);
+
+        startHeadless(config);
+        resetPages();
+        fillPattern(3, 5);
+        fillPage(0, 0);
+        const uint64_t start = headlessVirtualMs();
+        const int waits = headlessRetraceWaits();
+        transition.run(3);
+        EXPECT_EQ(snapshot(0), animated) << transition.name;
+        EXPECT_EQ(headlessRetraceWaits() - waits, 1) << transition.name;
+        EXPECT_LE(headlessVirtualMs() - start, 15u) << transition.name;
+    }
+}
+
 }  // namespace

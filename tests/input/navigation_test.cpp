@@ -103,6 +103,8 @@ TEST_F(Navigating, KeysAndPadButtonsAreTheirSteps) {
         {0, 81, Step::PageDown}, {0, 93, Step::Cancel},   {'a', 0, std::nullopt},
         {8, 0, Step::TakeBack},  {26, 0, Step::TakeBack}, {'h', 0, Step::Hint},
         {'H', 0, Step::Hint},    {0, 83, std::nullopt},   {'5', 0, std::nullopt},
+        {'o', 0, Step::Options}, {'O', 0, Step::Options}, {0, 60, Step::Options},
+        {'p', 0, std::nullopt},  {0, 59, std::nullopt},
     };
     for (const Case& c : cases) {
         Step step = Step::Cancel;

@@ -44,8 +44,10 @@ constexpr RawPicture RawPictures[] = {{"KLVKIT1.PIC", 130},
 constexpr uint8_t KitBandColour = 131;
 constexpr uint8_t KitFirstFrameColour = 132;
 
+// TAV0 .. TAV24 and the options screens TAV30 and TAV31.
+constexpr int LastPcxNumber = 31;
 bool isPcxNumber(int n) {
-    return n >= 0 && n <= 24 && n != 4 && n != 23;
+    return (n >= 0 && n <= 24 && n != 4 && n != 23) || n == 30 || n == 31;
 }
 bool isStoneSheet(int n) {
     return n == 1 || n == 2 || n == 3 || n == 24;
@@ -80,7 +82,7 @@ std::vector<uint8_t> fontBytes() {
 }
 
 std::vector<uint8_t> pcxPicture(int n) {
-    std::vector<uint8_t> pixels(SurfaceBytes, static_cast<uint8_t>(100 + n));
+    std::vector<uint8_t> pixels(SurfaceBytes, pictureGround("TAV" + std::to_string(n) + ".PCX"));
     if (isStoneSheet(n)) {
         for (int pattern = 1; pattern <= 6; ++pattern) {
             for (int colour = 1; colour <= 6; ++colour) {
@@ -137,7 +139,8 @@ int centredStart(const std::string& text) {
 
 uint8_t pictureGround(const std::string& name) {
     const int n = pcxNumber(name);
-    if (n >= 0) return static_cast<uint8_t>(100 + n);
+    // The options screens follow TAV24, clear of the intro kit's colours.
+    if (n >= 0) return static_cast<uint8_t>(n <= 24 ? 100 + n : 95 + n);
     for (const CutOut& cut : CutOuts) {
         if (name == cut.name) return cut.ground;
     }
@@ -191,7 +194,7 @@ void writeTestData(const std::string& dir) {
     writeFile(dir + "/Z88.FNT", fontBytes());
     const Palette start = picturePalette("KLVPAL1.PAL");
     writeFile(dir + "/KLVPAL1.PAL", std::vector<uint8_t>(start.rgb, start.rgb + PaletteBytes));
-    for (int n = 0; n <= 24; ++n) {
+    for (int n = 0; n <= LastPcxNumber; ++n) {
         if (isPcxNumber(n)) writeFile(dir + "/TAV" + std::to_string(n) + ".PCX", pcxPicture(n));
     }
     for (const RawPicture& raw : RawPictures) writeFile(dir + "/" + raw.name, rawPicture(raw));

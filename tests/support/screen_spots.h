@@ -14,6 +14,7 @@ constexpr Spot MenuRules{270, 97};
 constexpr Spot MenuLevel{270, 126};
 constexpr Spot MenuQuit{270, 155};
 constexpr Spot MenuSummary{224, 72};
+constexpr Spot MenuOptions{277, 33};
 // The main menu's stone-set columns and board background rows.
 constexpr Spot StoneSetSpots[] = {{17, 90}, {45, 90}, {72, 90}, {100, 90}};
 constexpr Spot BackgroundSpots[] = {{170, 80}, {170, 128}, {170, 150}};
@@ -44,5 +45,13 @@ constexpr Spot InfoLoad{165, 17};
 // Save and load screens: the bands of the working file and the level file.
 constexpr Spot WorkingFileSpot{150, 54};
 constexpr Spot LevelFileSpot{150, 75};
+// Options screen: the rows from the top (the language's first), the
+// volume's buttons and the way back.
+constexpr Spot optionRowSpot(int row) {
+    return {100, 33 + 12 * row};
+}
+constexpr Spot OptionVolumeDown{206, 105};
+constexpr Spot OptionVolumeUp{246, 105};
+constexpr Spot OptionsBack{160, 192};
 // Where nothing reacts on most screens.
 constexpr Spot Nowhere{160, 3};

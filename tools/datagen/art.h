@@ -22,6 +22,9 @@ Canvas drawTitlePrompt(const PictureWords& words);    // TAV14.PCX
 Canvas drawPlayerSetup(const PictureWords& words);  // TAV9.PCX
 Canvas drawMainMenu(const PictureWords& words);     // TAV7.PCX
 Canvas drawRuleScreen(const PictureWords& words);   // TAV8.PCX
+// The options screen with the window's rows, and without them (the browser).
+Canvas drawWindowOptions(const PictureWords& words);   // TAV30.PCX
+Canvas drawBrowserOptions(const PictureWords& words);  // TAV31.PCX
 
 // Results and announcements.
 Canvas drawResultCleared(const PictureWords& words);     // TAV10.PCX

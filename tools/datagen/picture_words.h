@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "platform/platform.h"
+#include "screens/layout.h"
 
 // The lines of the rule in short beside the example on the rule screen; an
 // empty line leaves a smaller gap.
@@ -109,6 +110,10 @@ struct PictureWords {
     const char* changePlayer;
     const char* takeBack;  // the row that replaces changePlayer when take back is on
     const char* ruleSummary[RuleSummaryLines];
+    // The options screen: the main menu's button and the screen's title,
+    // and the label of each row, in the order of OptionRow.
+    const char* options;
+    const char* optionRows[OptionRowCount];
 };
 
 extern const PictureWords GermanPictureWords;

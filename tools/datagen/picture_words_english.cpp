@@ -101,4 +101,8 @@ const PictureWords EnglishPictureWords = {
     .ruleSummary = {"EVERY STONE IS LAID NEXT", "TO A STONE ON THE BOARD.", "",
                     "NEIGHBOURS OF THE SAME", "COLOUR OR PATTERN SCORE", "POINTS - A STONE'S TWIN",
                     "MAY NEVER LIE BESIDE IT.", "", "BONUSES RAISE THE MULTI."},
+    .options = "OPTIONS",
+    .optionRows = {"LANGUAGE", "PACE", "TRANSITIONS", "TARGET FRAME", "SKIP THE INTRO", "SOUND",
+                   "VOLUME", "COLOUR MARKS", "TAKE BACK", "SOLVER HELP", "SCALING", "FULL SCREEN",
+                   "SCREENSHOT SIZE"},
 };

@@ -112,4 +112,10 @@ const PictureWords GermanPictureWords = {
                     "NACHBARN MIT GLEICHER FARBE", "ODER GLEICHEM MUSTER BRINGEN",
                     "PUNKTE - DER ZWILLING DARF", "NIE DANEBEN LIEGEN.", "",
                     "BONI ERH\x99HEN DEN MULTI."},
+    .options = "OPTIONEN",
+    // \232 is 0x9a, Ü: an octal escape ends after three digits, where a hex
+    // one would run on into the letters that follow.
+    .optionRows = {"SPRACHE", "TEMPO", "BILDWECHSEL", "ZIELRAHMEN", "INTRO \232BERSPRINGEN", "TON",
+                   "LAUTST\x8eRKE", "FARBZEICHEN", "STEIN ZUR\232CKNEHMEN", "L\x99SUNGSHILFE",
+                   "SKALIERUNG", "VOLLBILD", "BILDSCHIRMFOTO"},
 };

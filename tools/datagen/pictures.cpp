@@ -45,6 +45,8 @@ const std::vector<PictureDesign>& pictureDesigns() {
         {"TAV9.PCX", PictureFormat::Pcx, drawPlayerSetup, 0, Lettered},
         {"TAV7.PCX", PictureFormat::Pcx, drawMainMenu, 0, Lettered},
         {"TAV8.PCX", PictureFormat::Pcx, drawRuleScreen, 0, Lettered},
+        {"TAV30.PCX", PictureFormat::Pcx, drawWindowOptions, 0, Lettered},
+        {"TAV31.PCX", PictureFormat::Pcx, drawBrowserOptions, 0, Lettered},
         {"TAV10.PCX", PictureFormat::Pcx, drawResultCleared, 0, Lettered},
         {"TAV15.PCX", PictureFormat::Pcx, drawResultHighScore, 0, Lettered},
         {"TAV16.PCX", PictureFormat::Pcx, drawPictureScreen, 0, Lettered},

@@ -135,9 +135,7 @@ Canvas drawMainMenu(const PictureWords& words) {
     // ---- level caption "LEVEL n" at (250, 8), then the four big buttons.
     drawPanel(canvas, 237, 1, 81, 44);
     drawDarkField(canvas, 242, 5, 71, 17);
-    for (int c = 1; c <= 6; ++c) {
-        shadedDisc(canvas, 256 + (c - 1) * 9, 33, 3.2, stoneRamp(c), 2, 10);
-    }
+    drawZoneButton(canvas, MenuOptionsZone, 0, 0, words.options, 1, 2);
     drawZoneButton(canvas, MenuStartZone, 0, 0, "START", 2, 3);
     drawZoneButton(canvas, MenuRulesZone, 0, 0, words.rules, 2, 0);
     drawZoneButton(canvas, MenuLevelZone, 0, 0, "LEVEL", 2, 0);
@@ -153,6 +151,53 @@ Canvas drawMainMenu(const PictureWords& words) {
     drawShadowLabel(canvas, words.score, 145, 169, rampEntry(GoldRamp, 9), Black);
     drawShadowLabel(canvas, words.stonesLaid, 245, 169, rampEntry(GoldRamp, 9), Black);
     return canvas;
+}
+
+namespace {
+
+// The options screen: a row per option with its label and the dark field
+// its value is drawn in (the volume's between its two buttons), and the
+// way back; `rows` counts the rows the game shows there.
+Canvas drawOptions(const PictureWords& words, int rows, uint32_t seed) {
+    Canvas canvas = makeCanvas(320, 200, 0);
+    drawBackdrop(canvas, seed);
+    drawPanel(canvas, 70, 1, 180, 22);
+    drawGoldHeading(canvas, words.options, 160, 4, 2);
+
+    const int bottom = optionRowY(rows - 1) + OptionRowHeight + 3;
+    drawPanel(canvas, 6, 24, 308, bottom - 24);
+    // The values lie in one dark column, clean a row above and below each;
+    // the volume's buttons sit in it beside its number.
+    const int columnLeft = OptionVolumeDownZone.left - 3;
+    const int columnTop = OptionRowTop - 3;
+    drawDarkField(canvas, columnLeft, columnTop, 304 - columnLeft, bottom - 2 - columnTop);
+    for (int row = 0; row < rows; ++row) {
+        const int y = optionRowY(row);
+        // Every other label a shade darker, so that the eye follows a label
+        // to its value.
+        if (row % 2 == 1) {
+            fillRect(canvas, 12, y, columnLeft - 16, OptionRowHeight, rampEntry(NavyRamp, 3));
+        }
+        drawShadowLabel(canvas, words.optionRows[row], 18, y + 1, rampEntry(CreamRamp, 7), Black);
+        if (static_cast<OptionRow>(row) == OptionRow::Volume) {
+            drawZoneButton(canvas, OptionVolumeDownZone, 0, 0, "-", 1, 0);
+            drawZoneButton(canvas, OptionVolumeUpZone, 0, 0, "+", 1, 0);
+        } else {
+            drawGem(canvas, OptionVolumeDownZone.left + 7, y + 4, 2);
+        }
+    }
+    drawZoneButton(canvas, OptionsBackZone, 0, 0, words.back, 1, 1);
+    return canvas;
+}
+
+}  // namespace
+
+Canvas drawWindowOptions(const PictureWords& words) {
+    return drawOptions(words, OptionRowCount, 1000);
+}
+
+Canvas drawBrowserOptions(const PictureWords& words) {
+    return drawOptions(words, PlayOptionRowCount, 1000);
 }
 
 Canvas drawPlayerSetup(const PictureWords& words) {

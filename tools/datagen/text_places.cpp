@@ -57,6 +57,41 @@ public:
         add(s, "TAV7.PCX", MenuBestStones, Stones, 10);
     }
 
+    // The longest value a row of the options screen may show: the numbers
+    // of the volume and the screenshot scale at their longest, the name of
+    // every language (the row names each in its own words).
+    std::string longestOptionValue(int row) const {
+        std::string longest;
+        auto take = [&longest](const char* text) {
+            if (textAdvance(text) > textAdvance(longest.c_str())) longest = text;
+        };
+        if (static_cast<OptionRow>(row) == OptionRow::Volume) take("100");
+        if (static_cast<OptionRow>(row) == OptionRow::ScreenshotScale) take("16X");
+        if (static_cast<OptionRow>(row) == OptionRow::Language) {
+            for (const LanguageFacts& facts : Languages) take(textsOf(facts.language).languageName);
+        }
+        const TextField field = optionValueField(row);
+        forEachOptionValue(texts, [&](const FieldText& text) {
+            if (text.field.x == field.x && text.field.y == field.y) take(text.text);
+        });
+        return longest;
+    }
+
+    void options() {
+        const struct {
+            const char* screen;
+            const char* picture;
+            int rows;
+        } screens[] = {{"OPTIONS", "TAV30.PCX", OptionRowCount},
+                       {"OPTIONS IN THE BROWSER", "TAV31.PCX", PlayOptionRowCount}};
+        for (const auto& screen : screens) {
+            for (int row = 0; row < screen.rows; ++row) {
+                add(screen.screen, screen.picture, optionValueField(row), longestOptionValue(row),
+                    31);
+            }
+        }
+    }
+
     void play() {
         const char* boards[3] = {"TAV0.PCX", "TAV5.PCX", "TAV22.PCX"};
         const char* sheets[4] = {"TAV1.PCX", "TAV2.PCX", "TAV3.PCX", "TAV24.PCX"};
@@ -225,6 +260,7 @@ public:
 std::vector<PlacedText> placeTexts(const GameTexts& texts) {
     Places places(texts);
     places.mainMenu();
+    places.options();
     places.play();
     places.setUp();
     places.rules();

@@ -29,6 +29,7 @@ const Solutions = process.env.STEINE_WEB_SOLUTIONS;
 const IntroClick = [160, 100];
 const MenuStart = [270, 68];
 const MenuQuit = [270, 155];
+const OptionTargetFrame = [100, 68];  // the options screen's row of the target frame
 const DialogYes = [39, 175];
 const ClearedClick = [5, 5];
 // Where the focus frame round START lies: left, top, right, bottom.
@@ -185,6 +186,42 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     assert.deepEqual(await h.storedFile(page, 'STO1.LEV'), table);
   }));
 
+  test('the options screen is the page\'s settings: a change is kept in the browser\'s store ' +
+       'and holds after a reload; the wish for reduced motion chooses plain cuts',
+       () => withPage({locale: 'de-DE', reducedMotion: 'reduce'}, async (page) => {
+    const settings = async () => {
+      const bytes = await h.storedFile(page, 'steine.cfg');
+      return bytes === null ? '' : Buffer.from(bytes).toString('latin1');
+    };
+    // Clicks the target frame's row until the store holds `line`.
+    const changeTargetFrame = async (line) => {
+      for (let tries = 0; tries < 8 && !(await settings()).includes(line); ++tries) {
+        await page.keyboard.press('o');
+        await h.sleep(400);
+        await h.clickScreen(page, ...OptionTargetFrame);
+        await h.sleep(400);
+      }
+      return settings();
+    };
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    assert.equal(await settings(), '', 'nothing is written before the player chooses');
+
+    let kept = await changeTargetFrame('target-frame = no');
+    assert.match(kept, /^target-frame = no$/m);
+    assert.match(kept, /^transitions = cut$/m);
+    assert.doesNotMatch(kept, /^language/m, 'the browser\'s language is not written');
+
+    await page.reload();
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    // The row shows "no" after the reload: one click more makes it "yes".
+    kept = await changeTargetFrame('target-frame = yes');
+    assert.match(kept, /^target-frame = yes$/m);
+    assert.match(kept, /^transitions = cut$/m);
+  }));
+
   test('the single-file build plays when opened from disk',
        () => withPage({locale: 'de-DE'}, async (page) => {
     const errors = [];
@@ -296,12 +333,13 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     assert.ok(await h.reachScreen(page, await reference(page, 'main-menu'), {limitMs: 5000}),
               'A ends both names');
 
-    // The screens with START, RULES and LEVEL framed, by keys.
+    // The screens with START, RULES and LEVEL framed, by keys, and OPTIONS
+    // above START.
     const framed = [];
-    for (const key of ['Home', 'Tab', 'Tab']) {
+    for (const key of ['Home', 'Tab', 'Tab', 'Home', 'ArrowUp']) {
       await page.keyboard.press(key);
       await h.sleep(300);
-      framed.push(await h.frame(page));
+      if (key !== 'Home' || framed.length === 0) framed.push(await h.frame(page));
     }
     const shows = async (zone, what) =>
       assert.equal(h.differingPixels(await h.frame(page), framed[zone]), 0, what);
@@ -321,11 +359,12 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     await h.sleep(200);
     await shows(2, 'a push after letting go is another');
     // Held up, the d-pad steps again after a moment: from LEVEL past RULES
-    // to START. A short press is one step.
+    // and START to OPTIONS. A short press is one step.
     await button(12, 1000);
-    await shows(0, 'the d-pad held up repeats its step');
+    await shows(3, 'the d-pad held up repeats its step');
     await button(13);
-    await shows(1, 'a short press of the d-pad is one step');
+    await shows(0, 'a short press of the d-pad is one step');
+    await button(13);
     await button(12);
 
     // A chooses START; Start opens the in-game menu, B goes back to play.

@@ -1,59 +1,104 @@
 #include "platform/common/play_aids.h"
 
-#include "platform/platform.h"
+#include <algorithm>
 
 namespace {
 
-bool& targetFrameStorage() {
-    static bool shown = true;
-    return shown;
-}
-
-bool& quickWaitsStorage() {
-    static bool quick = false;
-    return quick;
-}
-
-bool& takeBackStorage() {
-    static bool offered = false;
-    return offered;
-}
-
-bool& solverHelpStorage() {
-    static bool on = false;
-    return on;
+// The aids as one set of options; the defaults are PlayerOptions' own.
+PlayerOptions& aids() {
+    static PlayerOptions options;
+    return options;
 }
 
 }  // namespace
 
 void setTargetFrameShown(bool shown) {
-    targetFrameStorage() = shown;
+    aids().targetFrame = shown;
 }
 
 bool platformTargetFrameShown() {
-    return targetFrameStorage();
+    return aids().targetFrame;
 }
 
 void setQuickWaits(bool quick) {
-    quickWaitsStorage() = quick;
+    aids().quick = quick;
 }
 
 bool platformQuickWaits() {
-    return quickWaitsStorage();
+    return aids().quick;
+}
+
+void setPlainCuts(bool cuts) {
+    aids().plainCuts = cuts;
+}
+
+bool platformPlainCuts() {
+    return aids().plainCuts;
+}
+
+void setIntroSkippable(bool skippable) {
+    aids().introSkippable = skippable;
+}
+
+bool platformIntroSkippable() {
+    return aids().introSkippable;
+}
+
+void setSoundOn(bool on) {
+    aids().soundOn = on;
+}
+
+bool platformSoundOn() {
+    return aids().soundOn;
+}
+
+void setSoundVolume(int volume) {
+    aids().soundVolume = std::clamp(volume, 0, LargestSoundVolume);
+}
+
+int platformSoundVolume() {
+    return aids().soundVolume;
+}
+
+void setColourMarks(bool marks) {
+    aids().colourMarks = marks;
+}
+
+bool platformColourMarks() {
+    return aids().colourMarks;
 }
 
 void setTakeBackOffered(bool offered) {
-    takeBackStorage() = offered;
+    aids().takeBack = offered;
 }
 
 bool platformTakeBackOffered() {
-    return takeBackStorage();
+    return aids().takeBack;
 }
 
-void setSolverHelp(bool on) {
-    solverHelpStorage() = on;
+void setSolverHelp(bool help) {
+    aids().solverHelp = help;
 }
 
 bool platformSolverHelp() {
-    return solverHelpStorage();
+    return aids().solverHelp;
+}
+
+PlayerOptions playAidOptions() {
+    PlayerOptions options = aids();
+    options.language = platformLanguage();
+    return options;
+}
+
+void usePlayAidOptions(const PlayerOptions& options) {
+    PlayerOptions& kept = aids();
+    kept.quick = options.quick;
+    kept.plainCuts = options.plainCuts;
+    kept.targetFrame = options.targetFrame;
+    kept.introSkippable = options.introSkippable;
+    kept.soundOn = options.soundOn;
+    setSoundVolume(options.soundVolume);
+    kept.colourMarks = options.colourMarks;
+    kept.takeBack = options.takeBack;
+    kept.solverHelp = options.solverHelp;
 }

@@ -76,10 +76,21 @@ struct HeadlessConfig {
     std::string dataDir;  // read-only game data; empty: none
     std::string userDir;  // writable user files; empty: none
     Language language = Language::German;
-    bool targetFrame = true;  // frame the cell the stone in hand would be laid in
-    bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
-    bool takeBack = false;    // a one-player game may take laid stones back
-    bool solverHelp = false;  // the hint action asks the solver as well
+    bool targetFrame = true;   // frame the cell the stone in hand would be laid in
+    bool quick = false;        // a click cuts the bonus panel and a rule page's build-up short
+    bool plainCuts = false;    // dissolves and wipes shown as plain cuts
+    bool introSkip = true;     // a click or a key skips an intro picture
+    bool sound = true;         // the sounds play
+    int volume = 60;           // how loud, 0..LargestSoundVolume
+    bool colourMarks = false;  // every stone carries a mark of its colour
+    bool takeBack = false;     // the in-game menu offers to take a stone back
+    bool solverHelp = false;   // the solver's help is offered
+    // Whether the run plays as in a window, with the window's options
+    // (scaling, full screen, screenshot scale) on the options screen.
+    bool windowOptions = false;
+    PictureScaling scaling = PictureScaling::Sharp;
+    bool fullscreen = false;
+    int screenshotScale = 1;
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held
@@ -116,6 +127,10 @@ bool headlessPointerVisible();
 std::string headlessTextOutput();  // what text mode printed, as UTF-8
 int headlessRetraceWaits();        // presents since the run began
 int headlessPendingActions();      // script actions not yet carried out
+
+// Every set of options the program handed to platformChangeOptions during
+// the run, in order: what a settings file would have been written with.
+const std::vector<PlayerOptions>& headlessOptionWrites();
 
 // Runs `hook` at the start of every wait for events with a deadline ahead,
 // with its length: lets a test look at a screen that a pause keeps up for a

@@ -351,10 +351,47 @@ void startHeadless(const HeadlessConfig& config) {
     Machine.Config = config;
     setFileDirectories(config.dataDir, config.userDir);
     setFileLanguage(config.language);
-    setTargetFrameShown(config.targetFrame);
-    setQuickWaits(config.quick);
-    setTakeBackOffered(config.takeBack);
-    setSolverHelp(config.solverHelp);
+    PlayerOptions options;
+    options.quick = config.quick;
+    options.plainCuts = config.plainCuts;
+    options.targetFrame = config.targetFrame;
+    options.introSkippable = config.introSkip;
+    options.soundOn = config.sound;
+    options.soundVolume = config.volume;
+    options.colourMarks = config.colourMarks;
+    options.takeBack = config.takeBack;
+    options.solverHelp = config.solverHelp;
+    options.windowOptions = config.windowOptions;
+    options.scaling = config.scaling;
+    options.fullScreen = config.fullscreen;
+    options.screenshotScale = config.screenshotScale;
+    usePlayAidOptions(options);
+    Machine.WindowOptions = options;
+}
+
+PlayerOptions platformOptions() {
+    PlayerOptions options = playAidOptions();
+    options.windowOptions = Machine.WindowOptions.windowOptions;
+    options.scaling = Machine.WindowOptions.scaling;
+    options.fullScreen = Machine.WindowOptions.fullScreen;
+    options.screenshotScale = Machine.WindowOptions.screenshotScale;
+    return options;
+}
+
+bool platformChangeOptions(const PlayerOptions& options) {
+    setFileLanguage(options.language);
+    usePlayAidOptions(options);
+    if (Machine.WindowOptions.windowOptions) {
+        Machine.WindowOptions.scaling = options.scaling;
+        Machine.WindowOptions.fullScreen = options.fullScreen;
+        Machine.WindowOptions.screenshotScale = options.screenshotScale;
+    }
+    Machine.OptionWrites.push_back(platformOptions());
+    return true;
+}
+
+const std::vector<PlayerOptions>& headlessOptionWrites() {
+    return Machine.OptionWrites;
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

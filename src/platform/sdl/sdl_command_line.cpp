@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
+#include "platform/common/option_values.h"
 #include "platform/sdl/sdl_language.h"
 #include "platform/sdl/sdl_screenshots.h"
 
@@ -33,6 +33,18 @@ std::vector<std::string> languageWords() {
 
 std::vector<std::string> yesNoWords() {
     return {"yes", "no"};
+}
+
+std::vector<std::string> transitionsWords() {
+    return {transitionsName(false), transitionsName(true)};
+}
+
+std::vector<std::string> volumeWords() {
+    std::vector<std::string> words;
+    for (int volume = 0; volume <= LargestSoundVolume; volume += 10) {
+        words.push_back(std::to_string(volume));
+    }
+    return words;
 }
 
 std::vector<std::string> screenshotScaleWords() {
@@ -76,6 +88,21 @@ const OptionRow Options[] = {
      "drawing at once (yes), or they keep the game's\n"
      "own pace (no, the default)",
      yesNoWords},
+    {"transitions", 0, "MODE", ValueKind::Words,
+     "change screens with the game's dissolves and\n"
+     "wipes (dissolve, the default) or at once (cut)",
+     transitionsWords},
+    {"intro-skip", 0, "yes|no", ValueKind::Words,
+     "a click or a key skips an intro picture (yes,\n"
+     "the default) or not",
+     yesNoWords},
+    {"sound", 0, "yes|no", ValueKind::Words, "play the game's sounds (yes, the default) or not",
+     yesNoWords},
+    {"volume", 0, "N", ValueKind::Words, "how loud the sounds play, 0 to 100 (60)", volumeWords},
+    {"colour-marks", 0, "yes|no", ValueKind::Words,
+     "a small mark of its colour on every stone (yes),\n"
+     "or the colours alone (no, the default)",
+     yesNoWords},
     {"take-back", 0, "yes|no", ValueKind::Words,
      "in a game for one, Backspace, Ctrl+Z, the pad's Y\n"
      "and the in-game menu take the last stone back\n"
@@ -114,11 +141,12 @@ constexpr const char* HelpHead =
 
 constexpr const char* HelpTail =
     "\n"
-    "The window's mode, size and scaling, the screenshots' scale, the target\n"
-    "frame, quick mode, take back, solver help and a chosen language are\n"
-    "remembered in $XDG_CONFIG_HOME/steine/steine.cfg\n"
-    "(~/.config/steine/steine.cfg); an option given here holds for this run\n"
-    "and is remembered.\n"
+    "The window's mode, size and scaling, the screenshots' scale, a chosen\n"
+    "language and every other option above are remembered in\n"
+    "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
+    "option given here holds for this run and is remembered.\n"
+    "O or F2 (or the main menu's OPTIONEN or OPTIONS button) opens the options\n"
+    "screen, where every option can be changed while the game runs.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
     "$XDG_PICTURES_DIR/Steine.\n";
 
@@ -131,6 +159,21 @@ bool parseWhole(const char* text, int smallest, int largest, int* number) {
     }
     *number = static_cast<int>(value);
     return true;
+}
+
+// The place of an option that takes yes or no; nullptr for another.
+std::optional<bool>* yesNoOption(const std::string& option, CommandLine& line) {
+    const struct {
+        const char* name;
+        std::optional<bool> CommandLine::*flag;
+    } flags[] = {{"target-frame", &CommandLine::targetFrame}, {"quick", &CommandLine::quick},
+                 {"intro-skip", &CommandLine::introSkip},     {"sound", &CommandLine::sound},
+                 {"colour-marks", &CommandLine::colourMarks}, {"take-back", &CommandLine::takeBack},
+                 {"solver-help", &CommandLine::solverHelp}};
+    for (const auto& known : flags) {
+        if (option == known.name) return &(line.*known.flag);
+    }
+    return nullptr;
 }
 
 // Takes the value of the option in `row`; false, with the reason, when the
@@ -166,16 +209,20 @@ bool takeValue(const char* name, const char* value, CommandLine& line, std::stri
                           " or window");
         }
         line.screenshotScale = scale;
-    } else if (option == "target-frame" || option == "quick" || option == "take-back" ||
-               option == "solver-help") {
-        if (std::strcmp(value, "yes") != 0 && std::strcmp(value, "no") != 0) {
-            return refuse("yes or no");
+    } else if (option == "transitions") {
+        bool cuts = false;
+        if (!transitionsNamed(value, &cuts)) return refuse("dissolve or cut");
+        line.plainCuts = cuts;
+    } else if (option == "volume") {
+        int volume = 0;
+        if (!volumeNamed(value, &volume)) {
+            return refuse("a whole number from 0 to " + std::to_string(LargestSoundVolume));
         }
-        std::optional<bool>& field = option == "quick"         ? line.quick
-                                     : option == "take-back"   ? line.takeBack
-                                     : option == "solver-help" ? line.solverHelp
-                                                               : line.targetFrame;
-        field = std::strcmp(value, "yes") == 0;
+        line.volume = volume;
+    } else if (std::optional<bool>* flag = yesNoOption(option, line)) {
+        bool yes = false;
+        if (!yesNoNamed(value, &yes)) return refuse("yes or no");
+        *flag = yes;
     }
     return true;
 }

@@ -23,6 +23,11 @@ struct CommandLine {
     std::optional<int> screenshotScale;  // --screenshot-scale (see sdl_screenshots.h)
     std::optional<bool> targetFrame;     // --target-frame yes|no
     std::optional<bool> quick;           // --quick yes|no
+    std::optional<bool> plainCuts;       // --transitions dissolve|cut
+    std::optional<bool> introSkip;       // --intro-skip yes|no
+    std::optional<bool> sound;           // --sound yes|no
+    std::optional<int> volume;           // --volume N
+    std::optional<bool> colourMarks;     // --colour-marks yes|no
     std::optional<bool> takeBack;        // --take-back yes|no
     std::optional<bool> solverHelp;      // --solver-help yes|no
 };

@@ -89,13 +89,15 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     if (line.screenshotScale) settings.screenshotScale = *line.screenshotScale;
     if (line.targetFrame) settings.targetFrame = *line.targetFrame;
     if (line.quick) settings.quick = *line.quick;
+    if (line.plainCuts) settings.plainCuts = *line.plainCuts;
+    if (line.introSkip) settings.introSkip = *line.introSkip;
+    if (line.sound) settings.sound = *line.sound;
+    if (line.volume) settings.volume = *line.volume;
+    if (line.colourMarks) settings.colourMarks = *line.colourMarks;
     if (line.takeBack) settings.takeBack = *line.takeBack;
     if (line.solverHelp) settings.solverHelp = *line.solverHelp;
     setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
-    setTargetFrameShown(settings.targetFrame);
-    setQuickWaits(settings.quick);
-    setTakeBackOffered(settings.takeBack);
-    setSolverHelp(settings.solverHelp);
+    usePlayAidOptions(optionsOfSettings(settings, platformLanguage()));
     sdlUseWindowSettings(settings);
     return -1;
 }

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/common/files.h"
+#include "platform/common/option_values.h"
 #include "platform/common/settings_file.h"
 #include "platform/sdl/sdl_language.h"
 #include "platform/sdl/sdl_screenshots.h"
@@ -14,7 +16,8 @@
 namespace {
 
 constexpr const char* SettingsHeader =
-    "# The window and the language of Steine as they were left; updated at every exit.\n";
+    "# The window, the language and the options of Steine as they were left; updated as they\n"
+    "# change and at every exit.\n";
 
 // One row per setting: its key, how its value is read (false when the
 // value is not one it can take) and how it is written (empty when it is not
@@ -89,6 +92,25 @@ constexpr SettingKey Keys[] = {
     {"quick",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.quick); },
      [](const WindowSettings& s) { return std::string(s.quick ? "yes" : "no"); }},
+    {"transitions",
+     [](const std::string& value, WindowSettings& s) {
+         return transitionsNamed(value.c_str(), &s.plainCuts);
+     },
+     [](const WindowSettings& s) { return std::string(transitionsName(s.plainCuts)); }},
+    {"intro-skip",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.introSkip); },
+     [](const WindowSettings& s) { return std::string(s.introSkip ? "yes" : "no"); }},
+    {"sound",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.sound); },
+     [](const WindowSettings& s) { return std::string(s.sound ? "yes" : "no"); }},
+    {"volume",
+     [](const std::string& value, WindowSettings& s) {
+         return volumeNamed(value.c_str(), &s.volume);
+     },
+     [](const WindowSettings& s) { return std::to_string(s.volume); }},
+    {"colour-marks",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.colourMarks); },
+     [](const WindowSettings& s) { return std::string(s.colourMarks ? "yes" : "no"); }},
     {"take-back",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.takeBack); },
      [](const WindowSettings& s) { return std::string(s.takeBack ? "yes" : "no"); }},
@@ -160,4 +182,42 @@ bool saveSettings(const WindowSettings& settings) {
         return false;
     }
     return saveSettingsFile(path, SettingsHeader, ownedSettings(settings));
+}
+
+PlayerOptions optionsOfSettings(const WindowSettings& settings, Language language) {
+    PlayerOptions options;
+    options.language = language;
+    options.quick = settings.quick;
+    options.plainCuts = settings.plainCuts;
+    options.targetFrame = settings.targetFrame;
+    options.introSkippable = settings.introSkip;
+    options.soundOn = settings.sound;
+    options.soundVolume = settings.volume;
+    options.colourMarks = settings.colourMarks;
+    options.takeBack = settings.takeBack;
+    options.solverHelp = settings.solverHelp;
+    options.windowOptions = true;
+    options.scaling = static_cast<PictureScaling>(settings.scaling);
+    options.fullScreen = settings.fullscreen;
+    options.screenshotScale = settings.screenshotScale;
+    return options;
+}
+
+void takeOptions(const PlayerOptions& options, Language current, WindowSettings& settings) {
+    if (options.language != current) settings.language = options.language;
+    settings.quick = options.quick;
+    settings.plainCuts = options.plainCuts;
+    settings.targetFrame = options.targetFrame;
+    settings.introSkip = options.introSkippable;
+    settings.sound = options.soundOn;
+    settings.volume = std::clamp(options.soundVolume, 0, LargestSoundVolume);
+    settings.colourMarks = options.colourMarks;
+    settings.takeBack = options.takeBack;
+    settings.solverHelp = options.solverHelp;
+    settings.scaling = static_cast<Scaling>(options.scaling);
+    settings.fullscreen = options.fullScreen;
+    if (options.screenshotScale >= ScreenshotAtWindowScale &&
+        options.screenshotScale <= LargestScreenshotScale) {
+        settings.screenshotScale = options.screenshotScale;
+    }
 }

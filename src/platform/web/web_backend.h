@@ -34,6 +34,8 @@ void steine_page_mount_user_files(const char* dir);
 void steine_page_language(char* out, int capacity);
 // Waits until the player asks for another game.
 void steine_page_wait_for_play_again();
+// 1 when the browser asks for reduced motion (prefers-reduced-motion), else 0.
+int steine_page_reduced_motion();
 }
 
 // One input event of the page: its kind (PageEvent), the time it happened
@@ -96,5 +98,12 @@ constexpr const char* WebDataDir = "/data";
 constexpr const char* WebUserDir = "/user";
 
 // Mounts the player's files, hands both directories to the file services
-// and takes the language of the browser.
+// and takes the language of the browser and the player's options.
 void startWebBackend();
+
+// ---- options (web_options.cpp) -------------------------------------------------
+
+// Reads the player's options from the browser's store: the browser's
+// language unless the player chose one, plain cuts by default when the
+// browser asks for reduced motion.
+void loadWebOptions(Language browserLanguage, bool reducedMotion);

@@ -1,4 +1,5 @@
-// The start of the browser backend: the player's files and the language.
+// The start of the browser backend: the player's files, the language and
+// the player's options.
 #include "platform/common/files.h"
 #include "platform/web/web_backend.h"
 
@@ -7,5 +8,5 @@ void startWebBackend() {
     setFileDirectories(WebDataDir, WebUserDir);
     char tag[64] = {};
     steine_page_language(tag, sizeof tag);
-    setFileLanguage(languageOfTag(tag));
+    loadWebOptions(languageOfTag(tag), steine_page_reduced_motion() != 0);
 }

@@ -22,5 +22,5 @@ void platformExit() {
 }
 
 bool platformKeepSettings() {
-    return true;  // the page keeps no settings of its own
+    return true;  // the options are kept as they change (web_options.cpp)
 }
