@@ -353,9 +353,40 @@
     if (page.keepFiles) page.keepFiles();
   });
 
+  // Sound: browsers let a page make sound only after a click or a key, so
+  // the audio context is made by the first of them; sounds asked for before
+  // then are not heard. Each sound's buffer is made once.
+  let audio = null;
+  const soundBuffers = new Map();
+  function startAudio() {
+    if (audio !== null || typeof AudioContext === 'undefined') return;
+    audio = new AudioContext();
+  }
+  window.addEventListener('pointerdown', startAudio, {capture: true, once: true});
+  window.addEventListener('keydown', startAudio, {capture: true, once: true});
+
   const page = {
     keepFiles: null,
     times,
+    soundsAsked: [],
+
+    playSound(id, samples, rate, volume) {
+      page.soundsAsked.push(id);
+      if (audio === null || audio.state !== 'running') return;
+      let buffer = soundBuffers.get(id);
+      if (buffer === undefined) {
+        buffer = audio.createBuffer(1, samples.length, rate);
+        const channel = buffer.getChannelData(0);
+        for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+        soundBuffers.set(id, buffer);
+      }
+      const source = audio.createBufferSource();
+      const gain = audio.createGain();
+      gain.gain.value = volume / 100;
+      source.buffer = buffer;
+      source.connect(gain).connect(audio.destination);
+      source.start();
+    },
 
     draw(screen, palette, top, bottom) {
       for (let i = 0; i < 255; ++i) {

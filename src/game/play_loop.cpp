@@ -6,6 +6,7 @@
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
@@ -20,15 +21,31 @@
 // entered again.
 enum class TurnsEnd { KeepPlaying, Blocked, PouchEmptied, BackToMainMenu, Restart };
 
+// What a stone laid on the cell that judgePlacement has just accepted
+// sounds like: higher the more it scores, a fanfare of its own for a
+// superscore.
+static Sound laidSound(int16_t column, int16_t row) {
+    const PlacementJudgement verdict = judgeCell(Game.Board, Game.CurrentStone, column, row,
+                                                 Game.PlayerScore[Game.CurrentPlayer]);
+    if (verdict.superscore) return Sound::Superscore;
+    if (verdict.placementPoints <= 5) return Sound::LaidLow;
+    if (verdict.placementPoints <= 52) return Sound::LaidMiddle;
+    if (verdict.placementPoints <= 150) return Sound::LaidHigh;
+    return Sound::LaidTop;
+}
+
 // A press of the left button (alone or with others): the stone is laid on
 // release, on the cell of the last frame.
 static TurnsEnd attemptPlacement() {
     waitForButtonsUp();
     if (!judgePlacement(Game.CursorColumn, Game.CursorRow)) {
         recordMiss();
+        platformPlaySound(Sound::Refused);
         return TurnsEnd::KeepPlaying;
     }
+    const Sound laid = laidSound(Game.CursorColumn, Game.CursorRow);
     drawPlacedStone();
+    platformPlaySound(laid);
     const PlacementResult result = commitPlacement(Game.CursorColumn, Game.CursorRow);
     if (result.bonus) showBonusPanel(result);
     if (Game.PouchPosition >= PouchSize) return TurnsEnd::PouchEmptied;

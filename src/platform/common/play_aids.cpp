@@ -14,6 +14,21 @@ bool& quickWaitsStorage() {
     return quick;
 }
 
+bool& colourMarksStorage() {
+    static bool shown = false;
+    return shown;
+}
+
+bool& soundOnStorage() {
+    static bool on = true;
+    return on;
+}
+
+int& soundVolumeStorage() {
+    static int volume = 60;
+    return volume;
+}
+
 }  // namespace
 
 void setTargetFrameShown(bool shown) {
@@ -30,4 +45,28 @@ void setQuickWaits(bool quick) {
 
 bool platformQuickWaits() {
     return quickWaitsStorage();
+}
+
+void setColourMarks(bool shown) {
+    colourMarksStorage() = shown;
+}
+
+bool platformColourMarks() {
+    return colourMarksStorage();
+}
+
+void setSoundOn(bool on) {
+    soundOnStorage() = on;
+}
+
+bool platformSoundOn() {
+    return soundOnStorage();
+}
+
+void setSoundVolume(int volume) {
+    soundVolumeStorage() = volume < 0 ? 0 : (volume > 100 ? 100 : volume);
+}
+
+int platformSoundVolume() {
+    return soundVolumeStorage();
 }

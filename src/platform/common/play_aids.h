@@ -6,3 +6,8 @@
 void setTargetFrameShown(bool shown);
 // Whether a click cuts the game's fixed waits short (quick mode).
 void setQuickWaits(bool quick);
+// Whether each stone carries the small mark of its colour.
+void setColourMarks(bool shown);
+// Whether sound is on, and its volume 0..100 (clamped).
+void setSoundOn(bool on);
+void setSoundVolume(int volume);

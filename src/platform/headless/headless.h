@@ -78,6 +78,10 @@ struct HeadlessConfig {
     Language language = Language::German;
     bool targetFrame = true;  // frame the cell the stone in hand would be laid in
     bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
+    bool colourMarks = false;  // each stone carries the mark of its colour
+    bool sound = true;         // sounds are asked for and recorded
+    int volume = 60;           // 0..100
+    bool audioDevice = true;   // false: a machine without one (silent, one note)
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held
@@ -114,6 +118,16 @@ bool headlessPointerVisible();
 std::string headlessTextOutput();  // what text mode printed, as UTF-8
 int headlessRetraceWaits();        // presents since the run began
 int headlessPendingActions();      // script actions not yet carried out
+
+// A sound the game asked for and the backend played: which, and when
+// (virtual time).
+struct PlayedSound {
+    Sound sound;
+    uint64_t timeMs;
+};
+// The sounds played since the run began, in order. Nothing is played while
+// sound is off (and then nothing is recorded) or without an audio device.
+const std::vector<PlayedSound>& headlessSoundsPlayed();
 
 // Runs `hook` at the start of every wait for events with a deadline ahead,
 // with its length: lets a test look at a screen that a pause keeps up for a

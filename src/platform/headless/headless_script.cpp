@@ -353,6 +353,9 @@ void startHeadless(const HeadlessConfig& config) {
     setFileLanguage(config.language);
     setTargetFrameShown(config.targetFrame);
     setQuickWaits(config.quick);
+    setColourMarks(config.colourMarks);
+    setSoundOn(config.sound);
+    setSoundVolume(config.volume);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

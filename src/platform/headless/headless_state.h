@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -32,6 +33,8 @@ struct HeadlessMachine {
     int RetraceWaits = 0;
     std::string TextOutput;
     std::function<void(uint32_t)> DelayHook;
+    std::vector<PlayedSound> SoundsPlayed;
+    bool NoAudioNoted = false;
 };
 
 extern HeadlessMachine Machine;

@@ -35,6 +35,10 @@ std::vector<std::string> yesNoWords() {
     return {"yes", "no"};
 }
 
+std::vector<std::string> volumeWords() {
+    return {"0", "20", "40", "60", "80", "100"};
+}
+
 std::vector<std::string> screenshotScaleWords() {
     std::vector<std::string> words = scaleWords();
     words.insert(words.begin(), screenshotScaleName(ScreenshotAtWindowScale));
@@ -76,6 +80,16 @@ const OptionRow Options[] = {
      "drawing at once (yes), or they keep the game's\n"
      "own pace (no, the default)",
      yesNoWords},
+    {"sound", 0, "yes|no", ValueKind::Words,
+     "play the sound effects (yes, the default) or\n"
+     "not; the key M switches them during the game",
+     yesNoWords},
+    {"volume", 0, "N", ValueKind::Words, "the sound effects' volume, 0 to 100 (60)",
+     volumeWords},
+    {"colour-marks", 0, "yes|no", ValueKind::Words,
+     "mark each stone's colour with a small shape in\n"
+     "its corner (yes), or not (no, the default)",
+     yesNoWords},
 };
 
 constexpr int RowCount = static_cast<int>(std::size(Options));
@@ -103,7 +117,8 @@ constexpr const char* HelpHead =
 constexpr const char* HelpTail =
     "\n"
     "The window's mode, size and scaling, the screenshots' scale, the target\n"
-    "frame, quick mode and a chosen language are remembered in\n"
+    "frame, quick mode, the sound and its volume, the colour marks and a\n"
+    "chosen language are remembered in\n"
     "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
     "option given here holds for this run and is remembered.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
@@ -153,11 +168,20 @@ bool takeValue(const char* name, const char* value, CommandLine& line, std::stri
                           " or window");
         }
         line.screenshotScale = scale;
-    } else if (option == "target-frame" || option == "quick") {
+    } else if (option == "volume") {
+        int volume = 0;
+        if (!parseWhole(value, 0, 100, &volume)) return refuse("a whole number from 0 to 100");
+        line.volume = volume;
+    } else if (option == "target-frame" || option == "quick" || option == "sound" ||
+               option == "colour-marks") {
         if (std::strcmp(value, "yes") != 0 && std::strcmp(value, "no") != 0) {
             return refuse("yes or no");
         }
-        (option == "quick" ? line.quick : line.targetFrame) = std::strcmp(value, "yes") == 0;
+        std::optional<bool>& flag = option == "quick"          ? line.quick
+                                    : option == "sound"        ? line.sound
+                                    : option == "colour-marks" ? line.colourMarks
+                                                               : line.targetFrame;
+        flag = std::strcmp(value, "yes") == 0;
     }
     return true;
 }

@@ -23,6 +23,9 @@ struct CommandLine {
     std::optional<int> screenshotScale;  // --screenshot-scale (see sdl_screenshots.h)
     std::optional<bool> targetFrame;     // --target-frame yes|no
     std::optional<bool> quick;           // --quick yes|no
+    std::optional<bool> sound;           // --sound yes|no
+    std::optional<int> volume;           // --volume 0..100
+    std::optional<bool> colourMarks;     // --colour-marks yes|no
 };
 
 constexpr int LargestScale = 16;

@@ -89,10 +89,17 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     if (line.screenshotScale) settings.screenshotScale = *line.screenshotScale;
     if (line.targetFrame) settings.targetFrame = *line.targetFrame;
     if (line.quick) settings.quick = *line.quick;
+    if (line.sound) settings.sound = *line.sound;
+    if (line.volume) settings.volume = *line.volume;
+    if (line.colourMarks) settings.colourMarks = *line.colourMarks;
     setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     setTargetFrameShown(settings.targetFrame);
     setQuickWaits(settings.quick);
+    setSoundOn(settings.sound);
+    setSoundVolume(settings.volume);
+    setColourMarks(settings.colourMarks);
     sdlUseWindowSettings(settings);
+    sdlStartSound();
     return -1;
 }
 
@@ -105,12 +112,24 @@ void reportDamagedData(const std::vector<std::string>& files) {
     reportStartFailure(text);
 }
 
+namespace {
+
+// The settings to keep: the window's, with the sound as the key M left it.
+WindowSettings settingsToKeep() {
+    WindowSettings settings = sdlWindowSettings();
+    settings.sound = platformSoundOn();
+    return settings;
+}
+
+}  // namespace
+
 bool platformKeepSettings() {
-    if (saveSettings(sdlWindowSettings())) return true;
+    if (saveSettings(settingsToKeep())) return true;
     noteWriteProblem(errno);
     return false;
 }
 
 void finishDesktopProgram() {
-    saveSettings(sdlWindowSettings());
+    sdlStopSound();
+    saveSettings(settingsToKeep());
 }

@@ -49,6 +49,15 @@ bool readSide(const std::string& value, int smallest, int* side) {
     return true;
 }
 
+bool readVolume(const std::string& value, int* volume) {
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || errno != 0 || number < 0 || number > 100) return false;
+    *volume = static_cast<int>(number);
+    return true;
+}
+
 constexpr SettingKey Keys[] = {
     {"fullscreen",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.fullscreen); },
@@ -89,6 +98,15 @@ constexpr SettingKey Keys[] = {
     {"quick",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.quick); },
      [](const WindowSettings& s) { return std::string(s.quick ? "yes" : "no"); }},
+    {"sound",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.sound); },
+     [](const WindowSettings& s) { return std::string(s.sound ? "yes" : "no"); }},
+    {"volume",
+     [](const std::string& value, WindowSettings& s) { return readVolume(value, &s.volume); },
+     [](const WindowSettings& s) { return std::to_string(s.volume); }},
+    {"colour-marks",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.colourMarks); },
+     [](const WindowSettings& s) { return std::string(s.colourMarks ? "yes" : "no"); }},
 };
 
 // Takes the value of one key into `settings`: empty when taken, else why

@@ -1,0 +1,26 @@
+// The headless backend's sound: nothing is heard; each sound the game asks
+// for is recorded with the virtual time, so that tests see which one plays
+// when. A run configured without an audio device plays nothing and says so
+// once, as the desktop does.
+#include "platform/common/play_aids.h"
+#include "platform/headless/headless_state.h"
+
+void platformPlaySound(Sound sound) {
+    if (!platformSoundOn()) return;
+    if (!Machine.Config.audioDevice) {
+        if (!Machine.NoAudioNoted) {
+            Machine.NoAudioNoted = true;
+            platformReportProblem("steine: no audio device; playing on without sound");
+        }
+        return;
+    }
+    Machine.SoundsPlayed.push_back({sound, Machine.VirtualMs});
+}
+
+void platformSetSoundOn(bool on) {
+    setSoundOn(on);
+}
+
+const std::vector<PlayedSound>& headlessSoundsPlayed() {
+    return Machine.SoundsPlayed;
+}

@@ -1,0 +1,36 @@
+// The browser's sound: the game's sound files read once from the data, then
+// handed to the page's Web Audio at each play. The page starts its audio at
+// the player's first click or key, as browsers require; the game never
+// waits for it.
+#include <array>
+#include <vector>
+
+#include "platform/common/play_aids.h"
+#include "platform/common/wave_file.h"
+#include "platform/web/web_backend.h"
+
+namespace {
+
+struct ReadSound {
+    bool read = false;
+    std::vector<int16_t> samples;
+};
+std::array<ReadSound, std::size(Sounds)> Read;
+
+}  // namespace
+
+void platformPlaySound(Sound sound) {
+    if (!platformSoundOn() || platformSoundVolume() == 0) return;
+    ReadSound& s = Read[static_cast<size_t>(sound)];
+    if (!s.read) {
+        s.samples = readSoundSamples(sound);
+        s.read = true;
+    }
+    if (s.samples.empty()) return;
+    steine_page_play_sound(static_cast<int>(sound), s.samples.data(),
+                           static_cast<int>(s.samples.size()), WaveRate, platformSoundVolume());
+}
+
+void platformSetSoundOn(bool on) {
+    setSoundOn(on);
+}
