@@ -10,7 +10,7 @@ void platformPlaySound(Sound sound) {
     if (!Machine.Config.audioDevice) {
         if (!Machine.NoAudioNoted) {
             Machine.NoAudioNoted = true;
-            platformReportProblem("steine: no audio device; playing on without sound");
+            platformReportProblem("no audio device; playing on without sound");
         }
         return;
     }

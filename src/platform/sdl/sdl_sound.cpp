@@ -80,7 +80,7 @@ Uint32 pauseWhenQuiet(Uint32, void*) {
 void openDevice() {
     State.tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) != 0) {
-        platformReportProblem("steine: no audio device; playing on without sound");
+        platformReportProblem("no audio device; playing on without sound");
         return;
     }
     SDL_AudioSpec want{};
@@ -92,7 +92,7 @@ void openDevice() {
     SDL_AudioSpec have{};
     State.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (State.device == 0) {
-        platformReportProblem("steine: no audio device; playing on without sound");
+        platformReportProblem("no audio device; playing on without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
