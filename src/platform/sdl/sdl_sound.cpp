@@ -108,11 +108,14 @@ void sdlStartSound() {
 }
 
 void sdlStopSound() {
+    State.tried = false;
     if (State.device == 0) return;
     if (State.pauseTimer != 0) SDL_RemoveTimer(State.pauseTimer);
     SDL_CloseAudioDevice(State.device);
+    State.voices = {};
     State.device = 0;
     State.pauseTimer = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void platformPlaySound(Sound sound) {
