@@ -25,8 +25,8 @@ enum class TurnsEnd { KeepPlaying, Blocked, PouchEmptied, BackToMainMenu, Restar
 // sounds like: higher the more it scores, a fanfare of its own for a
 // superscore.
 static Sound laidSound(int16_t column, int16_t row) {
-    const PlacementJudgement verdict = judgeCell(Game.Board, Game.CurrentStone, column, row,
-                                                 Game.PlayerScore[Game.CurrentPlayer]);
+    const PlacementJudgement verdict =
+        judgeCell(Game.Board, Game.CurrentStone, column, row, Game.PlayerScore[Game.CurrentPlayer]);
     if (verdict.superscore) return Sound::Superscore;
     if (verdict.placementPoints <= 5) return Sound::LaidLow;
     if (verdict.placementPoints <= 52) return Sound::LaidMiddle;

@@ -20,7 +20,8 @@
 namespace {
 
 std::vector<int16_t> samplesOf(Sound sound) {
-    const std::vector<unsigned char> bytes = readBytes(generatedDir() + "/" + soundFacts(sound).file);
+    const std::vector<unsigned char> bytes =
+        readBytes(generatedDir() + "/" + soundFacts(sound).file);
     std::vector<int16_t> samples;
     EXPECT_TRUE(decodeWave(bytes.data(), bytes.size(), samples)) << soundFacts(sound).file;
     return samples;

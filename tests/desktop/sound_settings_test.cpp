@@ -5,8 +5,8 @@
 
 #include <fstream>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "environment.h"

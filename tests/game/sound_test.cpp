@@ -172,7 +172,8 @@ TEST(Sound, MenuChoicesSoundAndTheKeyMSwitchesSoundOffAndOn) {
     config.script = script.actions;
     EXPECT_EQ(runHeadless(config, runProgram), RunEnd::ScriptDone);
 
-    EXPECT_EQ(soundsOf(headlessSoundsPlayed()), (std::vector<Sound>{Sound::MenuChoice, Sound::MenuChoice}));
+    EXPECT_EQ(soundsOf(headlessSoundsPlayed()),
+              (std::vector<Sound>{Sound::MenuChoice, Sound::MenuChoice}));
     EXPECT_EQ(onAfter, (std::vector<bool>{true, false, true}));
 }
 
@@ -182,8 +183,7 @@ TEST(Sound, TheNameEntryTakesMAsALetter) {
     Script script;
     script.toMainMenu("MIMI").check([] {
         EXPECT_TRUE(platformSoundOn());
-        EXPECT_EQ(std::string(Game.PlayerName[1]).substr(0, 4),
-                  "MIMI");
+        EXPECT_EQ(std::string(Game.PlayerName[1]).substr(0, 4), "MIMI");
     });
     HeadlessConfig config;
     config.dataDir = testDataDir();

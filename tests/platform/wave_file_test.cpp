@@ -27,7 +27,7 @@ struct WaveShape {
     uint32_t channels = 1;
     uint32_t rate = WaveRate;
     uint32_t bits = 16;
-    bool extraChunk = false;  // an odd-length chunk before the data
+    bool extraChunk = false;    // an odd-length chunk before the data
     std::vector<uint8_t> data;  // empty: three 16-bit samples, 1, 32767 and -32768
 };
 
@@ -95,14 +95,10 @@ TEST(WaveFile, RefusesOtherKindsAndCutFiles) {
     const std::vector<uint8_t> whole = waveOf({});
     const std::vector<uint8_t> headerOnly(whole.begin(), whole.begin() + 36);
     const Case cases[] = {
-        {"stereo", waveOf(stereo)},
-        {"another rate", waveOf(otherRate)},
-        {"not PCM", waveOf(compressed)},
-        {"12 bits", waveOf(twelveBits)},
-        {"data cut short", cut},
-        {"not RIFF", notRiff},
-        {"no data chunk", headerOnly},
-        {"empty", {}},
+        {"stereo", waveOf(stereo)},      {"another rate", waveOf(otherRate)},
+        {"not PCM", waveOf(compressed)}, {"12 bits", waveOf(twelveBits)},
+        {"data cut short", cut},         {"not RIFF", notRiff},
+        {"no data chunk", headerOnly},   {"empty", {}},
     };
     for (const Case& c : cases) {
         std::vector<int16_t> samples = {1, 2};

@@ -10,9 +10,9 @@ namespace {
 // The timbres of the notes: partials over the fundamental, each with its
 // share of the loudness.
 enum class Timbre {
-    Bell,    // a struck tone: strong fundamental, a bright octave and twelfth
-    Wood,    // a short knock: fundamental and a quickly dying overtone
-    Buzz,    // a dull refusal: odd partials, like a soft square
+    Bell,  // a struck tone: strong fundamental, a bright octave and twelfth
+    Wood,  // a short knock: fundamental and a quickly dying overtone
+    Buzz,  // a dull refusal: odd partials, like a soft square
 };
 
 struct Note {
@@ -34,8 +34,8 @@ double pitch(int semitones) {
 }
 
 // Named notes, in semitones from A4.
-constexpr int C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19,
-              G6 = 22, C7 = 27;
+constexpr int C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22,
+              C7 = 27;
 constexpr int G4 = -2, E4 = -5, C4 = -9, A3 = -12, F3 = -16;
 
 // The loudness of a note `t` ms after its start: a 4 ms rise, then an
@@ -85,7 +85,8 @@ std::vector<int16_t> render(const std::vector<Note>& notes) {
     const double scale = peak > 0 ? 0.75 * 32767 / peak : 0;
     std::vector<int16_t> samples(count);
     for (size_t k = 0; k < count; ++k) {
-        samples[k] = static_cast<int16_t>(std::lround(std::clamp(mix[k] * scale, -32767.0, 32767.0)));
+        samples[k] =
+            static_cast<int16_t>(std::lround(std::clamp(mix[k] * scale, -32767.0, 32767.0)));
     }
     return samples;
 }
@@ -151,8 +152,8 @@ std::vector<int16_t> designSound(Sound sound) {
                            {450, 700, pitch(G5), 0.4, Timbre::Bell},
                            {450, 700, pitch(E5), 0.3, Timbre::Bell}});
         case Sound::MenuChoice:
-            return render({{0, 70, pitch(D5), 0.5, Timbre::Wood},
-                           {30, 90, pitch(A5), 0.3, Timbre::Bell}});
+            return render(
+                {{0, 70, pitch(D5), 0.5, Timbre::Wood}, {30, 90, pitch(A5), 0.3, Timbre::Bell}});
     }
     return {};
 }

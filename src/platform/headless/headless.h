@@ -76,8 +76,8 @@ struct HeadlessConfig {
     std::string dataDir;  // read-only game data; empty: none
     std::string userDir;  // writable user files; empty: none
     Language language = Language::German;
-    bool targetFrame = true;  // frame the cell the stone in hand would be laid in
-    bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
+    bool targetFrame = true;   // frame the cell the stone in hand would be laid in
+    bool quick = false;        // a click cuts the bonus panel and a rule page's build-up short
     bool colourMarks = false;  // each stone carries the mark of its colour
     bool sound = true;         // sounds are asked for and recorded
     int volume = 60;           // 0..100
@@ -127,7 +127,9 @@ struct PlayedSound {
 };
 // The sounds played since the run began, in order. Nothing is played while
 // sound is off (and then nothing is recorded) or without an audio device.
+// Only the first HeadlessSoundRecords of a run are kept.
 const std::vector<PlayedSound>& headlessSoundsPlayed();
+constexpr size_t HeadlessSoundRecords = 4096;
 
 // Runs `hook` at the start of every wait for events with a deadline ahead,
 // with its length: lets a test look at a screen that a pause keeps up for a

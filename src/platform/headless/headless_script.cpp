@@ -356,6 +356,7 @@ void startHeadless(const HeadlessConfig& config) {
     setColourMarks(config.colourMarks);
     setSoundOn(config.sound);
     setSoundVolume(config.volume);
+    Machine.SoundsPlayed.reserve(HeadlessSoundRecords);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

@@ -14,7 +14,11 @@ void platformPlaySound(Sound sound) {
         }
         return;
     }
-    Machine.SoundsPlayed.push_back({sound, Machine.VirtualMs});
+    // Play allocates nothing: the record has its room from the start and
+    // keeps the first HeadlessSoundRecords sounds of a run.
+    if (Machine.SoundsPlayed.size() < HeadlessSoundRecords) {
+        Machine.SoundsPlayed.push_back({sound, Machine.VirtualMs});
+    }
 }
 
 void platformSetSoundOn(bool on) {

@@ -84,8 +84,7 @@ const OptionRow Options[] = {
      "play the sound effects (yes, the default) or\n"
      "not; the key M switches them during the game",
      yesNoWords},
-    {"volume", 0, "N", ValueKind::Words, "the sound effects' volume, 0 to 100 (60)",
-     volumeWords},
+    {"volume", 0, "N", ValueKind::Words, "the sound effects' volume, 0 to 100 (60)", volumeWords},
     {"colour-marks", 0, "yes|no", ValueKind::Words,
      "mark each stone's colour with a small shape in\n"
      "its corner (yes), or not (no, the default)",

@@ -1,8 +1,7 @@
 // The window as the player left it, the screenshots' scale, the language
-// chosen and the aids to play and sound, kept between runs in $XDG_CONFIG_HOME/steine/steine.cfg (by
-// default ~/.config/steine/): plain "key = value" lines, one per setting,
-// read at start and updated in place at exit, so that the player's own
-// lines stay.
+// chosen and the aids to play and sound, kept between runs in $XDG_CONFIG_HOME/steine/steine.cfg
+// (by default ~/.config/steine/): plain "key = value" lines, one per setting, read at start and
+// updated in place at exit, so that the player's own lines stay.
 #pragma once
 
 #include <optional>
@@ -19,12 +18,12 @@ struct WindowSettings {
     // Only a language the player chose is remembered; without one the
     // game follows the system's locale.
     std::optional<Language> language;
-    int screenshotScale = 1;  // the screen's own size (see sdl_screenshots.h)
-    bool targetFrame = true;  // the cell the stone in hand would be laid in is framed
-    bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
-    bool sound = true;          // the sound effects are heard (the key M switches them)
-    int volume = 60;            // their volume, 0..100
-    bool colourMarks = false;   // each stone carries the small mark of its colour
+    int screenshotScale = 1;   // the screen's own size (see sdl_screenshots.h)
+    bool targetFrame = true;   // the cell the stone in hand would be laid in is framed
+    bool quick = false;        // a click cuts the bonus panel and a rule page's build-up short
+    bool sound = true;         // the sound effects are heard (the key M switches them)
+    int volume = 60;           // their volume, 0..100
+    bool colourMarks = false;  // each stone carries the small mark of its colour
 };
 
 // The sizes a window may be remembered with.

@@ -32,7 +32,7 @@ struct SoundState {
     bool tried = false;  // the device was asked for once
     std::array<std::vector<int16_t>, std::size(Sounds)> samples;
     std::array<Voice, VoiceCount> voices;  // under the device's lock
-    int volume = 60;                      // under the device's lock
+    int volume = 60;                       // under the device's lock
     SDL_TimerID pauseTimer = 0;
     std::atomic<uint64_t> mixes{0};
 };
@@ -136,7 +136,8 @@ void platformPlaySound(Sound sound) {
     }
     *chosen = {&samples, 0};
     State.volume = platformSoundVolume();
-    if (State.pauseTimer == 0) State.pauseTimer = SDL_AddTimer(PauseAfterMs, pauseWhenQuiet, nullptr);
+    if (State.pauseTimer == 0)
+        State.pauseTimer = SDL_AddTimer(PauseAfterMs, pauseWhenQuiet, nullptr);
     SDL_PauseAudioDevice(State.device, 0);
     SDL_UnlockAudioDevice(State.device);
 }
