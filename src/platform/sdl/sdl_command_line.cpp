@@ -262,7 +262,9 @@ std::string commandLineHelp() {
         std::string names = o.letter != 0 ? std::string("  -") + o.letter + ", " : "      ";
         names += std::string("--") + o.name;
         if (o.value != nullptr) names += std::string(" ") + o.value;
-        names.resize(std::max<size_t>(names.size() + 1, HelpColumn), ' ');
+        // Names that reach the help's column stand on a line of their own.
+        if (names.size() + 2 > HelpColumn) names += "\n" + std::string(HelpColumn, ' ');
+        names.resize(std::max<size_t>(names.size(), HelpColumn), ' ');
         const std::string help = o.help;
         size_t start = 0;
         for (bool first = true; start <= help.size(); first = false) {
