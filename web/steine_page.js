@@ -370,6 +370,11 @@
     times,
     soundsAsked: [],
 
+    // 'none' until the first click or key made the audio context.
+    audioState() {
+      return audio === null ? 'none' : audio.state;
+    },
+
     playSound(id, samples, rate, volume) {
       page.soundsAsked.push(id);
       if (audio === null || audio.state !== 'running') return;
