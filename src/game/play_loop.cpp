@@ -3,6 +3,7 @@
 #include "game/play_loop.h"
 
 #include "game/in_game_menu.h"
+#include "game/placement_sound.h"
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
@@ -21,19 +22,6 @@
 // entered again.
 enum class TurnsEnd { KeepPlaying, Blocked, PouchEmptied, BackToMainMenu, Restart };
 
-// What a stone laid on the cell that judgePlacement has just accepted
-// sounds like: higher the more it scores, a fanfare of its own for a
-// superscore.
-static Sound laidSound(int16_t column, int16_t row) {
-    const PlacementJudgement verdict =
-        judgeCell(Game.Board, Game.CurrentStone, column, row, Game.PlayerScore[Game.CurrentPlayer]);
-    if (verdict.superscore) return Sound::Superscore;
-    if (verdict.placementPoints <= 5) return Sound::LaidLow;
-    if (verdict.placementPoints <= 52) return Sound::LaidMiddle;
-    if (verdict.placementPoints <= 150) return Sound::LaidHigh;
-    return Sound::LaidTop;
-}
-
 // A press of the left button (alone or with others): the stone is laid on
 // release, on the cell of the last frame.
 static TurnsEnd attemptPlacement() {
@@ -43,7 +31,10 @@ static TurnsEnd attemptPlacement() {
         platformPlaySound(Sound::Refused);
         return TurnsEnd::KeepPlaying;
     }
-    const Sound laid = laidSound(Game.CursorColumn, Game.CursorRow);
+    // Judged once more for its sound, before the stone lies on the board.
+    const Sound laid =
+        placementSound(judgeCell(Game.Board, Game.CurrentStone, Game.CursorColumn, Game.CursorRow,
+                                 Game.PlayerScore[Game.CurrentPlayer]));
     drawPlacedStone();
     platformPlaySound(laid);
     const PlacementResult result = commitPlacement(Game.CursorColumn, Game.CursorRow);
