@@ -25,6 +25,10 @@ mergeInto(LibraryManager.library, {
                              volume);
   },
 
+  steine_page_play_sound_file: function (id, file, volume) {
+    Module['page'].playSoundFile(id, UTF8ToString(file), volume);
+  },
+
   steine_page_show_pointer: function (visible) {
     Module['page'].showPointer(visible !== 0);
   },

@@ -80,9 +80,10 @@ const std::vector<DataFileEntry>& soundDataFiles() {
     return files;
 }
 
-std::vector<std::string> damagedGameData() {
+std::vector<std::string> damagedGameData(bool withSounds) {
     std::vector<std::string> damaged;
     for (const DataFileEntry& file : soundDataFiles()) {
+        if (!withSounds) break;
         const std::string why =
             lengthProblem(platformDataFileLength(file.name, false), smallestLength(file.kind));
         if (!why.empty()) damaged.push_back(std::string(file.name) + ": " + why);

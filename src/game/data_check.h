@@ -27,4 +27,6 @@ const std::vector<DataFileEntry>& soundDataFiles();
 
 // The files that are missing or too short, each as "NAME: why" (the English
 // folder's as "FOLDER/NAME: why", en/ in English); empty when the data is whole.
-std::vector<std::string> damagedGameData();
+// `withSounds` false leaves the sound files out (the browser page fetches
+// them itself when they are first asked for).
+std::vector<std::string> damagedGameData(bool withSounds = true);

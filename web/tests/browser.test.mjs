@@ -164,6 +164,8 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     await h.clickScreen(page, ...BackgroundTwo);
     await page.waitForFunction((id) => window.steinePage.soundsAsked.includes(id),
                                MenuChoiceSound, {timeout: 5000});
+    // The site fetches and decodes its sound for that first play.
+    await page.waitForFunction(() => window.steinePage.soundsReady() > 0, null, {timeout: 5000});
   }));
 
   test('speaks English in an English browser',

@@ -1,7 +1,7 @@
-// The browser's sound: the game's sound files read once from the data, then
-// handed to the page's Web Audio at each play. The page starts its audio at
-// the player's first click or key, as browsers require; the game never
-// waits for it.
+// The browser's sound: the game's sound files read once from the data (the
+// single-file build carries them) and handed to the page's Web Audio at
+// each play, or else fetched by the page from the site's folder "sounds". The page starts its audio
+// at the player's first click or key, as browsers require; the game never waits for it.
 #include <array>
 #include <vector>
 
@@ -26,7 +26,11 @@ void platformPlaySound(Sound sound) {
         s.samples = readSoundSamples(sound);
         s.read = true;
     }
-    if (s.samples.empty()) return;
+    if (s.samples.empty()) {
+        steine_page_play_sound_file(static_cast<int>(sound), soundFacts(sound).file,
+                                    platformSoundVolume());
+        return;
+    }
     steine_page_play_sound(static_cast<int>(sound), s.samples.data(),
                            static_cast<int>(s.samples.size()), WaveRate, platformSoundVolume());
 }
