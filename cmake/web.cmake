@@ -46,14 +46,26 @@ function(steine_web_site target dir)
   foreach(file ${STEINE_WEB_PAGE_FILES})
     configure_file(${STEINE_WEB_PAGE}/${file} ${dir}/${file} COPYONLY)
   endforeach()
+  if(NOT "-sSINGLE_FILE" IN_LIST ARGN)
+    # The sounds beside the page, fetched when first played.
+    foreach(sound ${STEINE_WEB_SOUNDS})
+      configure_file(${STEINE_WEB_DATA}/${sound} ${dir}/sounds/${sound} COPYONLY)
+    endforeach()
+  endif()
   foreach(size 64 128 256)
     configure_file(${STEINE_WEB_NATIVE_DIR}/icons/${size}x${size}/apps/${STEINE_APP_ID}.png
       ${dir}/icon-${size}.png COPYONLY)
   endforeach()
 endfunction()
 
+file(GLOB STEINE_WEB_SOUNDS CONFIGURE_DEPENDS RELATIVE ${STEINE_WEB_DATA} ${STEINE_WEB_DATA}/*.WAV)
+set(STEINE_WEB_SOUNDS_LEFT_OUT)
+foreach(sound ${STEINE_WEB_SOUNDS})
+  list(APPEND STEINE_WEB_SOUNDS_LEFT_OUT "SHELL:--exclude-file ${STEINE_WEB_DATA}/${sound}")
+endforeach()
 steine_web_site(steine_web ${CMAKE_BINARY_DIR}/site
-  --preload-file ${STEINE_WEB_DATA}@/data --exclude-file ${STEINE_WEB_DATA}/.generated)
+  --preload-file ${STEINE_WEB_DATA}@/data --exclude-file ${STEINE_WEB_DATA}/.generated
+  ${STEINE_WEB_SOUNDS_LEFT_OUT})
 steine_web_site(steine_web_single ${CMAKE_BINARY_DIR}/single -sSINGLE_FILE
   --embed-file ${STEINE_WEB_DATA}@/data --exclude-file ${STEINE_WEB_DATA}/.generated)
 

@@ -42,7 +42,10 @@ void showDamagedData(const std::vector<std::string>& files) {
 
 int main() {
     startWebBackend();
-    const std::vector<std::string> damaged = damagedGameData();
+    // The site's sound files are not part of its data package, which the
+    // first visit loads whole: the page fetches each as it is first asked
+    // for (the single-file build carries them in its data).
+    const std::vector<std::string> damaged = damagedGameData(false);
     if (!damaged.empty()) {
         showDamagedData(damaged);
         return 1;

@@ -20,6 +20,15 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  steine_page_play_sound: function (id, samples, count, rate, volume) {
+    Module['page'].playSound(id, HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate,
+                             volume);
+  },
+
+  steine_page_play_sound_file: function (id, file, volume) {
+    Module['page'].playSoundFile(id, UTF8ToString(file), volume);
+  },
+
   steine_page_show_pointer: function (visible) {
     Module['page'].showPointer(visible !== 0);
   },

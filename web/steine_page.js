@@ -360,9 +360,70 @@
     if (page.keepFiles) page.keepFiles();
   });
 
+  // Sound: browsers let a page make sound only after a click or a key, so
+  // the audio context is made by the first of them; sounds asked for before
+  // then are not heard. Each sound's buffer is made once.
+  let audio = null;
+  const soundBuffers = new Map();
+  function startAudio() {
+    if (audio !== null || typeof AudioContext === 'undefined') return;
+    audio = new AudioContext();
+  }
+  function start(buffer, volume) {
+    const source = audio.createBufferSource();
+    const gain = audio.createGain();
+    gain.gain.value = volume / 100;
+    source.buffer = buffer;
+    source.connect(gain).connect(audio.destination);
+    source.start();
+  }
+  window.addEventListener('pointerdown', startAudio, {capture: true, once: true});
+  window.addEventListener('keydown', startAudio, {capture: true, once: true});
+
   const page = {
     keepFiles: null,
     times,
+    soundsAsked: [],
+
+    // 'none' until the first click or key made the audio context.
+    audioState() {
+      return audio === null ? 'none' : audio.state;
+    },
+
+    // How many sounds the page has ready to play.
+    soundsReady() {
+      return [...soundBuffers.values()].filter((b) => b instanceof AudioBuffer).length;
+    },
+
+    playSoundFile(id, file, volume) {
+      page.soundsAsked.push(id);
+      if (audio === null || audio.state !== 'running') return;
+      const buffer = soundBuffers.get(id);
+      if (buffer instanceof AudioBuffer) return start(buffer, volume);
+      if (buffer !== undefined) return;  // still on its way: this play is dropped
+      soundBuffers.set(id, 'loading');
+      fetch('sounds/' + file)
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => audio.decodeAudioData(bytes))
+        .then((decoded) => {
+          soundBuffers.set(id, decoded);
+          start(decoded, volume);
+        })
+        .catch(() => soundBuffers.delete(id));
+    },
+
+    playSound(id, samples, rate, volume) {
+      page.soundsAsked.push(id);
+      if (audio === null || audio.state !== 'running') return;
+      let buffer = soundBuffers.get(id);
+      if (buffer === undefined) {
+        buffer = audio.createBuffer(1, samples.length, rate);
+        const channel = buffer.getChannelData(0);
+        for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+        soundBuffers.set(id, buffer);
+      }
+      start(buffer, volume);
+    },
 
     draw(screen, palette, top, bottom) {
       for (let i = 0; i < 255; ++i) {

@@ -13,6 +13,10 @@ namespace {
 constexpr bool Lettered = true;
 constexpr bool Plain = false;
 
+// The header of a sound file before its samples; whether the rest is sound
+// the backend finds out when it reads the file (a damaged one stays silent).
+constexpr long WaveHeaderBytes = 44;
+
 // The fewest bytes each loader makes something of: a row of a raw picture,
 // a packed picture's header (and a PCX picture's palette) with at least one
 // byte of pixels, a whole palette, a whole font.
@@ -28,6 +32,8 @@ long smallestLength(DataKind kind) {
             return 768;
         case DataKind::Font:
             return FontBytes;
+        case DataKind::Sound:
+            return WaveHeaderBytes + 2;
     }
     return 1;
 }
@@ -66,8 +72,23 @@ const std::vector<DataFileEntry>& gameDataFiles() {
     return files;
 }
 
-std::vector<std::string> damagedGameData() {
+const std::vector<DataFileEntry>& soundDataFiles() {
+    static const std::vector<DataFileEntry> files = [] {
+        std::vector<DataFileEntry> all;
+        for (const SoundFacts& sound : Sounds) all.push_back({sound.file, DataKind::Sound, Plain});
+        return all;
+    }();
+    return files;
+}
+
+std::vector<std::string> damagedGameData(bool withSounds) {
     std::vector<std::string> damaged;
+    for (const DataFileEntry& file : soundDataFiles()) {
+        if (!withSounds) break;
+        const std::string why =
+            lengthProblem(platformDataFileLength(file.name, false), smallestLength(file.kind));
+        if (!why.empty()) damaged.push_back(std::string(file.name) + ": " + why);
+    }
     const bool ownFolder = platformLanguage() != Language::German;
     for (const DataFileEntry& file : gameDataFiles()) {
         const long smallest = smallestLength(file.kind);

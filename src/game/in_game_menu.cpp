@@ -97,7 +97,11 @@ static MenuStep actOn(InGameMenuItem item) {
 InGameMenuResult runInGameMenu() {
     drawInGameMenu();
     MenuStep step = MenuStep::Ignored;
-    while (step == MenuStep::Ignored) step = actOn(chooseInGameMenuItem());
+    while (step == MenuStep::Ignored) {
+        const InGameMenuItem item = chooseInGameMenuItem();
+        if (item != InGameMenuItem::Nothing) platformPlaySound(Sound::MenuChoice);
+        step = actOn(item);
+    }
     // The click that closed the menu (or confirmed its question) must not
     // lay a stone when play goes on or begins again.
     hidePointer();

@@ -2,6 +2,7 @@
 
 #include "game/results.h"
 #include "game/turn_change.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/placement.h"
 #include "screens/play_boxes.h"
@@ -13,6 +14,7 @@ constexpr uint32_t ClearedLevelBonus = 1000;
 LevelEndNext playerBlocked() {
     const uint8_t p = Game.CurrentPlayer;
     Game.PlayerDone[p] = 1;
+    platformPlaySound(Sound::Blocked);
     showBlockedFrame();
     showBlockedBox();
     recordResult(false);
@@ -30,6 +32,7 @@ LevelEndNext pouchEmptied() {
     const uint8_t p = Game.CurrentPlayer;
     Game.PlayerScore[p] = addToScore(Game.PlayerScore[p], ClearedLevelBonus);
     Game.PlayerDone[p] = 1;
+    platformPlaySound(Sound::Cleared);
 
     recordResult(true);
 

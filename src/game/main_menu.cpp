@@ -2,6 +2,7 @@
 
 #include "game/level_setup.h"
 #include "game/options_menu.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
 #include "screens/level_dialog.h"
@@ -72,7 +73,13 @@ MenuChoice runMainMenu() {
     for (;;) {
         drawMainMenu();
         MenuAction action = MenuAction::Ignored;
-        while (action == MenuAction::Ignored) action = actOn(chooseMainMenuItem());
+        while (action == MenuAction::Ignored) {
+            const MainMenuItem item = chooseMainMenuItem();
+            if (item != MainMenuItem::Nothing && item != MainMenuItem::Strip) {
+                platformPlaySound(Sound::MenuChoice);
+            }
+            action = actOn(item);
+        }
         if (action == MenuAction::Start) return MenuChoice::StartPlay;
         if (action == MenuAction::Quit) return MenuChoice::QuitProgram;
     }

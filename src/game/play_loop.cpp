@@ -6,9 +6,11 @@
 #include "game/solver_help.h"
 #include "game/take_back.h"
 #include "game/options_menu.h"
+#include "game/placement_sound.h"
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
@@ -30,10 +32,16 @@ static TurnsEnd attemptPlacement() {
     const GameState before = Game;
     if (!judgePlacement(Game.CursorColumn, Game.CursorRow)) {
         recordMiss();
+        platformPlaySound(Sound::Refused);
         return TurnsEnd::KeepPlaying;
     }
     rememberLaidStone(before);
+    // Judged once more for its sound, before the stone lies on the board.
+    const Sound laid =
+        placementSound(judgeCell(Game.Board, Game.CurrentStone, Game.CursorColumn, Game.CursorRow,
+                                 Game.PlayerScore[Game.CurrentPlayer]));
     drawPlacedStone();
+    platformPlaySound(laid);
     const PlacementResult result = commitPlacement(Game.CursorColumn, Game.CursorRow);
     if (result.bonus) showBonusPanel(result);
     if (Game.PouchPosition >= PouchSize) return TurnsEnd::PouchEmptied;

@@ -15,6 +15,7 @@
 #include "rules/game_state.h"
 #include "rules/level_record.h"
 #include "rules/random.h"
+#include "screens/colour_marks.h"
 #include "screens/intro.h"
 #include "screens/notices.h"
 #include "screens/player_setup.h"
@@ -56,6 +57,7 @@ void runProgram() {
 
     seedRandom(platformClockSeconds());
     loadPcxPicture(ComposePage, SheetPage, "TAV1.PCX", 1);  // stone set 1
+    markStoneColours();
     loadFont("Z88.FNT");
     loadPaletteFile("KLVPAL1.PAL");
     setVideoMode(VideoModeGraphics);

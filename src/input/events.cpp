@@ -200,6 +200,12 @@ bool takeEvent(const InputEvent& event, bool made) {
                 const int codes[2] = {0, event.scanCode};
                 return queueKeys(codes, 2);
             }
+            // Outside the name entry, M switches the sound on or off,
+            // whatever the game is doing.
+            if (event.character == 'm' || event.character == 'M') {
+                platformSetSoundOn(!platformSoundOn());
+                return false;
+            }
             // While the game waits for a click, a key is a step (navigation.h).
             Step step;
             if (!stepOfKey(event.character, event.scanCode, &step)) return false;

@@ -213,6 +213,55 @@ PlayerOptions platformOptions();
 // they hold for this run all the same.
 bool platformChangeOptions(const PlayerOptions& options);
 
+// ---- sound -------------------------------------------------------------------
+//
+// Short effects, each a small mono sound file of the game data. A sound is
+// only asked for: the backend starts it and returns at once, mixing it over
+// whatever still plays; the game never waits for one. Without an audio
+// device, or with sound switched off, nothing is heard and nothing changes.
+
+enum class Sound : uint8_t {
+    LaidLow,     // a stone laid for 2 or 5 points
+    LaidMiddle,  // for 8 to 52 points
+    LaidHigh,    // for 90 to 150 points
+    LaidTop,     // for 850 points
+    Refused,     // a stone the board does not take
+    Bonus,       // the bonus panel: the multiplier rose
+    Superscore,  // a stone laid for twice the score
+    Blocked,     // the stone in hand fits nowhere: the level ends
+    Cleared,     // the pouch is empty: the level is cleared
+    MenuChoice,  // a menu item chosen
+};
+
+// Each sound once, in the order of Sound, with its file in the data.
+struct SoundFacts {
+    Sound sound;
+    const char* file;
+    const char* name;  // for people reading test names and messages
+};
+constexpr SoundFacts Sounds[] = {
+    {Sound::LaidLow, "LAY1.WAV", "laid low"},
+    {Sound::LaidMiddle, "LAY2.WAV", "laid middle"},
+    {Sound::LaidHigh, "LAY3.WAV", "laid high"},
+    {Sound::LaidTop, "LAY4.WAV", "laid top"},
+    {Sound::Refused, "REFUSE.WAV", "refused"},
+    {Sound::Bonus, "BONUS.WAV", "bonus"},
+    {Sound::Superscore, "SUPER.WAV", "superscore"},
+    {Sound::Blocked, "BLOCKED.WAV", "blocked"},
+    {Sound::Cleared, "CLEARED.WAV", "cleared"},
+    {Sound::MenuChoice, "CHOICE.WAV", "menu choice"},
+};
+constexpr const SoundFacts& soundFacts(Sound sound) {
+    return Sounds[static_cast<size_t>(sound)];
+}
+
+// Starts the sound (when sound is on) and returns at once.
+void platformPlaySound(Sound sound);
+
+// Switches sound on or off for the rest of the run (the key M); the
+// settings keep the choice where the backend keeps settings.
+void platformSetSoundOn(bool on);
+
 // ---- files -----------------------------------------------------------------
 //
 // The game uses plain fixed names ("STO12.LEV"). Reads and existence tests

@@ -27,7 +27,7 @@ bool allDifferent(uint8_t a, uint8_t b, uint8_t c) {
 
 PlacementJudgement judgeCell(const Board& board, StoneId stone, int column, int row,
                              uint32_t score) {
-    PlacementJudgement verdict{false, false, 0, 0};
+    PlacementJudgement verdict{false, false, 0, 0, false};
     if (!isOnBoard(column, row) || board[cellIndex(column, row)] != 0) return verdict;
 
     const uint8_t colour = colourOf(stone);
@@ -107,6 +107,7 @@ PlacementJudgement judgeCell(const Board& board, StoneId stone, int column, int 
             verdict.casePoints = 850;
         } else {
             verdict.placementPoints = score >= SuperscoreLimit ? SuperscoreHighValue : score * 2;
+            verdict.superscore = true;
         }
         return verdict;
     }

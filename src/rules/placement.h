@@ -49,6 +49,7 @@ struct PlacementJudgement {
     bool pointsSet;
     uint32_t placementPoints;
     uint32_t casePoints;
+    bool superscore;  // accepted for three patterns of three colours: twice the score
 };
 
 // Judges `stone` on (column, row) of `board`; `score` is the laying player's

@@ -29,6 +29,7 @@ void showBonusPanel(const PlacementResult& result) {
     blitRect(SheetPage, BonusPanelX, BonusPanelY, BonusPanelW, BonusPanelH, ScreenPage,
              BonusPanelScreenX, BonusPanelScreenY);
     drawText(ScreenPage, text, BonusCaseText.x, BonusCaseText.y, 31, Transparent);
+    platformPlaySound(Sound::Bonus);
     const QuickStretch stretch;
     pauseFor(BonusPanelMs);
 }

@@ -383,6 +383,9 @@ constexpr TextField RuleLines{168, 120, TextAlign::Centre, glyphs(50), NoShadow,
 constexpr int16_t ruleLineY(int line) {
     return static_cast<int16_t>(RuleLines.y + RuleLineStep * line);
 }
+// The note on sound and colour marks, over the first page's lines.
+constexpr int16_t RuleAidsNoteY = ruleLineY(1);
+constexpr uint8_t RuleAidsNoteColour = 6;
 constexpr TextField RuleMaximumLine{168,        188,      TextAlign::Centre,
                                     glyphs(30), NoShadow, TextGround::Dark};
 constexpr TextField RuleGoOnHint{15, 190, TextAlign::Left, 300, NoShadow, TextGround::Dark};

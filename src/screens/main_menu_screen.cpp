@@ -9,6 +9,7 @@
 #include "input/navigation.h"
 #include "rules/game_state.h"
 #include "rules/level_record.h"
+#include "screens/colour_marks.h"
 #include "screens/layout.h"
 #include "screens/texts.h"
 #include "text/font.h"
@@ -106,4 +107,5 @@ MainMenuItem chooseMainMenuItem() {
 void loadStoneSet(int set) {
     if (set < 1 || set > 4) return;
     loadPcxPicture(ComposePage, SheetPage, StoneSetFiles[set - 1], 0);
+    markStoneColours();
 }

@@ -67,13 +67,16 @@ static void showExample(const RuleExample& example, bool withLaidStone) {
 }
 
 // The new stone blinks five times and stays, then the page's lines are
-// typed. In quick mode a click draws the rest of the page at once.
-static void showRulePage(const RuleExample& example, const RuleLine (&lines)[RulePageLines]) {
+// typed (after the note, when there is one). In quick mode a click draws
+// the rest of the page at once.
+static void showRulePage(const RuleExample& example, const RuleLine (&lines)[RulePageLines],
+                         const char* note) {
     const QuickStretch stretch;
     for (int blink = 0; blink < Blinks; ++blink) {
         showExample(example, false);
         showExample(example, true);
     }
+    if (note != nullptr) typeText(note, Centred, RuleAidsNoteY, RuleAidsNoteColour, Transparent);
     for (const RuleLine& line : lines) {
         if (line.text == nullptr) break;
         typeText(line.text, Centred, line.y, line.colour, Transparent);
@@ -87,7 +90,8 @@ void showRules() {
     const GameTexts& texts = gameTexts();
     const FocusScope focus{RuleFocus};
     for (int number = 0; number < RulePageCount; ++number) {
-        showRulePage(RuleExamples[number], texts.rulePages[number]);
+        showRulePage(RuleExamples[number], texts.rulePages[number],
+                     number == 0 ? texts.ruleAidsNote : nullptr);
         if (number == RulePageCount - 1) {
             waitForClick();
             return;

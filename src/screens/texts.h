@@ -68,6 +68,9 @@ struct GameTexts {
     // the hint how to go on.
     RuleLine rulePages[RulePageCount][RulePageLines];
     const char* ruleGoOnHint;
+    // Over the first page's lines: that the key M switches the sound and
+    // that the stones can carry colour marks.
+    const char* ruleAidsNote;
     // The level information screen: its title around the level number, and
     // the line that names whose turn it is, before the name.
     Surround infoTitle;
@@ -212,6 +215,7 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
         }
     }
     visit(FieldText{RuleGoOnHint, texts.ruleGoOnHint});
+    visit(FieldText{RuleLines.atRow(RuleAidsNoteY), texts.ruleAidsNote});
     visit(FieldText{InfoTitle, texts.infoTitle.before, Insertion::Level, texts.infoTitle.after});
     visit(FieldText{InfoTurnLine, texts.infoTurn, Insertion::Name});
     for (int k = 0; k < QuestionCount; ++k) {

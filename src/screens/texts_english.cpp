@@ -45,6 +45,7 @@ constexpr GameTexts EnglishTexts = {
              {RuleMaximumLine.y, 6, "HIGHEST SCORE: 4,294,967,295"}},
         },
     .ruleGoOnHint = "CLICK OR RETURN: NEXT   RIGHT CLICK OR ESC: BACK",
+    .ruleAidsNote = "KEY M: SOUND ON/OFF   COLOUR MARKS: AN OPTION",
     .infoTitle = {"LEVEL ", "  SCORES"},
     .infoTurn = "TURN: ",
     .questions =

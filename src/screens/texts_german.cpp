@@ -46,6 +46,7 @@ constexpr GameTexts GermanTexts = {
     .ruleGoOnHint =
         "WEITER linke Maustaste EXIT rechte Maustaste dr\x81"
         "cken",
+    .ruleAidsNote = "TASTE M: TON AN/AUS   FARBZEICHEN: EINE OPTION",
     .infoTitle = {"LEVEL ", "  SCORES"},
     .infoTurn = "AM ZUG IST ",
     .questions =

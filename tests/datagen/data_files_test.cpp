@@ -260,6 +260,7 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
     ASSERT_TRUE(generateAllData(again.path));
     std::vector<std::string> names = {"KLVPAL1.PAL", "Z88.FNT", "STO1.LEV", "STO77.LEV",
                                       "STO200.LEV"};
+    for (const SoundFacts& sound : Sounds) names.emplace_back(sound.file);
     for (const PictureDesign& design : pictureDesigns()) {
         names.push_back(design.name);
         if (design.lettered) names.push_back(std::string("en/") + design.name);
@@ -289,6 +290,15 @@ TEST(DataCheck, KnowsEveryGeneratedPictureAndFindsTheDataWhole) {
         checked.erase(design.name);
     }
     EXPECT_EQ(checked, (std::set<std::string>{"KLVPAL1.PAL", "Z88.FNT"}));
+    std::set<std::string> sounds;
+    for (const SoundFacts& sound : Sounds) sounds.insert(sound.file);
+    std::set<std::string> soundsChecked;
+    for (const DataFileEntry& file : soundDataFiles()) {
+        EXPECT_EQ(file.kind, DataKind::Sound) << file.name;
+        EXPECT_FALSE(file.lettered) << file.name;
+        soundsChecked.insert(file.name);
+    }
+    EXPECT_EQ(soundsChecked, sounds);
     for (const Language language : {Language::German, Language::English}) {
         HeadlessConfig config;
         config.dataDir = generatedDir();

@@ -20,6 +20,7 @@ void forEachText(GameTexts& texts, Visit&& visit) {
         }
     }
     visit(texts.ruleGoOnHint);
+    visit(texts.ruleAidsNote);
     visit(texts.infoTitle.before);
     visit(texts.infoTitle.after);
     visit(texts.infoTurn);

@@ -147,6 +147,12 @@ TEST(Placement, CaseTable) {
             c.accepted);
         EXPECT_EQ(Game.PlacementPoints, c.placementPoints);
         EXPECT_EQ(Game.CasePoints, c.casePoints);
+        // The verdict tells a superscore from the other cases (its points
+        // and case points can equal theirs).
+        const bool superscore = std::string(c.name).rfind("superscore", 0) == 0;
+        EXPECT_EQ(judgeCell(Game.Board, Game.CurrentStone, c.cross.column, c.cross.row, c.score)
+                      .superscore,
+                  superscore);
         EXPECT_EQ(isLegalPlacement(static_cast<int16_t>(c.cross.column),
                                    static_cast<int16_t>(c.cross.row)),
                   c.accepted);

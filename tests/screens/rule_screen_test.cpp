@@ -63,6 +63,9 @@ void expectPage(int number) {
     expectStone(page.middle, 75, 50);
     EXPECT_EQ(readTypedCentredText(0, page.line, page.lineY, page.lineColour), page.line);
     EXPECT_EQ(readText(0, GoOnHint, 15, 190, 2) == GoOnHint, number < 9);
+    // The first page says how to switch the sound and that colour marks exist.
+    const char* note = "TASTE M: TON AN/AUS   FARBZEICHEN: EINE OPTION";
+    EXPECT_EQ(readTypedCentredText(0, note, 130, 6) == note, number == 0);
     // The screen keeps the menu's colours and waits without a pointer.
     EXPECT_EQ(std::memcmp(headlessDisplayPalette(), picturePalette("TAV7.PCX").rgb, 765), 0);
     EXPECT_FALSE(headlessPointerVisible());

@@ -8,6 +8,7 @@
 #include "datagen/font_design.h"
 #include "datagen/levels.h"
 #include "datagen/palette_design.h"
+#include "datagen/sound_design.h"
 #include "gfx/packing.h"
 #include "platform/common/files.h"
 #include "platform/headless/headless.h"
@@ -56,6 +57,9 @@ std::vector<DataFile> buildPictureFiles(Language language) {
         files.push_back({"KLVPAL1.PAL", std::vector<uint8_t>(palette.begin(), palette.end())});
         const FontBytes2048& font = designedFont();
         files.push_back({"Z88.FNT", std::vector<uint8_t>(font.begin(), font.end())});
+        for (const SoundFacts& sound : Sounds) {
+            files.push_back({sound.file, encodeWave(designSound(sound.sound))});
+        }
     }
     for (const PictureDesign& design : pictureDesigns()) {
         if (language == Languages[0].language || design.lettered) {

@@ -39,8 +39,8 @@ struct DataFile {
     std::vector<uint8_t> bytes;
 };
 
-// For the first language of the list: the palette file, the font file and
-// every picture file, encoded. For each other language: every lettered
+// For the first language of the list: the palette file, the font file, the
+// sound files and every picture file, encoded. For each other language: every lettered
 // picture.
 std::vector<DataFile> buildPictureFiles(Language language);
 

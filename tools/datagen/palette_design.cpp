@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "datagen/stone_sets.h"
+
 namespace {
 
 struct Rgb {
@@ -100,18 +102,11 @@ PaletteBytes6 designPalette() {
     PaletteBytes6 palette{};
     putStandardColours(palette);
 
-    // Stone colours, chosen to differ in lightness as well as in hue, so
-    // that players with weak colour vision tell them apart too:
-    // 1 vermilion, 2 sun yellow, 3 sea green, 4 royal blue, 5 orchid,
-    // 6 pearl white.
-    // Their middles step up in lightness: blue, vermilion, orchid, sea green,
-    // sun yellow, pearl.
-    putRamp(palette, StoneRamps[0], {44, 6, 4}, {200, 36, 24}, {255, 196, 170}, 6);
-    putRamp(palette, StoneRamps[1], {84, 56, 0}, {240, 190, 20}, {255, 250, 206}, 6);
-    putRamp(palette, StoneRamps[2], {0, 44, 34}, {40, 190, 140}, {200, 250, 226}, 6);
-    putRamp(palette, StoneRamps[3], {2, 6, 40}, {30, 64, 180}, {170, 190, 250}, 6);
-    putRamp(palette, StoneRamps[4], {36, 6, 44}, {160, 70, 190}, {236, 200, 250}, 6);
-    putRamp(palette, StoneRamps[5], {70, 70, 76}, {232, 230, 224}, {255, 255, 255}, 6);
+    for (int colour = 1; colour <= 6; ++colour) {
+        const StoneColourAnchors& c = StoneColours[colour - 1];
+        putRamp(palette, stoneRamp(colour), {c.dark[0], c.dark[1], c.dark[2]},
+                {c.mid[0], c.mid[1], c.mid[2]}, {c.light[0], c.light[1], c.light[2]}, 6);
+    }
 
     putRamp(palette, WoodRamp, {16, 7, 2}, {110, 62, 28}, {240, 196, 130}, 8);
     putRamp(palette, MarbleRamp, {10, 12, 16}, {60, 66, 74}, {214, 214, 218}, 6);

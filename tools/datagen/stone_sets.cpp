@@ -345,6 +345,27 @@ void contrastStone(Canvas& canvas, int colour, int pattern, int x, int y, int si
 
 }  // namespace
 
+Mask stoneSymbol(int set, int pattern, int size) {
+    switch (set) {
+        case 1:
+            return shapeMask(geometricSymbol(pattern), size);
+        case 2:
+            return shapeMask(natureSymbol(pattern), size);
+        case 3: {
+            const std::vector<Point> pips = pipPositions(pattern);
+            const double r = (pattern == 1 ? 3.6 : 2.4) / StoneSize;
+            return shapeMask(
+                [&pips, r](double x, double y) {
+                    return std::any_of(pips.begin(), pips.end(),
+                                       [&](const Point& p) { return inCircle(x, y, p.x, p.y, r); });
+                },
+                size);
+        }
+        default:
+            return shapeMask(boldSymbol(pattern), size);
+    }
+}
+
 void drawStone(Canvas& canvas, int set, int colour, int pattern, int x, int y, int size) {
     switch (set) {
         case 1:

@@ -138,6 +138,8 @@ public:
             add("RULES", "TAV8.PCX", ruleLineField(longest), longest.text, longest.colour);
         }
         add("RULES", "TAV8.PCX", RuleGoOnHint, texts.ruleGoOnHint, 2);
+        add("RULES: FIRST PAGE", "TAV8.PCX", RuleLines.atRow(RuleAidsNoteY), texts.ruleAidsNote,
+            RuleAidsNoteColour);
         for (const RuleLine& line : texts.rulePages[RulePageCount - 1]) {
             if (line.text == nullptr) break;
             if (line.y < ruleLineY(RuleLineCount - 1)) continue;

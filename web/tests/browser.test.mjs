@@ -35,6 +35,8 @@ const ClearedClick = [5, 5];
 // Where the focus frame round START lies: left, top, right, bottom.
 const StartFramed = [228, 50, 318, 86];
 const MenuBack = [120, 133];  // the in-game menu's "back to play"
+const BackgroundTwo = [170, 128];  // the main menu's second board
+const MenuChoiceSound = 9;  // Sound::MenuChoice
 // The pouch's counter of stones left, which changes with every stone laid.
 const Counter = [301, 8, 19, 17];
 
@@ -149,6 +151,22 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     await page.locator('#again').click();
     assert.ok(await reachNameEntry(page), 'the game starts again');
     assert.deepEqual(errors, []);
+  }));
+
+  test('the sound starts with the first click, and a menu choice asks for its sound',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
+    assert.equal(await page.evaluate(() => window.steinePage.audioState()), 'none',
+                 'no sound before the player did anything');
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    assert.notEqual(await page.evaluate(() => window.steinePage.audioState()), 'none');
+    await h.clickScreen(page, ...BackgroundTwo);
+    await page.waitForFunction((id) => window.steinePage.soundsAsked.includes(id),
+                               MenuChoiceSound, {timeout: 5000});
+    // The site fetches and decodes its sound for that first play.
+    await page.waitForFunction(() => window.steinePage.soundsReady() > 0, null, {timeout: 5000});
   }));
 
   test('speaks English in an English browser',

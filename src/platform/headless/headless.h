@@ -91,6 +91,7 @@ struct HeadlessConfig {
     PictureScaling scaling = PictureScaling::Sharp;
     bool fullscreen = false;
     int screenshotScale = 1;
+    bool audioDevice = true;   // false: a machine without one (silent, one note)
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held
@@ -131,6 +132,18 @@ int headlessPendingActions();      // script actions not yet carried out
 // Every set of options the program handed to platformChangeOptions during
 // the run, in order: what a settings file would have been written with.
 const std::vector<PlayerOptions>& headlessOptionWrites();
+
+// A sound the game asked for and the backend played: which, and when
+// (virtual time).
+struct PlayedSound {
+    Sound sound;
+    uint64_t timeMs;
+};
+// The sounds played since the run began, in order. Nothing is played while
+// sound is off (and then nothing is recorded) or without an audio device.
+// Only the first HeadlessSoundRecords of a run are kept.
+const std::vector<PlayedSound>& headlessSoundsPlayed();
+constexpr size_t HeadlessSoundRecords = 4096;
 
 // Runs `hook` at the start of every wait for events with a deadline ahead,
 // with its length: lets a test look at a screen that a pause keeps up for a

@@ -367,6 +367,7 @@ void startHeadless(const HeadlessConfig& config) {
     options.screenshotScale = config.screenshotScale;
     usePlayAidOptions(options);
     Machine.WindowOptions = options;
+    Machine.SoundsPlayed.reserve(HeadlessSoundRecords);
 }
 
 PlayerOptions platformOptions() {

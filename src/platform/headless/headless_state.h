@@ -36,6 +36,8 @@ struct HeadlessMachine {
     // The window's options of the run, and every change handed over.
     PlayerOptions WindowOptions;
     std::vector<PlayerOptions> OptionWrites;
+    std::vector<PlayedSound> SoundsPlayed;
+    bool NoAudioNoted = false;
 };
 
 extern HeadlessMachine Machine;

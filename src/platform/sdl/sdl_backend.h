@@ -190,6 +190,19 @@ void sdlQueueEvent(const InputEvent& event);
 // Forgets the events not yet taken (the window closed).
 void sdlDropEvents();
 
+// ---- sound (sdl_sound.cpp) ---------------------------------------------------
+
+// Opens the audio device and reads the sound files, when sound is on; a
+// machine without a device plays on silently, with one note on stderr.
+void sdlStartSound();
+// Closes the audio device (at exit).
+void sdlStopSound();
+// How often the mixer has filled the device's buffer since the start: it
+// runs only while a sound plays (the device is paused otherwise).
+uint64_t sdlSoundMixes();
+// True while the device is open and not paused.
+bool sdlSoundRunning();
+
 // ---- presenting statistics (sdl_frame_stats.cpp) ---------------------------
 
 // Called after every present with the count so far; `picture` tells whether

@@ -96,12 +96,14 @@ const OptionRow Options[] = {
      "a click or a key skips an intro picture (yes,\n"
      "the default) or not",
      yesNoWords},
-    {"sound", 0, "yes|no", ValueKind::Words, "play the game's sounds (yes, the default) or not",
+    {"sound", 0, "yes|no", ValueKind::Words,
+     "play the sound effects (yes, the default) or\n"
+     "not; the key M switches them during the game",
      yesNoWords},
     {"volume", 0, "N", ValueKind::Words, "how loud the sounds play, 0 to 100 (60)", volumeWords},
     {"colour-marks", 0, "yes|no", ValueKind::Words,
-     "a small mark of its colour on every stone (yes),\n"
-     "or the colours alone (no, the default)",
+     "mark each stone's colour with a small shape in\n"
+     "its corner (yes), or not (no, the default)",
      yesNoWords},
     {"take-back", 0, "yes|no", ValueKind::Words,
      "in a game for one, Backspace, Ctrl+Z, the pad's Y\n"
@@ -304,7 +306,9 @@ std::string commandLineHelp() {
         std::string names = o.letter != 0 ? std::string("  -") + o.letter + ", " : "      ";
         names += std::string("--") + o.name;
         if (o.value != nullptr) names += std::string(" ") + o.value;
-        names.resize(std::max<size_t>(names.size() + 1, HelpColumn), ' ');
+        // Names that reach the help's column stand on a line of their own.
+        if (names.size() + 2 > HelpColumn) names += "\n" + std::string(HelpColumn, ' ');
+        names.resize(std::max<size_t>(names.size(), HelpColumn), ' ');
         const std::string help = o.help;
         size_t start = 0;
         for (bool first = true; start <= help.size(); first = false) {

@@ -99,6 +99,7 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     usePlayAidOptions(optionsOfSettings(settings, platformLanguage()));
     sdlUseWindowSettings(settings);
+    sdlStartSound();
     return -1;
 }
 
@@ -111,12 +112,24 @@ void reportDamagedData(const std::vector<std::string>& files) {
     reportStartFailure(text);
 }
 
+namespace {
+
+// The settings to keep: the window's, with the sound as the key M left it.
+WindowSettings settingsToKeep() {
+    WindowSettings settings = sdlWindowSettings();
+    settings.sound = platformSoundOn();
+    return settings;
+}
+
+}  // namespace
+
 bool platformKeepSettings() {
-    if (saveSettings(sdlWindowSettings())) return true;
+    if (saveSettings(settingsToKeep())) return true;
     noteWriteProblem(errno);
     return false;
 }
 
 void finishDesktopProgram() {
-    saveSettings(sdlWindowSettings());
+    sdlStopSound();
+    saveSettings(settingsToKeep());
 }

@@ -21,6 +21,13 @@ int steine_page_take_events(int32_t* events, int capacity);
 // Gives control back to the browser until the page has new input or
 // `milliseconds` have passed (a negative count: until new input).
 void steine_page_wait(double milliseconds);
+// Plays `count` 16-bit samples at `rate` a second at `volume` 0..100 (sound
+// `id` each time: the page keeps what it made of them), once the player's
+// first click or key has let the page make sound.
+void steine_page_play_sound(int id, const int16_t* samples, int count, int rate, int volume);
+// Plays sound `id` from the site's file sounds/`file` at `volume`: fetched
+// and decoded at its first play, which it then follows.
+void steine_page_play_sound_file(int id, const char* file, int volume);
 // Shows or hides the system pointer over the canvas.
 void steine_page_show_pointer(int visible);
 // Shows the text screen (text != 0) in place of the canvas, or the canvas.
