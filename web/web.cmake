@@ -18,8 +18,8 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # The services both native backends share, but screenshots: no libpng here.
-file(GLOB STEINE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/common/*.cpp)
-list(FILTER STEINE_PLATFORM_COMMON EXCLUDE REGEX ".*/png_writer\\.cpp$")
+file(GLOB STEINE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/files/*.cpp
+  src/platform/settings/*.cpp src/platform/codepage/*.cpp)
 file(GLOB STEINE_PLATFORM_WEB CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_library(steine_platform_web STATIC ${STEINE_PLATFORM_WEB} ${STEINE_PLATFORM_COMMON})
 target_link_libraries(steine_platform_web PUBLIC steine_platform)
@@ -37,7 +37,7 @@ set(STEINE_WEB_LINK
 # The page and its files beside the game.
 set(STEINE_WEB_PAGE_FILES index.html steine_page.js manifest.webmanifest)
 function(steine_web_site target dir)
-  add_executable(${target} src/web_main.cpp)
+  add_executable(${target} web/main.cpp)
   target_link_libraries(${target} PRIVATE steine_game)
   set_target_properties(${target} PROPERTIES STEINE_BACKEND steine_platform_web
     OUTPUT_NAME steine SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${dir}
@@ -70,7 +70,7 @@ if(BUILD_TESTING)
   # screenshots (libpng) are not part of this build.
   file(GLOB STEINE_PLATFORM_HEADLESS CONFIGURE_DEPENDS src/platform/headless/*.cpp)
   add_library(steine_platform_headless STATIC ${STEINE_PLATFORM_HEADLESS}
-    ${STEINE_PLATFORM_COMMON} tests/web/no_png.cpp)
+    ${STEINE_PLATFORM_COMMON} web/tests/no_png.cpp)
   target_link_libraries(steine_platform_headless PUBLIC steine_platform)
 
   set(STEINE_WEB_NODE ${CMAKE_CROSSCOMPILING_EMULATOR} --no-experimental-fetch)
@@ -91,7 +91,7 @@ if(BUILD_TESTING)
   target_link_libraries(steine_test_storage_wasm PRIVATE steine_game)
 
   # The web backend's own pieces that need no page.
-  file(GLOB sources CONFIGURE_DEPENDS tests/web/*_test.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS web/tests/*_test.cpp)
   add_executable(steine_test_web_wasm ${sources})
   target_link_libraries(steine_test_web_wasm PRIVATE steine_platform_web gtest_main)
   set_target_properties(steine_test_web_wasm PROPERTIES STEINE_BACKEND steine_platform_web)

@@ -4,7 +4,7 @@
 
 #include "rules/game_state.h"
 #include "screens/notices.h"
-#include "screens/result_screen.h"
+#include "screens/results_screen.h"
 #include "storage/level_file.h"
 
 void recordResult(bool levelCleared) {

@@ -2,7 +2,7 @@
 // inspect.
 #include <cstring>
 
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
 #include "platform/headless/headless_state.h"
 
 void platformSetVideoMode(int mode) {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/common/files.h"
-#include "platform/common/play_aids.h"
-#include "platform/common/png_writer.h"
+#include "platform/files/files.h"
 #include "platform/headless/headless_state.h"
+#include "platform/png/png_writer.h"
+#include "platform/settings/play_aids.h"
 
 HeadlessMachine Machine;
 

@@ -6,7 +6,7 @@
 // Home's, End's and the page keys' scan codes, whatever Num Lock says: with
 // Num Lock on their digits come as text as well (the name entry takes the
 // digit, the board and the screens the step).
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 

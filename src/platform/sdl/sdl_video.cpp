@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/cp437.h"
-#include "platform/common/files.h"
+#include "platform/codepage/cp437.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_scaling.h"

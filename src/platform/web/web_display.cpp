@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
 #include "platform/web/web_backend.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
 #include "platform/web/web_backend.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The start of the browser backend: the player's files and the language.
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/web/web_backend.h"
 
 void startWebBackend() {
