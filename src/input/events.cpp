@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "input/focus_frame.h"
 #include "input/navigation.h"
 #include "platform/platform.h"
 
@@ -57,6 +58,7 @@ void followClock(uint64_t nowMs) {
     if (nowMs < Input.lastSeenMs) {
         Input = Devices{};
         resetNavigation();
+        forgetFocusFrame();
     }
     Input.lastSeenMs = nowMs;
 }
@@ -159,14 +161,43 @@ void quitRequested() {
     platformExit();
 }
 
+void pointerTo(int16_t x, int16_t y) {
+    Input.pointer.x = x;
+    Input.pointer.y = y;
+    followPointer(x, y);
+}
+
+bool takeEvent(const InputEvent& event, bool made);
+
+// The pointer events that a step, a finger or a long press made, taken as
+// the mouse's own; true if any was input for the mouse being read.
+bool takeMadeEvents(const MadeEvents& made) {
+    bool input = false;
+    for (int k = 0; k < made.count; ++k) input = takeEvent(made.events[k], true) || input;
+    return input;
+}
+
+// A step, heard when the game reads the mouse and the step came after the
+// reading began; true if it was input for the mouse being read.
+bool takeStepEvent(Step step, const InputEvent& event) {
+    if (!heard(Device::Mouse, event)) {
+        // Dropped like a click; choosing still cuts a quick stretch short.
+        if (step == Step::Choose && event.timeMs > Input.lastPressMs) {
+            Input.lastPressMs = event.timeMs;
+        }
+        return false;
+    }
+    takeMadeEvents(takeStep(step, event.timeMs));
+    return true;
+}
+
 // Returns true if the event was input for the device being read. `made`
 // for the pointer events that keys, the pad and fingers make.
 bool takeEvent(const InputEvent& event, bool made) {
     switch (event.kind) {
         case InputKind::PointerMoved:
             if (!made) mouseMovedTo(event.x, event.y);
-            Input.pointer.x = event.x;
-            Input.pointer.y = event.y;
+            pointerTo(event.x, event.y);
             // A move that keys or a finger make comes at the same moment as
             // the press that may follow it: queued, it reaches the reading of
             // the position before the press does, as a hand's move would.
@@ -175,8 +206,7 @@ bool takeEvent(const InputEvent& event, bool made) {
         case InputKind::ButtonDown:
         case InputKind::ButtonUp: {
             if (!made) mouseMovedTo(event.x, event.y);
-            Input.pointer.x = event.x;
-            Input.pointer.y = event.y;
+            pointerTo(event.x, event.y);
             const int16_t before = Input.pointer.buttons;
             const int16_t seenBefore = heldButtons();
             Input.pointer.buttons =
@@ -203,19 +233,17 @@ bool takeEvent(const InputEvent& event, bool made) {
             // While the game waits for a click, a key is a step (navigation.h).
             Step step;
             if (!stepOfKey(event.character, event.scanCode, &step)) return false;
-            takeStep(step, event.timeMs, heard(Device::Mouse, event));
-            return heard(Device::Mouse, event);
+            return takeStepEvent(step, event);
         }
         case InputKind::PadPressed: {
             if (heard(Device::Keys, event)) return typeWithPad(event.padButton);
-            takeStep(stepOfPadButton(event.padButton), event.timeMs, heard(Device::Mouse, event));
-            return heard(Device::Mouse, event);
+            return takeStepEvent(stepOfPadButton(event.padButton), event);
         }
         case InputKind::FingerDown:
         case InputKind::FingerMoved:
         case InputKind::FingerUp:
         case InputKind::FingerCancelled:
-            takeFinger(event);
+            takeMadeEvents(takeFinger(event));
             return Input.listening == Device::Mouse;
         case InputKind::Quit:
             quitRequested();
@@ -229,7 +257,7 @@ bool takeEvent(const InputEvent& event, bool made) {
 // The platform's next event, with the focus frame on the screen while the
 // backend waits and shows it.
 bool nextPlatformEvent(InputEvent& event, uint64_t deadlineMs) {
-    drawFocusFrame();
+    drawFocusFrame(Input.listening == Device::Mouse ? focusFrameZone() : nullptr);
     const bool came = platformNextEvent(event, deadlineMs);
     eraseFocusFrame();
     return came;
@@ -343,18 +371,16 @@ void setQuitHandler(void (*handler)()) {
     Input.quitting = false;
 }
 
-bool takeMadeEvent(const InputEvent& event) {
-    return takeEvent(event, true);
+bool takeDueLongPress(uint64_t nowMs) {
+    const MadeEvents made = takeLongPress(nowMs);
+    takeMadeEvents(made);
+    return made.count > 0;
 }
 
 MouseReading pointerState() {
     MouseReading state = Input.pointer;
     state.buttons = heldButtons();
     return state;
-}
-
-void notePressAt(uint64_t ms) {
-    if (ms > Input.lastPressMs) Input.lastPressMs = ms;
 }
 
 bool readingMouse() {
@@ -364,5 +390,6 @@ bool readingMouse() {
 void resetInput() {
     Input = Devices{};
     resetNavigation();
+    forgetFocusFrame();
     QuitHandler = nullptr;
 }
