@@ -34,8 +34,18 @@ set(STEINE_WEB_LINK
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -lidbfs.js --js-library=${STEINE_WEB_PAGE}/steine_library.js)
 
-# The page and its files beside the game.
-set(STEINE_WEB_PAGE_FILES index.html steine_page.js manifest.webmanifest)
+# The page and its files beside the game. The page's script gets the key
+# codes of the seam's header written in (as "Name: number" pairs).
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/platform/key_codes.h STEINE_KEY_LINES
+  REGEX "^constexpr int16_t [A-Za-z0-9]+ = [0-9]+;")
+set(STEINE_KEY_PAIRS "")
+foreach(line ${STEINE_KEY_LINES})
+  string(REGEX REPLACE "^constexpr int16_t ([A-Za-z0-9]+) = ([0-9]+);.*" "\\1: \\2" pair "${line}")
+  list(APPEND STEINE_KEY_PAIRS "${pair}")
+endforeach()
+list(JOIN STEINE_KEY_PAIRS ", " STEINE_KEY_CODES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/key_codes.h)
+set(STEINE_WEB_PAGE_FILES index.html manifest.webmanifest)
 function(steine_web_site target dir)
   add_executable(${target} web/main.cpp)
   target_link_libraries(${target} PRIVATE steine_game)
@@ -46,6 +56,7 @@ function(steine_web_site target dir)
   foreach(file ${STEINE_WEB_PAGE_FILES})
     configure_file(${STEINE_WEB_PAGE}/${file} ${dir}/${file} COPYONLY)
   endforeach()
+  configure_file(${STEINE_WEB_PAGE}/steine_page.js ${dir}/steine_page.js @ONLY)
   foreach(size 64 128 256)
     configure_file(${STEINE_WEB_NATIVE_DIR}/icons/${size}x${size}/apps/${STEINE_APP_ID}.png
       ${dir}/icon-${size}.png COPYONLY)

@@ -1,9 +1,12 @@
 #include "input/events.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "input/focus_frame.h"
 #include "input/navigation.h"
+#include "input/pad_repeat.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -16,9 +19,9 @@ constexpr int ButtonQueueCapacity = 16;
 constexpr int ReadingsPerState = 2;
 // Room for a whole name typed (or pasted) at once.
 constexpr int KeyQueueCapacity = 256;
-constexpr int PadReturn = 13;
-constexpr int PadEscape = 27;
-constexpr int PadBackspace = 8;
+constexpr int PadReturn = ReturnCode;
+constexpr int PadEscape = EscapeCode;
+constexpr int PadBackspace = BackspaceCode;
 constexpr int FirstLetter = 'A';
 constexpr int LastLetter = 'Z';
 
@@ -58,6 +61,7 @@ void followClock(uint64_t nowMs) {
     if (nowMs < Input.lastSeenMs) {
         Input = Devices{};
         resetNavigation();
+        resetPadRepeat();
         forgetFocusFrame();
     }
     Input.lastSeenMs = nowMs;
@@ -191,6 +195,26 @@ bool takeStepEvent(Step step, const InputEvent& event) {
     return true;
 }
 
+// A press of a pad button (or of the stick, or a held direction's repeat)
+// at `event`'s time: in the name entry it types, elsewhere it is a step.
+bool takePadPress(PadButton button, const InputEvent& event) {
+    if (heard(Device::Keys, event)) return typeWithPad(button);
+    return takeStepEvent(stepOfPadButton(button), event);
+}
+
+// The repeat of a direction held on a pad that is due now, if one is;
+// `input` when it was input for the device being read.
+bool takeDuePadRepeat(bool* input = nullptr) {
+    InputEvent repeat;
+    PadButton button;
+    if (!takePadRepeat(platformNowMs(), &button, &repeat.timeMs)) return false;
+    repeat.kind = InputKind::PadPressed;
+    repeat.padButton = button;
+    const bool heardIt = takePadPress(button, repeat);
+    if (input != nullptr) *input = heardIt || *input;
+    return true;
+}
+
 // Returns true if the event was input for the device being read. `made`
 // for the pointer events that keys, the pad and fingers make.
 bool takeEvent(const InputEvent& event, bool made) {
@@ -235,9 +259,12 @@ bool takeEvent(const InputEvent& event, bool made) {
             if (!stepOfKey(event.character, event.scanCode, &step)) return false;
             return takeStepEvent(step, event);
         }
-        case InputKind::PadPressed: {
-            if (heard(Device::Keys, event)) return typeWithPad(event.padButton);
-            return takeStepEvent(stepOfPadButton(event.padButton), event);
+        case InputKind::PadPressed:
+        case InputKind::PadReleased:
+        case InputKind::StickMoved: {
+            PadButton button;
+            if (!padEventPresses(event, &button)) return false;
+            return takePadPress(button, event);
         }
         case InputKind::FingerDown:
         case InputKind::FingerMoved:
@@ -297,14 +324,23 @@ bool takeWaitingEvents() {
     bool input = false;
     InputEvent event;
     while (nextPlatformEvent(event, 0)) input = takeEvent(event, false) || input;
+    while (takeDuePadRepeat(&input)) {
+    }
     return input;
 }
 
 bool takeNextEvent(uint64_t deadlineMs) {
     InputEvent event;
-    if (!nextPlatformEvent(event, deadlineMs)) return false;
-    takeEvent(event, false);
-    return true;
+    for (;;) {
+        // A direction held on a pad wakes the wait when it presses again.
+        const uint64_t repeatMs = padRepeatDueMs();
+        if (nextPlatformEvent(event, std::min(deadlineMs, repeatMs))) {
+            takeEvent(event, false);
+            return true;
+        }
+        if (takeDuePadRepeat()) return true;
+        if (repeatMs >= deadlineMs || platformNowMs() >= deadlineMs) return false;
+    }
 }
 
 bool pressTakenAfter(uint64_t ms) {
@@ -390,6 +426,7 @@ bool readingMouse() {
 void resetInput() {
     Input = Devices{};
     resetNavigation();
+    resetPadRepeat();
     forgetFocusFrame();
     QuitHandler = nullptr;
 }

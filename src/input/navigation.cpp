@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "platform/key_codes.h"
+
 namespace {
 
 constexpr int16_t LeftClick = 1;
@@ -242,14 +244,14 @@ const Zone* focusFrameZone() {
 
 bool stepOfKey(int character, int scanCode, Step* step) {
     switch (character) {
-        case 13:
+        case ReturnCode:
         case ' ':
             *step = Step::Choose;
             return true;
-        case 27:
+        case EscapeCode:
             *step = Step::Cancel;
             return true;
-        case 9:
+        case TabCode:
             *step = Step::Next;
             return true;
         case 0:
@@ -258,34 +260,34 @@ bool stepOfKey(int character, int scanCode, Step* step) {
             return false;
     }
     switch (scanCode) {
-        case 72:
+        case UpScan:
             *step = Step::Up;
             return true;
-        case 80:
+        case DownScan:
             *step = Step::Down;
             return true;
-        case 75:
+        case LeftScan:
             *step = Step::Left;
             return true;
-        case 77:
+        case RightScan:
             *step = Step::Right;
             return true;
-        case 71:
+        case HomeScan:
             *step = Step::First;
             return true;
-        case 79:
+        case EndScan:
             *step = Step::Last;
             return true;
-        case 73:
+        case PageUpScan:
             *step = Step::PageUp;
             return true;
-        case 81:
+        case PageDownScan:
             *step = Step::PageDown;
             return true;
-        case 15:
+        case ShiftTabScan:
             *step = Step::Previous;
             return true;
-        case 93:
+        case MenuScan:
             *step = Step::Cancel;
             return true;
         default:

@@ -47,7 +47,8 @@ void platformPrintText(const char* text);
 //
 // The backend only reports what the player did, in order and with the time
 // it happened; what the game listens to, and what it drops, is decided
-// above this layer.
+// above this layer, and so is every rule of time: a held pad button's
+// repeats, the stick's marks, a long press.
 
 enum class InputKind : uint8_t {
     PointerMoved,     // x, y
@@ -56,11 +57,13 @@ enum class InputKind : uint8_t {
     Key,              // a key that gives a key code: `character`, or 0 and `scanCode`
     Quit,             // the player closed the window or pressed Ctrl+C
     WindowChanged,    // the window was resized, exposed or switched to full screen
-    PadPressed,       // `padButton` of a gamepad went down (a stick pushed counts as its d-pad)
+    PadPressed,       // `padButton` of gamepad `pad` went down
     FingerDown,       // `finger` touched the screen at x, y
     FingerMoved,      // `finger` moved to x, y
     FingerUp,         // `finger` left the screen at x, y
     FingerCancelled,  // `finger` is no longer followed (the system took the touch): no click
+    PadReleased,      // `padButton` of gamepad `pad` went up
+    StickMoved,       // the left stick of gamepad `pad` at x, y (-32768 .. 32767, y down)
 };
 
 // The gamepad buttons the game answers to, by their place on the pad.
@@ -79,7 +82,7 @@ enum class PadButton : uint8_t {
 struct InputEvent {
     InputKind kind = InputKind::WindowChanged;
     uint64_t timeMs = 0;  // platformNowMs() when it happened
-    int16_t x = 0;        // screen pixels 0..319, clamped at the edges
+    int16_t x = 0;        // screen pixels 0..319, clamped at the edges (StickMoved: its axes)
     int16_t y = 0;        // screen pixels 0..199
     int16_t button = 0;   // 1 left, 2 right, 4 middle (a script may press several at once)
     // Ordinary keys give their character code (code page 437), Backspace 8,
@@ -90,6 +93,7 @@ struct InputEvent {
     int16_t scanCode = 0;
     PadButton padButton = PadButton::A;
     int16_t finger = 0;  // which finger, while several touch the screen at once
+    int16_t pad = 0;     // which gamepad, while several are plugged in
 };
 
 // A deadline that never passes: wait until something happens.

@@ -28,7 +28,10 @@ struct ScriptAction {
         Release,      // all buttons up
         Click,        // move to (x, y), press `buttons`, release shortly after
         Keys,         // key codes typed into the keyboard buffer
-        Pad,          // gamepad button `buttons` (a PadButton) pressed
+        Pad,          // gamepad button `buttons` (a PadButton) pressed, released shortly after
+        PadDown,      // gamepad button `buttons` pressed and held
+        PadUp,        // gamepad button `buttons` let go
+        Stick,        // the left stick moved to (x, y), -32768 .. 32767
         Finger,       // finger `buttons` down at, moved to (x, y), or up (`lift`)
         Tap,          // finger 0 down at (x, y), up `holdMs` later
         Screenshot,   // save the screen as PNG through the display palette
@@ -58,6 +61,9 @@ ScriptAction clickAt(int x, int y, int buttons = 1);
 ScriptAction typeKeys(std::vector<int> keys);
 ScriptAction typeText(const std::string& text);  // one key per byte; '\r' is Enter
 ScriptAction pressPad(PadButton button);
+ScriptAction holdPad(PadButton button);
+ScriptAction releasePad(PadButton button);
+ScriptAction moveStick(int x, int y);
 ScriptAction fingerDown(int x, int y, int finger = 0);
 ScriptAction fingerMove(int x, int y, int finger = 0);
 ScriptAction fingerUp(int x, int y, int finger = 0);

@@ -20,8 +20,6 @@ constexpr uint64_t IdleWaitNs = 100 * NsPerMs;
 constexpr size_t QueueCapacity = 256;
 
 std::deque<InputEvent> Queue;
-// When a direction held on a pad presses again (UINT64_MAX: none is held).
-uint64_t PadRepeatNs = UINT64_MAX;
 
 // New input holds presenting back: the two looks that find the queue empty
 // after it (the game reads the position and the buttons with two readings,
@@ -156,19 +154,13 @@ uint64_t deadlineNs(uint64_t deadlineMs, uint64_t callNs) {
 }  // namespace
 
 void sdlPumpEvents() {
-    if (sdlWindow() == nullptr) {
-        PadRepeatNs = UINT64_MAX;  // the pads closed with the window
-        return;
-    }
+    if (sdlWindow() == nullptr) return;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handleEvent(event);
-    PadRepeatNs = sdlPadRepeats(sdlNowNs(), queueEvent);
 }
 
 void sdlWaitUntil(uint64_t deadlineNs) {
-    uint64_t now = sdlNowNs();
-    // A direction held on a pad wakes the wait when it is to press again.
-    deadlineNs = std::min(deadlineNs, std::max(PadRepeatNs, now + NsPerMs));
+    const uint64_t now = sdlNowNs();
     if (now >= deadlineNs) return;
     uint64_t remaining = std::min(deadlineNs - now, IdleWaitNs);
     if (sdlWindow() != nullptr && remaining >= NsPerMs) {
@@ -189,7 +181,10 @@ void sdlQueueEvent(const InputEvent& event) {
 }
 
 void sdlDropEvents() {
-    Queue.clear();
+    std::erase_if(Queue, [](const InputEvent& event) {
+        return event.kind != InputKind::PadReleased && event.kind != InputKind::StickMoved &&
+               event.kind != InputKind::FingerCancelled;
+    });
     LooksHeld = 0;
 }
 

@@ -152,7 +152,7 @@ void closeWindow() {
     CoversDisplay = false;
     TargetSurface = nullptr;
     // The pads and the fingers on the window go with it.
-    sdlCloseGamepads();
+    sdlCloseGamepads(sdlQueueEvent);
     sdlCancelFingers(sdlQueueEvent);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/codepage/cp437.h"
+#include "platform/key_codes.h"
 #include "platform/web/web_backend.h"
 
 namespace {
@@ -62,7 +63,10 @@ bool pageEventToInput(const int32_t* fields, InputEvent* event) {
             break;
         }
         case PageKeyCode:
-            if (code != 8 && code != 9 && code != 13 && code != 27) return false;
+            if (code != BackspaceCode && code != TabCode && code != ReturnCode &&
+                code != EscapeCode) {
+                return false;
+            }
             made.kind = InputKind::Key;
             made.character = static_cast<int16_t>(code);
             break;
@@ -83,9 +87,18 @@ bool pageEventToInput(const int32_t* fields, InputEvent* event) {
             made.finger = static_cast<int16_t>(code);
             break;
         case PagePadPressed:
+        case PagePadReleased:
             if (code < 0 || code > static_cast<int32_t>(PadButton::RightShoulder)) return false;
-            made.kind = InputKind::PadPressed;
+            made.kind =
+                fields[0] == PagePadPressed ? InputKind::PadPressed : InputKind::PadReleased;
             made.padButton = static_cast<PadButton>(code);
+            made.pad = static_cast<int16_t>(std::clamp(fields[4], 0, 255));
+            break;
+        case PageStickMoved:
+            made.kind = InputKind::StickMoved;
+            made.x = static_cast<int16_t>(std::clamp(fields[2], -32768, 32767));
+            made.y = static_cast<int16_t>(std::clamp(fields[3], -32768, 32767));
+            made.pad = static_cast<int16_t>(std::clamp(fields[4], 0, 255));
             break;
         default:
             return false;
