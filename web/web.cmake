@@ -19,7 +19,7 @@ add_link_options(-fexceptions)
 
 # The services both native backends share, but screenshots: no libpng here.
 file(GLOB STEINE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/files/*.cpp
-  src/platform/settings/*.cpp src/platform/codepage/*.cpp)
+  src/platform/settings/*.cpp src/platform/codepage/*.cpp src/platform/display/*.cpp)
 file(GLOB STEINE_PLATFORM_WEB CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_library(steine_platform_web STATIC ${STEINE_PLATFORM_WEB} ${STEINE_PLATFORM_COMMON})
 target_link_libraries(steine_platform_web PUBLIC steine_platform)

@@ -1,9 +1,11 @@
 // Platform services: the only way the game reaches the machine.
 //
-// Two backends implement this header and are chosen at link time: the SDL2
-// backend (a real window) for the `steine` executable, and the headless
-// backend (virtual time, scripted input) for tests and benchmarks. Nothing
-// above this layer touches SDL, the clock or the file system.
+// Three backends implement this header, one linked into each executable:
+// the SDL2 backend (a real window) for the `steine` executable, the
+// headless backend (virtual time, scripted input) for tests, tools and
+// benchmarks, and the web backend (a page in a browser) for the browser
+// build. Nothing above this layer touches SDL, the clock, the browser or the
+// file system.
 #pragma once
 
 #include <cstddef>

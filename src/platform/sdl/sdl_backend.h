@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/standard_palette.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_settings.h"
 
@@ -43,10 +44,6 @@ uint64_t sdlPresentedFrames();
 // The size in pixels that the last present drew: the window's pixels, more
 // than its coordinates on a scaled desktop.
 void sdlDrawnSize(int* width, int* height);
-
-// The mode's standard palette (256 entries of 6-bit components, entry 255
-// black), as the display shows it right after the switch to graphics.
-void standardVgaPalette(uint8_t rgb[768]);
 
 // ---- window icon (sdl_window_icon.cpp) ---------------------------------------
 

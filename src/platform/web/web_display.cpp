@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/codepage/cp437.h"
+#include "platform/display/standard_palette.h"
 #include "platform/web/web_backend.h"
 
 namespace {
@@ -65,10 +66,9 @@ void platformSetVideoMode(int mode) {
     Graphics = mode == VideoModeGraphics;
     steine_page_text_mode(Graphics ? 0 : 1);
     if (!Graphics) return;
-    // The screen starts all colour 0 and the palette black until the game
-    // sets its own.
+    // The screen starts all colour 0, with the mode's standard palette.
     std::memset(Screen, 0, ScreenBytes);
-    std::memset(Palette, 0, sizeof Palette);
+    standardVgaPalette(Palette);
     LastDrawnFrame = NoFrame;
     draw(true);
 }
