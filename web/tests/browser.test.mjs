@@ -120,7 +120,10 @@ async function layStone(page, column, row, clickAt = h.clickScreen) {
   assert.fail(`the stone for cell ${column},${row} was not laid`);
 }
 
-describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set'}, () => {
+// Every test opens a browser of its own on the one server: they run side by
+// side.
+describe('the web page in Chromium',
+         {skip: !Site && 'STEINE_WEB_SITE is not set', concurrency: true}, () => {
   let site;
   before(async () => {
     site = await h.serveSite(Site);
