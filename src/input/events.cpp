@@ -13,7 +13,6 @@ namespace {
 
 // A pause shorter than one 70 Hz frame shows nothing new to react to.
 constexpr uint32_t PollingPauseMs = 14;
-constexpr uint64_t FramesPerSecond = 70;
 
 constexpr int ButtonQueueCapacity = 16;
 constexpr int ReadingsPerState = 2;
@@ -397,9 +396,7 @@ int takeKey() {
 }
 
 uint64_t nextFrameStartMs(uint64_t nowMs) {
-    // Frame k starts at k / 70 s, rounded up to whole milliseconds.
-    const uint64_t frame = nowMs * FramesPerSecond / 1000 + 1;
-    return (frame * 1000 + FramesPerSecond - 1) / FramesPerSecond;
+    return nextDisplayFrameStart(nowMs, 1000);
 }
 
 void setQuitHandler(void (*handler)()) {

@@ -38,6 +38,21 @@ void platformSetPalette(const uint8_t* rgb, int count);
 // meanwhile waits for platformNextEvent, with the time it arrived.
 void platformPresent();
 
+// The display's frame clock, the one every backend and the game's waits
+// count by: frame k starts at k / 70 s, on a clock of `perSecond` units a
+// second (1000 for milliseconds), rounded up, so that the frame of the
+// start of frame k is k.
+constexpr uint64_t DisplayFramesPerSecond = 70;
+constexpr uint64_t displayFrameAt(uint64_t time, uint64_t perSecond) {
+    return time * DisplayFramesPerSecond / perSecond;
+}
+constexpr uint64_t displayFrameStart(uint64_t frame, uint64_t perSecond) {
+    return (frame * perSecond + DisplayFramesPerSecond - 1) / DisplayFramesPerSecond;
+}
+constexpr uint64_t nextDisplayFrameStart(uint64_t time, uint64_t perSecond) {
+    return displayFrameStart(displayFrameAt(time, perSecond) + 1, perSecond);
+}
+
 // Shows or hides the system pointer over the picture.
 void platformShowPointer(bool visible);
 
