@@ -51,6 +51,17 @@ struct Devices {
 };
 
 Devices Input;
+
+// New input holds presenting back: the two looks after it (the game reads
+// the position and the buttons with two readings, in either order) do not
+// show the screen, so that the next frame shown is the one the game draws
+// from that input, not the one it drew before. A hold that new input keeps
+// renewing lasts one frame at most.
+struct PresentHold {
+    int looks = 0;
+    uint64_t sinceMs = 0;
+};
+PresentHold Hold;
 uint8_t ScreenAtLastReading[ScreenBytes] = {};
 void (*QuitHandler)() = nullptr;
 
@@ -59,6 +70,7 @@ void (*QuitHandler)() = nullptr;
 void followClock(uint64_t nowMs) {
     if (nowMs < Input.lastSeenMs) {
         Input = Devices{};
+        Hold = PresentHold{};
         resetNavigation();
         resetPadRepeat();
         forgetFocusFrame();
@@ -283,9 +295,24 @@ bool takeEvent(const InputEvent& event, bool made) {
 // The platform's next event, with the focus frame on the screen while the
 // backend waits and shows it.
 bool nextPlatformEvent(InputEvent& event, uint64_t deadlineMs) {
+    const PresentHold before = Hold;
+    bool mayShow = true;
+    if (Hold.looks > 0) {
+        --Hold.looks;
+        mayShow = platformNowMs() - Hold.sinceMs >= displayFrameStart(1, 1000);
+    }
     drawFocusFrame(Input.listening == Device::Mouse ? focusFrameZone() : nullptr);
-    const bool came = platformNextEvent(event, deadlineMs);
+    const bool came = platformNextEvent(event, deadlineMs, mayShow);
     eraseFocusFrame();
+    if (came) {
+        // Only a look that finds nothing counts towards the hold; input
+        // renews it.
+        Hold = before;
+        if (event.kind != InputKind::WindowChanged) {
+            if (Hold.looks == 0) Hold.sinceMs = platformNowMs();
+            Hold.looks = ReadingsPerState;
+        }
+    }
     return came;
 }
 
@@ -422,6 +449,7 @@ bool readingMouse() {
 
 void resetInput() {
     Input = Devices{};
+    Hold = PresentHold{};
     resetNavigation();
     resetPadRepeat();
     forgetFocusFrame();

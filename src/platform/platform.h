@@ -120,7 +120,10 @@ constexpr uint64_t NoDeadline = UINT64_MAX;
 // `deadlineMs` (platformNowMs time) and returns false if none came by then.
 // A deadline that has passed only looks. While waiting, the backend shows
 // the screen (at most once per frame) and may hand control to its host.
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs);
+// With `mayShow` false the first look that finds no event does not show
+// the screen: the game holds presenting back right after input, so that
+// the next frame shown is the one it draws from that input.
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow = true);
 
 // Milliseconds on a monotonic clock (virtual in the headless backend).
 uint64_t platformNowMs();

@@ -119,7 +119,10 @@ int headlessVideoMode();
 bool headlessPointerVisible();
 std::string headlessTextOutput();  // what text mode printed, as UTF-8
 int headlessRetraceWaits();        // presents since the run began
-int headlessPendingActions();      // script actions not yet carried out
+// The times of the waits for events that the game told not to show the
+// screen (it holds presenting back after input).
+const std::vector<uint64_t>& headlessHeldLooks();
+int headlessPendingActions();  // script actions not yet carried out
 
 // Runs `hook` at the start of every wait for events with a deadline ahead,
 // with its length: lets a test look at a screen that a pause keeps up for a

@@ -326,7 +326,8 @@ void carryOutTimedActions() {
         takeNextAction(nextAction().atMs);
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
+    if (!mayShow) Machine.HeldLooks.push_back(Machine.VirtualMs);
     if (deadlineMs > Machine.VirtualMs && deadlineMs != NoDeadline && Machine.DelayHook) {
         auto hook = Machine.DelayHook;  // the hook may replace itself
         hook(static_cast<uint32_t>(deadlineMs - Machine.VirtualMs));
@@ -423,6 +424,9 @@ std::string headlessTextOutput() {
 }
 int headlessRetraceWaits() {
     return Machine.RetraceWaits;
+}
+const std::vector<uint64_t>& headlessHeldLooks() {
+    return Machine.HeldLooks;
 }
 int headlessPendingActions() {
     return static_cast<int>(Machine.Config.script.size() - Machine.NextAction);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -30,6 +31,7 @@ struct HeadlessMachine {
     // follows them is part of it and costs nothing.
     bool LookPaid = false;
     int RetraceWaits = 0;
+    std::vector<uint64_t> HeldLooks;  // when the game held presenting back
     std::string TextOutput;
     std::function<void(uint32_t)> DelayHook;
 };

@@ -21,15 +21,6 @@ constexpr size_t QueueCapacity = 256;
 
 std::deque<InputEvent> Queue;
 
-// New input holds presenting back: the two looks that find the queue empty
-// after it (the game reads the position and the buttons with two readings,
-// in either order) do not present, so that the next frame shown is the one
-// the game draws from that input, not the one it drew before. A hold that
-// new input keeps renewing lasts one frame at most.
-constexpr int HeldLooks = 2;
-int LooksHeld = 0;
-uint64_t HoldStartNs = 0;
-
 void queueEvent(const InputEvent& event) {
     InputEvent stamped = event;
     stamped.timeMs = platformNowMs();
@@ -138,10 +129,6 @@ void handleEvent(const SDL_Event& event) {
     }
 }
 
-bool isInput(const InputEvent& event) {
-    return event.kind != InputKind::WindowChanged;
-}
-
 // The deadline as an instant: the milliseconds left at the call, counted
 // from the call itself, so that a wait until now + n lasts n milliseconds
 // to the nanosecond, not up to one less or more.
@@ -185,10 +172,9 @@ void sdlDropEvents() {
         return event.kind != InputKind::PadReleased && event.kind != InputKind::StickMoved &&
                event.kind != InputKind::FingerCancelled;
     });
-    LooksHeld = 0;
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
     const uint64_t until = deadlineNs(deadlineMs, sdlNowNs());
     bool firstLook = true;
     for (;;) {
@@ -197,18 +183,10 @@ bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
         if (!Queue.empty()) {
             event = Queue.front();
             Queue.pop_front();
-            if (isInput(event)) {
-                if (LooksHeld == 0) HoldStartNs = now;
-                LooksHeld = HeldLooks;
-            }
             return true;
         }
         // The queue is empty: the game has taken all input.
-        bool held = false;
-        if (firstLook && LooksHeld > 0) {
-            --LooksHeld;
-            held = now - HoldStartNs < sdlFrameStartNs(1);
-        }
+        const bool held = firstLook && !mayShow;
         firstLook = false;
         if (!held) sdlPresentIfDue();
         if (now >= until) return false;

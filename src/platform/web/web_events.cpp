@@ -111,7 +111,8 @@ void webOnIdle(void (*hook)()) {
     IdleHook = hook;
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
+    bool firstLook = true;
     for (;;) {
         takePageEvents();
         if (!Queue.empty()) {
@@ -119,16 +120,19 @@ bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
             Queue.pop_front();
             return true;
         }
-        webPresentIfDue();
+        const bool held = firstLook && !mayShow;
+        firstLook = false;
+        if (!held) webPresentIfDue();
         uint64_t now = platformNowMs();
         if (now >= deadlineMs) return false;
         if (IdleHook != nullptr) {
             IdleHook();
             now = platformNowMs();
         }
-        // Wake for the next frame only when there is something to show then.
+        // Wake for the next frame only when there is something to show then
+        // (at once when presenting was only held back).
         uint64_t wake = deadlineMs;
-        if (webPresentPending()) wake = std::min(wake, webNextFrameStartMs(now));
+        if (webPresentPending()) wake = std::min(wake, held ? now : webNextFrameStartMs(now));
         steine_page_wait(wake == NoDeadline ? -1.0
                                             : static_cast<double>(wake > now ? wake - now : 0));
     }
