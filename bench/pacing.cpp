@@ -14,7 +14,7 @@
 #include "gfx/palette.h"
 #include "gfx/transitions.h"
 #include "input/waits.h"
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "ratio_report.h"

@@ -12,7 +12,7 @@
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/sdl/sdl_scaling.h"
 #include "ratio_report.h"
 

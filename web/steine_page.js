@@ -12,6 +12,9 @@
   // Kinds of events, as src/platform/web/web_backend.h numbers them.
   const Moved = 0, Down = 1, Up = 2, Character = 3, KeyCode = 4, Extended = 5, Resized = 6;
   const FingerDown = 7, FingerMoved = 8, FingerUp = 9, FingerCancelled = 10, PadPressed = 11;
+  const PadReleased = 12, StickMoved = 13;
+  // The key codes of src/platform/key_codes.h, which the build writes in here.
+  const Keys = {@STEINE_KEY_CODES@};
 
   const tag = navigator.language || '';
   const german = tag === '' || /^de([-_]|$)/i.test(tag);
@@ -206,24 +209,28 @@
   // give theirs whatever Num Lock says (with it on, their digit as well, for
   // the name entry).
   const ScanCodes = {
-    Delete: 83, Insert: 82, Home: 71, End: 79, PageUp: 73, PageDown: 81,
-    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, ContextMenu: 93,
-    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+    Delete: Keys.DeleteScan, Insert: Keys.InsertScan, Home: Keys.HomeScan, End: Keys.EndScan,
+    PageUp: Keys.PageUpScan, PageDown: Keys.PageDownScan, ArrowUp: Keys.UpScan,
+    ArrowDown: Keys.DownScan, ArrowLeft: Keys.LeftScan, ArrowRight: Keys.RightScan,
+    ContextMenu: Keys.MenuScan,
   };
+  for (let k = 1; Keys.F1Scan + k - 1 <= Keys.F10Scan; ++k) ScanCodes['F' + k] = Keys.F1Scan + k - 1;
   const KeypadCodes = {
-    Numpad8: 72, Numpad2: 80, Numpad4: 75, Numpad6: 77, Numpad7: 71, Numpad1: 79,
-    Numpad9: 73, Numpad3: 81,
+    Numpad8: Keys.UpScan, Numpad2: Keys.DownScan, Numpad4: Keys.LeftScan,
+    Numpad6: Keys.RightScan, Numpad7: Keys.HomeScan, Numpad1: Keys.EndScan,
+    Numpad9: Keys.PageUpScan, Numpad3: Keys.PageDownScan,
   };
-  const ControlCodes = {Backspace: 8, Tab: 9, Enter: 13, Escape: 27};
-  const ShiftTab = 15;
-  const ControlZ = 26;  // Ctrl+Z, as the PC keyboard gives it
+  const ControlCodes = {
+    Backspace: Keys.BackspaceCode, Tab: Keys.TabCode, Enter: Keys.ReturnCode,
+    Escape: Keys.EscapeCode,
+  };
 
   // Every key the game takes is kept from the browser, so that Tab leaves
   // the focus where it is and the arrows, Space and the page keys do not
   // scroll.
   window.addEventListener('keydown', (event) => {
     if (event.ctrlKey && !event.altKey && !event.metaKey && event.code === 'KeyZ') {
-      push(KeyCode, 0, 0, 0, ControlZ);
+      push(KeyCode, 0, 0, 0, Keys.ControlZCode);
       event.preventDefault();
       return;
     }
@@ -234,7 +241,7 @@
     }
     const character = [...event.key].length === 1;
     if (event.key === 'Tab' && event.shiftKey) {
-      push(Extended, 0, 0, 0, ShiftTab);
+      push(Extended, 0, 0, 0, Keys.ShiftTabScan);
     } else if (event.key in ControlCodes) {
       push(KeyCode, 0, 0, 0, ControlCodes[event.key]);
     } else if (event.code in KeypadCodes) {
@@ -255,66 +262,52 @@
   });
 
   // Gamepads in the standard layout, read at the page's frames while one is
-  // connected: the d-pad and the left stick give the directions, buttons 0
-  // (A), 1 (B), 3 (Y), 9 (Start) and the shoulders 4 and 5 their presses, as the
-  // PadButton numbers of src/platform/platform.h. A direction held presses
-  // again after PadRepeatFirstMs, then every PadRepeatMs; the stick pushes
-  // past StickPushed and lets go below StickReleased (of its full reach).
+  // connected: the d-pad, buttons 0 (A), 1 (B), 3 (Y), 9 (Start) and the
+  // shoulders 4 and 5 as they go down and up, as the PadButton numbers of
+  // src/platform/platform.h, and the left stick's axes (-32768 .. 32767)
+  // as they move. What a held direction or a pushed stick presses is the
+  // game's to say.
   const PadButtons = [[12, 0], [13, 1], [14, 2], [15, 3], [0, 4], [1, 5], [9, 6], [4, 7], [5, 8],
                       [3, 9]];
-  const PadRepeatFirstMs = 400, PadRepeatMs = 150;
-  const StickPushed = 0.5, StickReleased = 0.25;
   const pads = [];
   let polling = false;
 
-  function hold(held, direction, t) {
-    held.direction = direction;
-    held.at = t + PadRepeatFirstMs;
+  function axis(value) {
+    return Math.round(Math.max(-1, Math.min(1, value || 0)) * 32767);
   }
 
-  function repeatHeld(held, t) {
-    if (held.direction < 0 || t < held.at) return;
-    held.at = t + PadRepeatMs;
-    push(PadPressed, 0, 0, 0, held.direction);
-  }
-
-  // How far the stick is pushed towards the direction (Up, Down, Left, Right).
-  function along(direction, x, y) {
-    return [-y, y, -x, x][direction];
-  }
-
-  function readPad(pad, t) {
-    const state = pads[pad.index] ||
-        (pads[pad.index] = {down: [], dpad: {direction: -1}, stick: {direction: -1}});
+  function readPad(pad) {
+    const state = pads[pad.index] || (pads[pad.index] = {down: [], x: 0, y: 0});
     for (const [standard, button] of PadButtons) {
       const down = Boolean(pad.buttons[standard] && pad.buttons[standard].pressed);
-      if (down && !state.down[standard]) {
-        push(PadPressed, 0, 0, 0, button);
-        if (button < 4) hold(state.dpad, button, t);
-      } else if (!down && state.down[standard] && state.dpad.direction === button) {
-        state.dpad.direction = -1;
+      if (down !== Boolean(state.down[standard])) {
+        push(down ? PadPressed : PadReleased, 0, 0, pad.index, button);
       }
       state.down[standard] = down;
     }
-    const x = pad.axes[0] || 0, y = pad.axes[1] || 0;
-    const stick = state.stick;
-    if (stick.direction >= 0 && along(stick.direction, x, y) < StickReleased) stick.direction = -1;
-    if (stick.direction < 0 && Math.max(Math.abs(x), Math.abs(y)) >= StickPushed) {
-      const direction = Math.abs(x) >= Math.abs(y) ? (x > 0 ? 3 : 2) : (y > 0 ? 1 : 0);
-      push(PadPressed, 0, 0, 0, direction);
-      hold(stick, direction, t);
+    const x = axis(pad.axes[0]), y = axis(pad.axes[1]);
+    if (x !== state.x || y !== state.y) push(StickMoved, x, y, pad.index, 0);
+    state.x = x;
+    state.y = y;
+  }
+
+  // A pad unplugged lets go of whatever it held.
+  function letGo(index) {
+    const state = pads[index];
+    if (!state) return;
+    for (const [standard, button] of PadButtons) {
+      if (state.down[standard]) push(PadReleased, 0, 0, index, button);
     }
-    repeatHeld(state.dpad, t);
-    repeatHeld(stick, t);
+    if (state.x !== 0 || state.y !== 0) push(StickMoved, 0, 0, index, 0);
+    delete pads[index];
   }
 
   function pollPads() {
-    const t = now();
     let any = false;
     for (const pad of navigator.getGamepads ? navigator.getGamepads() : []) {
       if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
       any = true;
-      readPad(pad, t);
+      readPad(pad);
     }
     polling = any;
     if (any) requestAnimationFrame(pollPads);
@@ -323,15 +316,13 @@
   window.addEventListener('gamepadconnected', () => {
     if (!polling) pollPads();
   });
-  window.addEventListener('gamepaddisconnected', (event) => {
-    delete pads[event.gamepad.index];
-  });
+  window.addEventListener('gamepaddisconnected', (event) => letGo(event.gamepad.index));
 
   // Phones show their keyboard for a text field only: what is typed there
   // (and not already taken as a key press) reaches the game as keys.
   typing.addEventListener('input', (event) => {
     if (event.inputType === 'deleteContentBackward') {
-      push(KeyCode, 0, 0, 0, 8);
+      push(KeyCode, 0, 0, 0, Keys.BackspaceCode);
     } else if (event.data) {
       for (const character of event.data) push(Character, 0, 0, 0, character.codePointAt(0));
     }

@@ -12,9 +12,9 @@
 #include "screens/board_drawing.h"
 #include "screens/dialogs.h"
 #include "screens/in_game_menu_screen.h"
-#include "screens/level_info.h"
+#include "screens/level_info_menu_screen.h"
 #include "screens/play_boxes.h"
-#include "screens/turn_screens.h"
+#include "screens/turn_change_screen.h"
 
 // What a chosen item leads to.
 enum class MenuStep { Ignored, BackToPlay, Restart, Leave };

@@ -6,7 +6,7 @@
 #include "rules/game_state.h"
 #include "rules/placement.h"
 #include "screens/play_boxes.h"
-#include "screens/turn_screens.h"
+#include "screens/turn_change_screen.h"
 #include "storage/level_file.h"
 
 constexpr uint32_t ClearedLevelBonus = 1000;

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 #include "rules/game_state.h"
-#include "screens/level_info.h"
+#include "screens/level_info_menu_screen.h"
 #include "screens/notices.h"
 #include "screens/save_screens.h"
 #include "storage/level_file.h"

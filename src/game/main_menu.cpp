@@ -9,7 +9,7 @@
 #include "screens/main_menu_screen.h"
 #include "screens/notices.h"
 #include "screens/rule_screen.h"
-#include "screens/turn_screens.h"
+#include "screens/turn_change_screen.h"
 #include "storage/level_file.h"
 
 // What a chosen item leads to.

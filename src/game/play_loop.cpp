@@ -3,10 +3,10 @@
 #include "game/play_loop.h"
 
 #include "game/in_game_menu.h"
-#include "game/solver_help.h"
-#include "game/take_back.h"
 #include "game/options_menu.h"
 #include "game/placement_sound.h"
+#include "game/solver_help.h"
+#include "game/take_back.h"
 #include "gfx/pages.h"
 #include "input/mouse.h"
 #include "input/navigation.h"

@@ -5,7 +5,7 @@
 #include "rules/game_state.h"
 #include "rules/level_record.h"
 #include "screens/notices.h"
-#include "screens/result_screen.h"
+#include "screens/results_screen.h"
 #include "storage/level_file.h"
 
 // A practice result is shown where a result of the same score would be

@@ -6,7 +6,7 @@
 #include "rules/move_scan.h"
 #include "rules/stone_in_hand.h"
 #include "screens/board_drawing.h"
-#include "screens/turn_screens.h"
+#include "screens/turn_change_screen.h"
 
 void changeTurn(uint8_t toPlayer, bool forced) {
     const uint8_t fromPlayer = Game.CurrentPlayer;

@@ -1,23 +1,26 @@
 #include "input/events.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "input/focus_frame.h"
 #include "input/navigation.h"
+#include "input/pad_repeat.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 
 namespace {
 
 // A pause shorter than one 70 Hz frame shows nothing new to react to.
 constexpr uint32_t PollingPauseMs = 14;
-constexpr uint64_t FramesPerSecond = 70;
 
 constexpr int ButtonQueueCapacity = 16;
 constexpr int ReadingsPerState = 2;
 // Room for a whole name typed (or pasted) at once.
 constexpr int KeyQueueCapacity = 256;
-constexpr int PadReturn = 13;
-constexpr int PadEscape = 27;
-constexpr int PadBackspace = 8;
+constexpr int PadReturn = ReturnCode;
+constexpr int PadEscape = EscapeCode;
+constexpr int PadBackspace = BackspaceCode;
 constexpr int FirstLetter = 'A';
 constexpr int LastLetter = 'Z';
 
@@ -48,6 +51,17 @@ struct Devices {
 };
 
 Devices Input;
+
+// New input holds presenting back: the two looks after it (the game reads
+// the position and the buttons with two readings, in either order) do not
+// show the screen, so that the next frame shown is the one the game draws
+// from that input, not the one it drew before. A hold that new input keeps
+// renewing lasts one frame at most.
+struct PresentHold {
+    int looks = 0;
+    uint64_t sinceMs = 0;
+};
+PresentHold Hold;
 uint8_t ScreenAtLastReading[ScreenBytes] = {};
 void (*QuitHandler)() = nullptr;
 
@@ -56,7 +70,10 @@ void (*QuitHandler)() = nullptr;
 void followClock(uint64_t nowMs) {
     if (nowMs < Input.lastSeenMs) {
         Input = Devices{};
+        Hold = PresentHold{};
         resetNavigation();
+        resetPadRepeat();
+        forgetFocusFrame();
     }
     Input.lastSeenMs = nowMs;
 }
@@ -159,14 +176,66 @@ void quitRequested() {
     platformExit();
 }
 
+void pointerTo(int16_t x, int16_t y) {
+    Input.pointer.x = x;
+    Input.pointer.y = y;
+    followPointer(x, y);
+}
+
+bool takeEvent(const InputEvent& event, bool made);
+
+// The pointer events that a step, a finger or a long press made, taken as
+// the mouse's own; true if any was input for the mouse being read.
+bool takeMadeEvents(const MadeEvents& made) {
+    bool input = false;
+    for (int k = 0; k < made.count; ++k) input = takeEvent(made.events[k], true) || input;
+    return input;
+}
+
+// A step, heard when the game reads the mouse and the step came after the
+// reading began; true if it was input for the mouse being read.
+bool takeStepEvent(Step step, const InputEvent& event) {
+    if (step == Step::TakeBack || step == Step::Hint) {
+        return heard(Device::Mouse, event) && takeAidStep(step);
+    }
+    if (!heard(Device::Mouse, event)) {
+        // Dropped like a click; choosing still cuts a quick stretch short.
+        if (step == Step::Choose && event.timeMs > Input.lastPressMs) {
+            Input.lastPressMs = event.timeMs;
+        }
+        return false;
+    }
+    takeMadeEvents(takeStep(step, event.timeMs));
+    return true;
+}
+
+// A press of a pad button (or of the stick, or a held direction's repeat)
+// at `event`'s time: in the name entry it types, elsewhere it is a step.
+bool takePadPress(PadButton button, const InputEvent& event) {
+    if (heard(Device::Keys, event)) return typeWithPad(button);
+    return takeStepEvent(stepOfPadButton(button), event);
+}
+
+// The repeat of a direction held on a pad that is due now, if one is;
+// `input` when it was input for the device being read.
+bool takeDuePadRepeat(bool* input = nullptr) {
+    InputEvent repeat;
+    PadButton button;
+    if (!takePadRepeat(platformNowMs(), &button, &repeat.timeMs)) return false;
+    repeat.kind = InputKind::PadPressed;
+    repeat.padButton = button;
+    const bool heardIt = takePadPress(button, repeat);
+    if (input != nullptr) *input = heardIt || *input;
+    return true;
+}
+
 // Returns true if the event was input for the device being read. `made`
 // for the pointer events that keys, the pad and fingers make.
 bool takeEvent(const InputEvent& event, bool made) {
     switch (event.kind) {
         case InputKind::PointerMoved:
             if (!made) mouseMovedTo(event.x, event.y);
-            Input.pointer.x = event.x;
-            Input.pointer.y = event.y;
+            pointerTo(event.x, event.y);
             // A move that keys or a finger make comes at the same moment as
             // the press that may follow it: queued, it reaches the reading of
             // the position before the press does, as a hand's move would.
@@ -175,8 +244,7 @@ bool takeEvent(const InputEvent& event, bool made) {
         case InputKind::ButtonDown:
         case InputKind::ButtonUp: {
             if (!made) mouseMovedTo(event.x, event.y);
-            Input.pointer.x = event.x;
-            Input.pointer.y = event.y;
+            pointerTo(event.x, event.y);
             const int16_t before = Input.pointer.buttons;
             const int16_t seenBefore = heldButtons();
             Input.pointer.buttons =
@@ -209,18 +277,20 @@ bool takeEvent(const InputEvent& event, bool made) {
             // While the game waits for a click, a key is a step (navigation.h).
             Step step;
             if (!stepOfKey(event.character, event.scanCode, &step)) return false;
-            return takeStep(step, event.timeMs, heard(Device::Mouse, event));
+            return takeStepEvent(step, event);
         }
-        case InputKind::PadPressed: {
-            if (heard(Device::Keys, event)) return typeWithPad(event.padButton);
-            return takeStep(stepOfPadButton(event.padButton), event.timeMs,
-                            heard(Device::Mouse, event));
+        case InputKind::PadPressed:
+        case InputKind::PadReleased:
+        case InputKind::StickMoved: {
+            PadButton button;
+            if (!padEventPresses(event, &button)) return false;
+            return takePadPress(button, event);
         }
         case InputKind::FingerDown:
         case InputKind::FingerMoved:
         case InputKind::FingerUp:
         case InputKind::FingerCancelled:
-            takeFinger(event);
+            takeMadeEvents(takeFinger(event));
             return Input.listening == Device::Mouse;
         case InputKind::Quit:
             quitRequested();
@@ -234,9 +304,24 @@ bool takeEvent(const InputEvent& event, bool made) {
 // The platform's next event, with the focus frame on the screen while the
 // backend waits and shows it.
 bool nextPlatformEvent(InputEvent& event, uint64_t deadlineMs) {
-    drawFocusFrame();
-    const bool came = platformNextEvent(event, deadlineMs);
+    const PresentHold before = Hold;
+    bool mayShow = true;
+    if (Hold.looks > 0) {
+        --Hold.looks;
+        mayShow = platformNowMs() - Hold.sinceMs >= displayFrameStart(1, 1000);
+    }
+    drawFocusFrame(Input.listening == Device::Mouse ? focusFrameZone() : nullptr);
+    const bool came = platformNextEvent(event, deadlineMs, mayShow);
     eraseFocusFrame();
+    if (came) {
+        // Only a look that finds nothing counts towards the hold; input
+        // renews it.
+        Hold = before;
+        if (event.kind != InputKind::WindowChanged) {
+            if (Hold.looks == 0) Hold.sinceMs = platformNowMs();
+            Hold.looks = ReadingsPerState;
+        }
+    }
     return came;
 }
 
@@ -274,14 +359,23 @@ bool takeWaitingEvents() {
     bool input = false;
     InputEvent event;
     while (nextPlatformEvent(event, 0)) input = takeEvent(event, false) || input;
+    while (takeDuePadRepeat(&input)) {
+    }
     return input;
 }
 
 bool takeNextEvent(uint64_t deadlineMs) {
     InputEvent event;
-    if (!nextPlatformEvent(event, deadlineMs)) return false;
-    takeEvent(event, false);
-    return true;
+    for (;;) {
+        // A direction held on a pad wakes the wait when it presses again.
+        const uint64_t repeatMs = padRepeatDueMs();
+        if (nextPlatformEvent(event, std::min(deadlineMs, repeatMs))) {
+            takeEvent(event, false);
+            return true;
+        }
+        if (takeDuePadRepeat()) return true;
+        if (repeatMs >= deadlineMs || platformNowMs() >= deadlineMs) return false;
+    }
 }
 
 bool pressTakenAfter(uint64_t ms) {
@@ -338,9 +432,7 @@ int takeKey() {
 }
 
 uint64_t nextFrameStartMs(uint64_t nowMs) {
-    // Frame k starts at k / 70 s, rounded up to whole milliseconds.
-    const uint64_t frame = nowMs * FramesPerSecond / 1000 + 1;
-    return (frame * 1000 + FramesPerSecond - 1) / FramesPerSecond;
+    return nextDisplayFrameStart(nowMs, 1000);
 }
 
 void setQuitHandler(void (*handler)()) {
@@ -348,8 +440,10 @@ void setQuitHandler(void (*handler)()) {
     Input.quitting = false;
 }
 
-bool takeMadeEvent(const InputEvent& event) {
-    return takeEvent(event, true);
+bool takeDueLongPress(uint64_t nowMs) {
+    const MadeEvents made = takeLongPress(nowMs);
+    takeMadeEvents(made);
+    return made.count > 0;
 }
 
 MouseReading pointerState() {
@@ -358,16 +452,15 @@ MouseReading pointerState() {
     return state;
 }
 
-void notePressAt(uint64_t ms) {
-    if (ms > Input.lastPressMs) Input.lastPressMs = ms;
-}
-
 bool readingMouse() {
     return Input.listening == Device::Mouse;
 }
 
 void resetInput() {
     Input = Devices{};
+    Hold = PresentHold{};
     resetNavigation();
+    resetPadRepeat();
+    forgetFocusFrame();
     QuitHandler = nullptr;
 }

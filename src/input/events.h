@@ -77,14 +77,11 @@ uint64_t nextFrameStartMs(uint64_t nowMs);
 // program just ends. A second request while the handler runs changes nothing.
 void setQuitHandler(void (*handler)());
 
-// A pointer event that keys, the pad or a finger made (navigation.h), taken
-// as the mouse's own; true if it was input for the mouse being read.
-bool takeMadeEvent(const InputEvent& event);
+// A finger held still long enough is a right click at `nowMs`
+// (navigation.h): true when it was made now.
+bool takeDueLongPress(uint64_t nowMs);
 // Where the pointer is and the buttons the game sees held.
 MouseReading pointerState();
-// A press that the game did not hear (a key during a pause) still counts
-// for pressTakenAfter.
-void notePressAt(uint64_t ms);
 // True while the game reads the mouse.
 bool readingMouse();
 

@@ -50,7 +50,7 @@ MouseReading readMouse() {
     startReading(Device::Mouse);
     bool took = takeWaitingEvents();
     // A finger held still long enough is a right click now.
-    if (takeLongPress(platformNowMs())) took = true;
+    if (takeDueLongPress(platformNowMs())) took = true;
     const int quiet = countQuietReadings(took || mouseStatesPending());
     const bool drawing = screenChangedSinceLastReading();
     if (quiet >= 2) {

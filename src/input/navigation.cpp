@@ -2,8 +2,9 @@
 
 #include <bit>
 #include <cstdlib>
+#include <iterator>
 
-#include "input/events.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -21,60 +22,55 @@ struct Gesture {
     bool clicked = false;     // the long press made its click already
 };
 
-// The pixels under the focus frame while it is drawn.
-constexpr int MaxFramePixels =
-    FocusFrameWidth * 2 * (ScreenWidth + ScreenHeight + 2 * FocusFrameWidth);
-struct SavedPixel {
-    int offset;
-    uint8_t colour;
-};
-
 struct Navigation {
     const FocusPlan* plan = nullptr;
     int focus = -1;      // the framed zone of the plan, -1 on a plan without zones
     bool shown = false;  // a step came since the mouse last moved
     int16_t mouseX = -1;
     int16_t mouseY = -1;
+    int16_t pointerX = 0;  // where the pointer is
+    int16_t pointerY = 0;
     Gesture gesture;
     bool optionsAsked = false;
-    SavedPixel saved[MaxFramePixels];
-    int savedCount = 0;
     PlayAid aid = PlayAid::Nothing;  // asked on the board, not yet taken
 };
 
 Navigation Nav;
 
-void makeMove(int16_t x, int16_t y, uint64_t timeMs) {
+void add(MadeEvents& made, const InputEvent& event) {
+    if (made.count < static_cast<int>(std::size(made.events))) made.events[made.count++] = event;
+}
+
+void makeMove(MadeEvents& made, int16_t x, int16_t y, uint64_t timeMs) {
     InputEvent move;
     move.kind = InputKind::PointerMoved;
     move.timeMs = timeMs;
     move.x = x;
     move.y = y;
-    takeMadeEvent(move);
+    add(made, move);
 }
 
 // A press and its release at one moment: a click between two readings,
 // which the button queue still reports to the game.
-void makeClick(int16_t button, int16_t x, int16_t y, uint64_t timeMs) {
+void makeClick(MadeEvents& made, int16_t button, int16_t x, int16_t y, uint64_t timeMs) {
     if (button == 0) return;
-    makeMove(x, y, timeMs);
+    makeMove(made, x, y, timeMs);
     InputEvent press;
     press.kind = InputKind::ButtonDown;
     press.timeMs = timeMs;
     press.x = x;
     press.y = y;
     press.button = button;
-    takeMadeEvent(press);
+    add(made, press);
     press.kind = InputKind::ButtonUp;
-    takeMadeEvent(press);
+    add(made, press);
 }
 
-void makePlannedClick(const PlannedClick& click, uint64_t timeMs) {
-    const MouseReading at = pointerState();
+void makePlannedClick(MadeEvents& made, const PlannedClick& click, uint64_t timeMs) {
     if (click.x < 0) {
-        makeClick(click.button, at.x, at.y, timeMs);
+        makeClick(made, click.button, Nav.pointerX, Nav.pointerY, timeMs);
     } else {
-        makeClick(click.button, click.x, click.y, timeMs);
+        makeClick(made, click.button, click.x, click.y, timeMs);
     }
 }
 
@@ -86,9 +82,8 @@ int16_t middleY(const Zone& zone) {
 }
 
 int zoneUnderPointer(const FocusPlan& plan) {
-    const MouseReading at = pointerState();
     for (int k = 0; k < plan.zoneCount; ++k) {
-        if (plan.zones[k].contains(at.x, at.y)) return k;
+        if (plan.zones[k].contains(Nav.pointerX, Nav.pointerY)) return k;
     }
     return -1;
 }
@@ -130,38 +125,38 @@ int zoneTowards(const FocusPlan& plan, int from, Step step) {
     return best < 0 ? from : best;
 }
 
-void focusOn(int zone, uint64_t timeMs) {
+void focusOn(MadeEvents& made, int zone, uint64_t timeMs) {
     Nav.focus = zone;
     const Zone& z = Nav.plan->zones[zone];
-    makeMove(middleX(z), middleY(z), timeMs);
+    makeMove(made, middleX(z), middleY(z), timeMs);
 }
 
-void stepOverZones(Step step, uint64_t timeMs) {
+void stepOverZones(MadeEvents& made, Step step, uint64_t timeMs) {
     const FocusPlan& plan = *Nav.plan;
     const int count = plan.zoneCount;
     if (Nav.focus < 0 || Nav.focus >= count) Nav.focus = 0;
     switch (step) {
         case Step::Next:
-            focusOn((Nav.focus + 1) % count, timeMs);
+            focusOn(made, (Nav.focus + 1) % count, timeMs);
             break;
         case Step::Previous:
-            focusOn((Nav.focus + count - 1) % count, timeMs);
+            focusOn(made, (Nav.focus + count - 1) % count, timeMs);
             break;
         case Step::Up:
         case Step::Down:
         case Step::Left:
         case Step::Right:
-            focusOn(zoneTowards(plan, Nav.focus, step), timeMs);
+            focusOn(made, zoneTowards(plan, Nav.focus, step), timeMs);
             break;
         case Step::First:
-            focusOn(0, timeMs);
+            focusOn(made, 0, timeMs);
             break;
         case Step::Last:
-            focusOn(count - 1, timeMs);
+            focusOn(made, count - 1, timeMs);
             break;
         case Step::Choose: {
             const Zone& z = plan.zones[Nav.focus];
-            makeClick(LeftClick, middleX(z), middleY(z), timeMs);
+            makeClick(made, LeftClick, middleX(z), middleY(z), timeMs);
             break;
         }
         default:
@@ -173,11 +168,10 @@ int clampTo(int value, int count) {
     return value < 0 ? 0 : (value >= count ? count - 1 : value);
 }
 
-void stepOverGrid(Step step, uint64_t timeMs) {
+void stepOverGrid(MadeEvents& made, Step step, uint64_t timeMs) {
     const FocusGrid& grid = Nav.plan->grid;
-    const MouseReading at = pointerState();
-    int column = clampTo((at.x + grid.hotX - grid.x) / grid.step, grid.columns);
-    int row = clampTo((at.y + grid.hotY - grid.y) / grid.step, grid.rows);
+    int column = clampTo((Nav.pointerX + grid.hotX - grid.x) / grid.step, grid.columns);
+    int row = clampTo((Nav.pointerY + grid.hotY - grid.y) / grid.step, grid.rows);
     switch (step) {
         case Step::Up:
             row = clampTo(row - 1, grid.rows);
@@ -204,45 +198,26 @@ void stepOverGrid(Step step, uint64_t timeMs) {
             row = grid.rows - 1;
             break;
         case Step::Choose:
-            makePlannedClick(PlannedClick{LeftClick}, timeMs);
+            makePlannedClick(made, PlannedClick{LeftClick}, timeMs);
             return;
         default:
             return;
     }
-    makeMove(static_cast<int16_t>(grid.x + grid.step * column),
+    makeMove(made, static_cast<int16_t>(grid.x + grid.step * column),
              static_cast<int16_t>(grid.y + grid.step * row), timeMs);
 }
 
-bool stepClicked(Step step, uint64_t timeMs) {
+bool stepClicked(MadeEvents& made, Step step, uint64_t timeMs) {
     const FocusPlan& plan = *Nav.plan;
     for (int k = 0; k < plan.stepClickCount; ++k) {
         const StepClick& click = plan.stepClicks[k];
         if (click.step != step) continue;
         Nav.focus = click.zone;
         const Zone& z = plan.zones[click.zone];
-        makeClick(click.button, middleX(z), middleY(z), timeMs);
+        makeClick(made, click.button, middleX(z), middleY(z), timeMs);
         return true;
     }
     return false;
-}
-
-void plotSaved(uint8_t* screen, int x, int y, uint8_t colour) {
-    if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) return;
-    if (Nav.savedCount == MaxFramePixels) return;
-    const int offset = y * ScreenWidth + x;
-    Nav.saved[Nav.savedCount++] = SavedPixel{offset, screen[offset]};
-    screen[offset] = colour;
-}
-
-void drawRing(uint8_t* screen, int left, int top, int right, int bottom, uint8_t colour) {
-    for (int x = left; x <= right; ++x) {
-        plotSaved(screen, x, top, colour);
-        if (bottom != top) plotSaved(screen, x, bottom, colour);
-    }
-    for (int y = top + 1; y < bottom; ++y) {
-        plotSaved(screen, left, y, colour);
-        if (right != left) plotSaved(screen, right, y, colour);
-    }
 }
 
 }  // namespace
@@ -277,24 +252,30 @@ PlayAid takePlayAid() {
     return aid;
 }
 
+const Zone* focusFrameZone() {
+    const int zone = framedZone();
+    if (zone < 0) return nullptr;
+    return Nav.plan->frames != nullptr ? &Nav.plan->frames[zone] : &Nav.plan->zones[zone];
+}
+
 bool stepOfKey(int character, int scanCode, Step* step) {
     switch (character) {
-        case 8:
-        case 26:  // Ctrl+Z
+        case BackspaceCode:
+        case ControlZCode:
             *step = Step::TakeBack;
             return true;
         case 'h':
         case 'H':
             *step = Step::Hint;
             return true;
-        case 13:
+        case ReturnCode:
         case ' ':
             *step = Step::Choose;
             return true;
-        case 27:
+        case EscapeCode:
             *step = Step::Cancel;
             return true;
-        case 9:
+        case TabCode:
             *step = Step::Next;
             return true;
         case 'o':
@@ -307,37 +288,37 @@ bool stepOfKey(int character, int scanCode, Step* step) {
             return false;
     }
     switch (scanCode) {
-        case 72:
+        case UpScan:
             *step = Step::Up;
             return true;
-        case 80:
+        case DownScan:
             *step = Step::Down;
             return true;
-        case 75:
+        case LeftScan:
             *step = Step::Left;
             return true;
-        case 77:
+        case RightScan:
             *step = Step::Right;
             return true;
-        case 71:
+        case HomeScan:
             *step = Step::First;
             return true;
-        case 79:
+        case EndScan:
             *step = Step::Last;
             return true;
-        case 73:
+        case PageUpScan:
             *step = Step::PageUp;
             return true;
-        case 81:
+        case PageDownScan:
             *step = Step::PageDown;
             return true;
-        case 15:
+        case ShiftTabScan:
             *step = Step::Previous;
             return true;
-        case 93:
+        case MenuScan:
             *step = Step::Cancel;
             return true;
-        case 60:  // F2
+        case F1Scan + 1:  // F2
             *step = Step::Options;
             return true;
         default:
@@ -370,22 +351,20 @@ Step stepOfPadButton(PadButton button) {
     return Step::Cancel;
 }
 
-// An aid's step counts only on the board and only with the aid switched
-// on; otherwise it is no input at all, as the key was before the aids.
-bool takeAidStep(Step step, bool heard) {
+bool takeAidStep(Step step) {
     const bool offered = step == Step::TakeBack ? platformTakeBackOffered() : platformSolverHelp();
-    if (!heard || !offered || Nav.plan == nullptr || Nav.plan->grid.columns == 0) return false;
+    if (!offered || Nav.plan == nullptr || Nav.plan->grid.columns == 0) return false;
     Nav.aid = step == Step::TakeBack ? PlayAid::TakeBack : PlayAid::Hint;
     return true;
 }
 
-bool takeStep(Step step, uint64_t timeMs, bool heard) {
-    if (step == Step::TakeBack || step == Step::Hint) return takeAidStep(step, heard);
-    if (!heard) {
-        // Dropped like a click; choosing still cuts a quick stretch short.
-        if (step == Step::Choose) notePressAt(timeMs);
-        return false;
-    }
+void followPointer(int16_t x, int16_t y) {
+    Nav.pointerX = x;
+    Nav.pointerY = y;
+}
+
+MadeEvents takeStep(Step step, uint64_t timeMs) {
+    MadeEvents made;
     // After the mouse (or a finger) moved, the keys go on from the zone it
     // was left on.
     if (!Nav.shown && Nav.plan != nullptr) {
@@ -394,29 +373,30 @@ bool takeStep(Step step, uint64_t timeMs, bool heard) {
     }
     Nav.shown = true;
     if (step == Step::Cancel) {
-        if (Nav.plan != nullptr) makePlannedClick(Nav.plan->cancel, timeMs);
-        return true;
+        if (Nav.plan != nullptr) makePlannedClick(made, Nav.plan->cancel, timeMs);
+        return made;
     }
     if (Nav.plan == nullptr) {
-        if (step == Step::Choose) makePlannedClick(PlannedClick{LeftClick}, timeMs);
-        return true;
+        if (step == Step::Choose) makePlannedClick(made, PlannedClick{LeftClick}, timeMs);
+        return made;
     }
-    if (stepClicked(step, timeMs)) return true;
+    if (stepClicked(made, step, timeMs)) return made;
     if (step == Step::Options) {
         Nav.optionsAsked = Nav.plan->asksOptions;
-        return true;
+        return made;
     }
     if (Nav.plan->grid.columns > 0) {
-        stepOverGrid(step, timeMs);
+        stepOverGrid(made, step, timeMs);
     } else if (Nav.plan->zoneCount > 0) {
-        stepOverZones(step, timeMs);
+        stepOverZones(made, step, timeMs);
     } else if (step == Step::Choose) {
-        makePlannedClick(PlannedClick{LeftClick}, timeMs);
+        makePlannedClick(made, PlannedClick{LeftClick}, timeMs);
     }
-    return true;
+    return made;
 }
 
-void takeFinger(const InputEvent& event) {
+MadeEvents takeFinger(const InputEvent& event) {
+    MadeEvents made;
     Gesture& g = Nav.gesture;
     Nav.shown = false;
     const uint32_t bit = event.finger >= 0 && event.finger < 32 ? 1u << event.finger : 0;
@@ -430,7 +410,7 @@ void takeFinger(const InputEvent& event) {
                 g.downMs = event.timeMs;
                 g.downX = event.x;
                 g.downY = event.y;
-                makeMove(event.x, event.y, event.timeMs);
+                makeMove(made, event.x, event.y, event.timeMs);
             } else {
                 g.twoFingers = true;
             }
@@ -442,7 +422,7 @@ void takeFinger(const InputEvent& event) {
                 std::abs(event.y - g.downY) > TouchSlop) {
                 g.still = false;
             }
-            makeMove(event.x, event.y, event.timeMs);
+            makeMove(made, event.x, event.y, event.timeMs);
             break;
         case InputKind::FingerCancelled:
             if ((g.touching & bit) == 0) break;
@@ -456,15 +436,16 @@ void takeFinger(const InputEvent& event) {
             // A second finger, or one held still long enough (the reading
             // that was due then has not come yet), is the right button.
             if (g.twoFingers || (g.still && event.timeMs - g.downMs >= LongPressMs)) {
-                makePlannedClick(PlannedClick{RightClick}, event.timeMs);
+                makePlannedClick(made, PlannedClick{RightClick}, event.timeMs);
             } else {
-                makeClick(LeftClick, event.x, event.y, event.timeMs);
+                makeClick(made, LeftClick, event.x, event.y, event.timeMs);
             }
             break;
         }
         default:
             break;
     }
+    return made;
 }
 
 void mouseMovedTo(int16_t x, int16_t y) {
@@ -480,33 +461,12 @@ uint64_t longPressDueMs() {
     return g.downMs + LongPressMs;
 }
 
-bool takeLongPress(uint64_t nowMs) {
-    if (nowMs < longPressDueMs()) return false;
+MadeEvents takeLongPress(uint64_t nowMs) {
+    MadeEvents made;
+    if (nowMs < longPressDueMs()) return made;
     Nav.gesture.clicked = true;
-    makePlannedClick(PlannedClick{RightClick}, nowMs);
-    return true;
-}
-
-void drawFocusFrame() {
-    eraseFocusFrame();
-    const int zone = framedZone();
-    if (zone < 0 || !readingMouse()) return;
-    const Zone& z = Nav.plan->frames != nullptr ? Nav.plan->frames[zone] : Nav.plan->zones[zone];
-    uint8_t* screen = platformScreen();
-    for (int ring = 0; ring < FocusFrameWidth; ++ring) {
-        const int out = FocusFrameWidth - 1 - ring;  // pixels outside the zone
-        const bool edge = ring == 0 || ring == FocusFrameWidth - 1;
-        drawRing(screen, z.left - out, z.top - out, z.right + out, z.bottom + out,
-                 edge ? FocusFrameDark : FocusFrameLight);
-    }
-}
-
-void eraseFocusFrame() {
-    if (Nav.savedCount == 0) return;
-    uint8_t* screen = platformScreen();
-    // Backwards: a pixel saved twice gets its first colour back.
-    for (int k = Nav.savedCount - 1; k >= 0; --k) screen[Nav.saved[k].offset] = Nav.saved[k].colour;
-    Nav.savedCount = 0;
+    makePlannedClick(made, PlannedClick{RightClick}, nowMs);
+    return made;
 }
 
 void resetNavigation() {

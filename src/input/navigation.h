@@ -126,16 +126,11 @@ constexpr uint32_t LongPressMs = 500;
 // How far (screen pixels) a finger may wander and still be held still.
 constexpr int TouchSlop = 6;
 
-// The focus frame: four rings of pixels round the framed zone, the
-// innermost on its edge; a light band of two between dark lines, so that
-// it reads on light and dark pictures alike and leaves the button's face
-// clear (entries of the shared palette: white and black).
-constexpr int FocusFrameWidth = 4;
-constexpr uint8_t FocusFrameLight = 15;
-constexpr uint8_t FocusFrameDark = 0;
-
 // The zone the focus frame is on now, -1 when none is shown.
 int framedZone();
+// What the focus frame goes round now (the framed zone, or the larger
+// button the picture draws for it); nullptr when none is shown.
+const Zone* focusFrameZone();
 
 // The aid asked for on the board since the last call (once), Nothing when
 // none was. A new plan's wait starts without one.
@@ -152,23 +147,32 @@ Step stepOfPadButton(PadButton button);
 
 // ---- for the event rules (events.cpp) -----------------------------------------
 
-// A step; `heard` when the game reads the mouse and the step came after the
-// reading began. True when the game heard it: a heard step, but an aid's
-// step only when it was taken as asked (the aid is on and the board waits).
-bool takeStep(Step step, uint64_t timeMs, bool heard);
+// The pointer events that a step, a finger or a long press make, in the
+// order they happen: a move, or a move with a press and its release.
+struct MadeEvents {
+    InputEvent events[3];
+    int count = 0;
+};
+
+// The pointer is at (x, y) now, however it got there.
+void followPointer(int16_t x, int16_t y);
+// A step that the game hears (it reads the mouse, and the step came after
+// the reading began).
+MadeEvents takeStep(Step step, uint64_t timeMs);
+
+// An aid's step (TakeBack, Hint) that the game hears: true when it was taken
+// as asked, which is only on the board and with the aid switched on;
+// otherwise it is no input at all, as the key was before the aids.
+bool takeAidStep(Step step);
 // A finger event, whether the game reads the mouse or not: the pointer
 // follows the finger always, clicks count only when heard.
-void takeFinger(const InputEvent& event);
+MadeEvents takeFinger(const InputEvent& event);
 // The real mouse moved to (x, y): it takes over from the keys.
 void mouseMovedTo(int16_t x, int16_t y);
 // A finger held still long enough becomes a right click: when that is due
-// (NoDeadline: no finger waits for it), and, at every reading, the click
-// once it is; true when it was made.
+// (NoDeadline: no finger waits for it), and the click once it is (none
+// before).
 uint64_t longPressDueMs();
-bool takeLongPress(uint64_t nowMs);
-// The focus frame onto the screen while the game waits, and off again
-// before it goes on: the game's own picture never holds it.
-void drawFocusFrame();
-void eraseFocusFrame();
+MadeEvents takeLongPress(uint64_t nowMs);
 // Back to program start.
 void resetNavigation();

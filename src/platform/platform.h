@@ -1,9 +1,11 @@
 // Platform services: the only way the game reaches the machine.
 //
-// Two backends implement this header and are chosen at link time: the SDL2
-// backend (a real window) for the `steine` executable, and the headless
-// backend (virtual time, scripted input) for tests and benchmarks. Nothing
-// above this layer touches SDL, the clock or the file system.
+// Three backends implement this header, one linked into each executable:
+// the SDL2 backend (a real window) for the `steine` executable, the
+// headless backend (virtual time, scripted input) for tests, tools and
+// benchmarks, and the web backend (a page in a browser) for the browser
+// build. Nothing above this layer touches SDL, the clock, the browser or the
+// file system.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +38,21 @@ void platformSetPalette(const uint8_t* rgb, int count);
 // meanwhile waits for platformNextEvent, with the time it arrived.
 void platformPresent();
 
+// The display's frame clock, the one every backend and the game's waits
+// count by: frame k starts at k / 70 s, on a clock of `perSecond` units a
+// second (1000 for milliseconds), rounded up, so that the frame of the
+// start of frame k is k.
+constexpr uint64_t DisplayFramesPerSecond = 70;
+constexpr uint64_t displayFrameAt(uint64_t time, uint64_t perSecond) {
+    return time * DisplayFramesPerSecond / perSecond;
+}
+constexpr uint64_t displayFrameStart(uint64_t frame, uint64_t perSecond) {
+    return (frame * perSecond + DisplayFramesPerSecond - 1) / DisplayFramesPerSecond;
+}
+constexpr uint64_t nextDisplayFrameStart(uint64_t time, uint64_t perSecond) {
+    return displayFrameStart(displayFrameAt(time, perSecond) + 1, perSecond);
+}
+
 // Shows or hides the system pointer over the picture.
 void platformShowPointer(bool visible);
 
@@ -47,7 +64,8 @@ void platformPrintText(const char* text);
 //
 // The backend only reports what the player did, in order and with the time
 // it happened; what the game listens to, and what it drops, is decided
-// above this layer.
+// above this layer, and so is every rule of time: a held pad button's
+// repeats, the stick's marks, a long press.
 
 enum class InputKind : uint8_t {
     PointerMoved,     // x, y
@@ -56,11 +74,13 @@ enum class InputKind : uint8_t {
     Key,              // a key that gives a key code: `character`, or 0 and `scanCode`
     Quit,             // the player closed the window or pressed Ctrl+C
     WindowChanged,    // the window was resized, exposed or switched to full screen
-    PadPressed,       // `padButton` of a gamepad went down (a stick pushed counts as its d-pad)
+    PadPressed,       // `padButton` of gamepad `pad` went down
     FingerDown,       // `finger` touched the screen at x, y
     FingerMoved,      // `finger` moved to x, y
     FingerUp,         // `finger` left the screen at x, y
     FingerCancelled,  // `finger` is no longer followed (the system took the touch): no click
+    PadReleased,      // `padButton` of gamepad `pad` went up
+    StickMoved,       // the left stick of gamepad `pad` at x, y (-32768 .. 32767, y down)
 };
 
 // The gamepad buttons the game answers to, by their place on the pad.
@@ -80,7 +100,7 @@ enum class PadButton : uint8_t {
 struct InputEvent {
     InputKind kind = InputKind::WindowChanged;
     uint64_t timeMs = 0;  // platformNowMs() when it happened
-    int16_t x = 0;        // screen pixels 0..319, clamped at the edges
+    int16_t x = 0;        // screen pixels 0..319, clamped at the edges (StickMoved: its axes)
     int16_t y = 0;        // screen pixels 0..199
     int16_t button = 0;   // 1 left, 2 right, 4 middle (a script may press several at once)
     // Ordinary keys give their character code (code page 437), Backspace 8,
@@ -91,6 +111,7 @@ struct InputEvent {
     int16_t scanCode = 0;
     PadButton padButton = PadButton::A;
     int16_t finger = 0;  // which finger, while several touch the screen at once
+    int16_t pad = 0;     // which gamepad, while several are plugged in
 };
 
 // A deadline that never passes: wait until something happens.
@@ -100,7 +121,10 @@ constexpr uint64_t NoDeadline = UINT64_MAX;
 // `deadlineMs` (platformNowMs time) and returns false if none came by then.
 // A deadline that has passed only looks. While waiting, the backend shows
 // the screen (at most once per frame) and may hand control to its host.
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs);
+// With `mayShow` false the first look that finds no event does not show
+// the screen: the game holds presenting back right after input, so that
+// the next frame shown is the one it draws from that input.
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow = true);
 
 // Milliseconds on a monotonic clock (virtual in the headless backend).
 uint64_t platformNowMs();

@@ -6,6 +6,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/waits.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "text/font.h"
 
@@ -15,10 +16,10 @@ constexpr uint32_t EntryPollDelayMs = 5;
 constexpr uint8_t EntryTextColour = 15;
 constexpr uint8_t LastCursorColour = 200;
 constexpr int KeyExtended = 0;
-constexpr int KeyDelete = 83;  // second code of an extended key
-constexpr int KeyBackspace = 8;
-constexpr int KeyEnter = 13;
-constexpr int KeyEscape = 27;
+constexpr int KeyDelete = DeleteScan;  // second code of an extended key
+constexpr int KeyBackspace = BackspaceCode;
+constexpr int KeyEnter = ReturnCode;
+constexpr int KeyEscape = EscapeCode;
 
 constexpr int KeySmallAUmlaut = 0x84, KeySmallOUmlaut = 0x94, KeySmallUUmlaut = 0x81;
 constexpr int KeyCapitalAUmlaut = 0x8E, KeyCapitalOUmlaut = 0x99, KeyCapitalUUmlaut = 0x9A;

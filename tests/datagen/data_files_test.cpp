@@ -14,7 +14,7 @@
 #include "generated_data.h"
 #include "gfx/packing.h"
 #include "gfx/palette.h"
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/headless/headless.h"
 #include "rules/stones.h"
 #include "storage/level_file.h"

@@ -7,7 +7,7 @@
 #include "datagen/levels.h"
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 

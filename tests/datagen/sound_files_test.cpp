@@ -13,8 +13,8 @@
 
 #include "game/data_check.h"
 #include "generated_data.h"
-#include "platform/common/wave_file.h"
 #include "platform/headless/headless.h"
+#include "platform/sound/wave_file.h"
 #include "support/temp_dir.h"
 
 namespace {

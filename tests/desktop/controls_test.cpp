@@ -1,7 +1,6 @@
 // What the SDL backend makes of the keys, the pads and the fingers it is
-// given: the PC key codes of the keys that move and choose, the left stick
-// as a d-pad that presses once per push, and a finger at the screen pixel
-// under it.
+// given: the PC key codes of the keys that move and choose, and a finger at
+// the screen pixel under it.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -75,81 +74,6 @@ TEST(SdlKeys, PrintableKeysAndTheOtherKeypadKeysComeAsTextAlone) {
         InputEvent event;
         EXPECT_FALSE(sdlKeyEvent(key, &event)) << SDL_GetKeyName(key.keysym.sym);
     }
-}
-
-// Moves the stick through `positions` (x, y pairs), one a millisecond, and
-// returns the presses it made.
-std::vector<PadButton> pressesOf(const std::vector<std::pair<int, int>>& positions) {
-    Stick stick;
-    std::vector<PadButton> presses;
-    uint64_t now = 1000;
-    for (const auto& [x, y] : positions) {
-        PadButton press;
-        if (stickMoved(stick, x, y, now++, &press)) presses.push_back(press);
-    }
-    return presses;
-}
-
-TEST(SdlStick, PressesOncePerPushInItsStrongerDirection) {
-    using P = std::vector<PadButton>;
-    struct Case {
-        const char* name;
-        std::vector<std::pair<int, int>> positions;
-        P presses;
-    };
-    const Case cases[] = {
-        {"resting and small moves", {{0, 0}, {15999, 0}, {0, -15999}, {-12000, 12000}}, P{}},
-        {"each direction",
-         {{32767, 0}, {0, 0}, {-32768, 0}, {0, 0}, {0, 20000}, {0, 0}, {0, -20000}},
-         P{PadButton::Right, PadButton::Left, PadButton::Down, PadButton::Up}},
-        {"the stronger axis wins",
-         {{17000, -25000}, {0, 0}, {-30000, 20000}},
-         P{PadButton::Up, PadButton::Left}},
-        // Between the marks the stick stays as it was: wobbling about the
-        // upper one presses once, and only falling below the lower lets go.
-        {"wobble at the upper mark",
-         {{16000, 0}, {15000, 0}, {17000, 0}, {8000, 0}, {16500, 0}},
-         P{PadButton::Right}},
-        {"let go below the lower mark",
-         {{16000, 0}, {7999, 0}, {16000, 0}},
-         P{PadButton::Right, PadButton::Right}},
-        // Swung round without passing the middle: a new direction is a new
-        // push once the old one's axis is let go.
-        {"swung from right to down",
-         {{30000, 0}, {23000, 23000}, {5000, 30000}},
-         P{PadButton::Right, PadButton::Down}},
-        {"held pushed", {{0, 30000}, {2000, 31000}, {-3000, 32000}, {0, 9000}}, P{PadButton::Down}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(pressesOf(c.positions), c.presses) << c.name;
-}
-
-TEST(SdlStick, AHeldDirectionRepeatsAfterAPauseAndStopsWhenLetGo) {
-    HeldDirection held;
-    PadButton press = PadButton::A;
-    EXPECT_FALSE(repeatDue(held, 5000, &press)) << "nothing held";
-
-    holdDirection(held, PadButton::Left, 1000);
-    EXPECT_FALSE(repeatDue(held, 1000 + PadRepeatFirstMs - 1, &press));
-    ASSERT_TRUE(repeatDue(held, 1000 + PadRepeatFirstMs, &press));
-    EXPECT_EQ(press, PadButton::Left);
-    EXPECT_FALSE(repeatDue(held, 1000 + PadRepeatFirstMs + PadRepeatMs - 1, &press));
-    EXPECT_TRUE(repeatDue(held, 1000 + PadRepeatFirstMs + PadRepeatMs, &press));
-    // A wait that overslept by seconds gives one press, not a burst.
-    EXPECT_TRUE(repeatDue(held, 9000, &press));
-    EXPECT_FALSE(repeatDue(held, 9000 + PadRepeatMs - 1, &press));
-
-    releaseDirection(held, PadButton::Right);  // another direction's button
-    EXPECT_TRUE(held.held);
-    releaseDirection(held, PadButton::Left);
-    EXPECT_FALSE(repeatDue(held, 20000, &press));
-
-    // The stick repeats the direction it holds, and stops once let go.
-    Stick stick;
-    ASSERT_TRUE(stickMoved(stick, 0, -30000, 100, &press));
-    EXPECT_TRUE(repeatDue(stick.held, 100 + PadRepeatFirstMs, &press));
-    EXPECT_EQ(press, PadButton::Up);
-    EXPECT_FALSE(stickMoved(stick, 0, -1000, 600, &press));
-    EXPECT_FALSE(repeatDue(stick.held, 2000, &press));
 }
 
 TEST(SdlFingers, ReadTheScreenPixelUnderThemThroughTheLetterbox) {

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "desktop/environment.h"
-#include "platform/common/files.h"
-#include "platform/common/play_aids.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_command_line.h"
 #include "platform/sdl/sdl_program.h"
 #include "platform/sdl/sdl_settings.h"
+#include "platform/settings/play_aids.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "desktop/environment.h"
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/sdl/sdl_screenshots.h"
 #include "support/temp_dir.h"
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "environment.h"
-#include "platform/common/files.h"
-#include "platform/common/play_aids.h"
+#include "platform/files/files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_command_line.h"
 #include "platform/sdl/sdl_settings.h"
+#include "platform/settings/play_aids.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -10,12 +10,14 @@
 # be written. With the keys it runs once, without a progress file, and
 # touches no mouse: every click is a key.
 #
-# Usage: real_window.sh path/to/steine [mouse|keys]   (default: mouse)
+# Usage: real_window.sh path/to/steine [mouse|keys [VARIANT...]]   (default: mouse)
+# Named variants run alone (the test suite runs them side by side).
 # Exit status 77 (skipped) without a display or without xdotool.
 set -euo pipefail
 
 readonly Game="${1:?usage: real_window.sh path/to/steine [mouse|keys]}"
 readonly Controls="${2:-mouse}"
+readonly -a Chosen=("${@:3}")
 # shellcheck source=tests/e2e/game_driver.sh
 source "$(dirname "${BASH_SOURCE[0]}")/game_driver.sh"
 # Zones in screen pixels: the middle of the screen (any click leaves the
@@ -227,14 +229,22 @@ runVariant() {
     fi
 }
 
+# True when the variant $1 is to run: all of them unless some were named.
+chosen() {
+    ((${#Chosen[@]} == 0)) && return 0
+    local name
+    for name in "${Chosen[@]}"; do [[ "$name" == "$1" ]] && return 0; done
+    return 1
+}
+
 # The second run also makes the window wider than 4:3, so that the picture
 # has bars at its sides and every click goes through the letterbox mapping.
 case "$Controls" in
     mouse)
-        runVariant "first-start" "" 1 ""
-        runVariant "stored-level-17" 17 17 "1100x600"
-        runVariant "english" "" 1 "" en
-        runVariant "progress-not-kept" "" 1 "" "" blocked
+        if chosen first-start; then runVariant "first-start" "" 1 ""; fi
+        if chosen stored-level-17; then runVariant "stored-level-17" 17 17 "1100x600"; fi
+        if chosen english; then runVariant "english" "" 1 "" en; fi
+        if chosen progress-not-kept; then runVariant "progress-not-kept" "" 1 "" "" blocked; fi
         ;;
     keys)
         runVariant "keys-alone" "" 1 "" "" "" keys

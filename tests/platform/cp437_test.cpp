@@ -1,6 +1,6 @@
 // The code page 437 table checked against glibc's own conversion: every byte
 // 1..255 to UTF-8, and each character back to its byte.
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

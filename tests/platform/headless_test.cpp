@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/display/standard_palette.h"
 #include "platform/platform.h"
 
 namespace {
@@ -113,3 +114,21 @@ TEST(Headless, TextModePrintsAsUtf8AndThePointerShowsAsAsked) {
 }
 
 }  // namespace
+
+TEST(Headless, GraphicsModeStartsBlackWithTheStandardPalette) {
+    HeadlessConfig config;
+    runHeadless(config, [] {
+        platformSetVideoMode(VideoModeGraphics);
+        const uint8_t grey[3] = {30, 30, 30};
+        platformSetPalette(grey, 1);
+        platformScreen()[100] = 7;
+        // A second switch gives the mode's palette and a black screen again.
+        platformSetVideoMode(VideoModeGraphics);
+    });
+    uint8_t standard[768];
+    standardVgaPalette(standard);
+    EXPECT_EQ(std::vector<uint8_t>(headlessDisplayPalette(), headlessDisplayPalette() + 768),
+              std::vector<uint8_t>(standard, standard + 768));
+    EXPECT_EQ(platformScreen()[100], 0);
+    EXPECT_EQ(standard[7 * 3], 42) << "entry 7 is the EGA's light grey";
+}

@@ -1,7 +1,7 @@
 // The player's settings file: reads that cannot hang, grow without bound or
 // echo control bytes, and updates that keep the player's lines, follow a
 // link and leave read-only and unchanged files alone.
-#include "platform/common/settings_file.h"
+#include "platform/settings/settings_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Reading sound files: the WAVE files the generator writes (16 bits) and
 // 8-bit ones are read; any other kind, or a file cut short, gives no samples.
-#include "platform/common/wave_file.h"
+#include "platform/sound/wave_file.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_state.h"
-#include "screens/result_screen.h"
-#include "screens/turn_screens.h"
+#include "screens/results_screen.h"
+#include "screens/turn_change_screen.h"
 #include "storage/level_file.h"
 #include "support/play_support.h"
 

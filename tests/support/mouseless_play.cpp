@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "gfx/pages.h"
+#include "input/focus_frame.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/stones.h"

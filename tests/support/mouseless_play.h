@@ -11,6 +11,7 @@
 
 #include "input/navigation.h"
 #include "input/zone.h"
+#include "platform/key_codes.h"
 #include "support/game_script.h"
 
 // A key as the keyboard sends it: a character, or 0 and a scan code.
@@ -19,20 +20,20 @@ struct KeyCode {
     int scanCode;
 };
 
-constexpr KeyCode ReturnKey{13, 0};
+constexpr KeyCode ReturnKey{ReturnCode, 0};
 constexpr KeyCode SpaceKey{' ', 0};
-constexpr KeyCode EscapeKey{27, 0};
-constexpr KeyCode TabKey{9, 0};
-constexpr KeyCode ShiftTabKey{0, 15};
-constexpr KeyCode UpKey{0, 72};
-constexpr KeyCode DownKey{0, 80};
-constexpr KeyCode LeftKey{0, 75};
-constexpr KeyCode RightKey{0, 77};
-constexpr KeyCode HomeKey{0, 71};
-constexpr KeyCode EndKey{0, 79};
-constexpr KeyCode PageUpKey{0, 73};
-constexpr KeyCode PageDownKey{0, 81};
-constexpr KeyCode MenuKey{0, 93};
+constexpr KeyCode EscapeKey{EscapeCode, 0};
+constexpr KeyCode TabKey{TabCode, 0};
+constexpr KeyCode ShiftTabKey{0, ShiftTabScan};
+constexpr KeyCode UpKey{0, UpScan};
+constexpr KeyCode DownKey{0, DownScan};
+constexpr KeyCode LeftKey{0, LeftScan};
+constexpr KeyCode RightKey{0, RightScan};
+constexpr KeyCode HomeKey{0, HomeScan};
+constexpr KeyCode EndKey{0, EndScan};
+constexpr KeyCode PageUpKey{0, PageUpScan};
+constexpr KeyCode PageDownKey{0, PageDownScan};
+constexpr KeyCode MenuKey{0, MenuScan};
 
 ScriptAction keyPress(KeyCode key);
 

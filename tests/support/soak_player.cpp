@@ -22,7 +22,7 @@
 #include "screens/board_drawing.h"
 #include "screens/bonus_panel.h"
 #include "screens/play_boxes.h"
-#include "screens/turn_screens.h"
+#include "screens/turn_change_screen.h"
 #include "storage/level_file.h"
 #include "storage/save_file.h"
 

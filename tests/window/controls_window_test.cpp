@@ -14,19 +14,40 @@
 #include <vector>
 
 #include "input/mouse.h"
+#include "input/pad_repeat.h"
 #include "window/real_window.h"
 
 namespace {
 
-// The backend's events for the next `milliseconds`, window changes left out.
+// The backend's events for the next `milliseconds`, window changes left
+// out, with the pad's reports made the presses the game hears of them (a
+// held direction's repeats among them).
 std::vector<InputEvent> eventsDuring(uint64_t milliseconds) {
     std::vector<InputEvent> events;
     const uint64_t until = platformNowMs() + milliseconds;
-    InputEvent event;
-    while (platformNextEvent(event, until)) {
-        if (event.kind != InputKind::WindowChanged) events.push_back(event);
+    for (;;) {
+        InputEvent event;
+        PadButton press;
+        uint64_t dueMs = 0;
+        if (platformNextEvent(event, std::min(until, padRepeatDueMs()))) {
+            if (event.kind == InputKind::WindowChanged) continue;
+            const bool fromPad = event.kind == InputKind::PadPressed ||
+                                 event.kind == InputKind::PadReleased ||
+                                 event.kind == InputKind::StickMoved;
+            if (!fromPad) {
+                events.push_back(event);
+                continue;
+            }
+            if (!padEventPresses(event, &press)) continue;
+        } else if (!takePadRepeat(platformNowMs(), &press, &dueMs)) {
+            if (platformNowMs() >= until) return events;
+            continue;
+        }
+        InputEvent pressed;
+        pressed.kind = InputKind::PadPressed;
+        pressed.padButton = press;
+        events.push_back(pressed);
     }
-    return events;
 }
 
 std::vector<PadButton> padPresses(const std::vector<InputEvent>& events) {

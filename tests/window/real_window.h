@@ -17,7 +17,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/waits.h"
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/temp_dir.h"

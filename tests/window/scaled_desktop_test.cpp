@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_screenshots.h"

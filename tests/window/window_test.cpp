@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "support/temp_dir.h"

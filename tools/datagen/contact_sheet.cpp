@@ -13,9 +13,9 @@
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
-#include "platform/common/files.h"
-#include "platform/common/png_writer.h"
+#include "platform/files/files.h"
 #include "platform/headless/headless.h"
+#include "platform/png/png_writer.h"
 #include "text/font.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "datagen/palette_design.h"
 #include "datagen/sound_design.h"
 #include "gfx/packing.h"
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 

@@ -11,7 +11,7 @@
 #include "datagen/levels.h"
 #include "datagen/palette_design.h"
 #include "datagen/text_art.h"
-#include "platform/common/png_writer.h"
+#include "platform/png/png_writer.h"
 
 namespace {
 

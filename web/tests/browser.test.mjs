@@ -123,204 +123,11 @@ async function layStone(page, column, row, clickAt = h.clickScreen) {
   assert.fail(`the stone for cell ${column},${row} was not laid`);
 }
 
-describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set'}, () => {
-  let site;
-  before(async () => {
-    site = await h.serveSite(Site);
-  });
-  after(async () => {
-    await site.close();
-  });
+const GamepadTest = 'a gamepad: A answers the name entry and chooses, the stick and the d-pad ' +
+    'step once per push and again while held, Start opens the in-game menu and B goes back';
 
-  test('loads, runs the intro, and keys typed in the intro do not reach the name',
-       () => withPage({locale: 'de-DE'}, async (page) => {
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(site.url);
-    await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
-    await page.keyboard.type('XYZ');
-    assert.ok(await reachNameEntry(page), 'the name entry comes after the intro, empty');
-    await nameToMainMenu(page);
-
-    // Quitting shows the closing line on the page, and another game can follow.
-    await h.clickScreen(page, ...MenuQuit);
-    await h.sleep(800);
-    await h.clickScreen(page, ...DialogYes);
-    await page.locator('#again').waitFor({state: 'visible'});
-    assert.match(await page.locator('#text-lines').innerText(), /DANKE F\u00dcR IHR INTERESSE/);
-    await page.locator('#again').click();
-    assert.ok(await reachNameEntry(page), 'the game starts again');
-    assert.deepEqual(errors, []);
-  }));
-
-  test('the sound starts with the first click, and a menu choice asks for its sound',
-       () => withPage({locale: 'de-DE'}, async (page) => {
-    await page.goto(site.url);
-    await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
-    assert.equal(await page.evaluate(() => window.steinePage.audioState()), 'none',
-                 'no sound before the player did anything');
-    assert.ok(await reachNameEntry(page));
-    await nameToMainMenu(page);
-    assert.notEqual(await page.evaluate(() => window.steinePage.audioState()), 'none');
-    await h.clickScreen(page, ...BackgroundTwo);
-    await page.waitForFunction((id) => window.steinePage.soundsAsked.includes(id),
-                               MenuChoiceSound, {timeout: 5000});
-    // The site fetches and decodes its sound for that first play.
-    await page.waitForFunction(() => window.steinePage.soundsReady() > 0, null, {timeout: 5000});
-  }));
-
-  test('speaks English in an English browser',
-       () => withPage({locale: 'en-US'}, async (page) => {
-    await page.goto(site.url);
-    assert.ok(await reachNameEntry(page, h.clickScreen, 'name-empty-en'));
-    await page.keyboard.type('EVA');
-    const menu = await reference(page, 'main-menu-en');
-    assert.ok(await h.reachScreen(page, menu, {nudge: () => page.keyboard.press('Enter'),
-                                               everyMs: 700}));
-  }));
-
-  test('level 1 is played to its end; the table and the level survive a reload',
-       () => withPage({locale: 'de-DE'}, async (page) => {
-    await page.goto(site.url);
-    assert.ok(await reachNameEntry(page));
-    await nameToMainMenu(page);
-    await h.clickScreen(page, ...MenuStart);
-    await h.sleep(1000);
-    for (const [column, row] of levelOneCells()) await layStone(page, column, row);
-    const cleared = await reference(page, 'level-1-cleared');
-    assert.ok(await h.reachScreen(page, cleared, {limitMs: 15000}),
-              'the result screen shows EVA in the table, as the headless game does');
-    await h.clickScreen(page, ...ClearedClick);
-    assert.ok(await h.reachScreen(page, await reference(page, 'main-menu-level-2')),
-              'the main menu of level 2 follows');
-    assert.deepEqual(await h.storedFile(page, 'STINFO.DAT'), Uint8Array.of(2));
-    const table = await h.storedFile(page, 'STO1.LEV');
-    assert.ok(table && Buffer.from(table).includes('EVA'), 'the table holds EVA');
-
-    // Closing the tab runs nothing of the game: what it wrote is kept.
-    await page.reload();
-    assert.ok(await reachNameEntry(page));
-    await nameToMainMenu(page, 'main-menu-level-2');
-    assert.deepEqual(await h.storedFile(page, 'STO1.LEV'), table);
-  }));
-
-  test('the options screen is the page\'s settings: a change is kept in the browser\'s store ' +
-       'and holds after a reload; the wish for reduced motion chooses plain cuts',
-       () => withPage({locale: 'de-DE', reducedMotion: 'reduce'}, async (page) => {
-    const settings = async () => {
-      const bytes = await h.storedFile(page, 'steine.cfg');
-      return bytes === null ? '' : Buffer.from(bytes).toString('latin1');
-    };
-    // Clicks the target frame's row until the store holds `line`.
-    const changeTargetFrame = async (line) => {
-      for (let tries = 0; tries < 8 && !(await settings()).includes(line); ++tries) {
-        await page.keyboard.press('o');
-        await h.sleep(400);
-        await h.clickScreen(page, ...OptionTargetFrame);
-        await h.sleep(400);
-      }
-      return settings();
-    };
-    await page.goto(site.url);
-    assert.ok(await reachNameEntry(page));
-    await nameToMainMenu(page);
-    assert.equal(await settings(), '', 'nothing is written before the player chooses');
-
-    let kept = await changeTargetFrame('target-frame = no');
-    assert.match(kept, /^target-frame = no$/m);
-    assert.match(kept, /^transitions = cut$/m);
-    assert.doesNotMatch(kept, /^language/m, 'the browser\'s language is not written');
-
-    await page.reload();
-    assert.ok(await reachNameEntry(page));
-    await nameToMainMenu(page);
-    // The row shows "no" after the reload: one click more makes it "yes".
-    kept = await changeTargetFrame('target-frame = yes');
-    assert.match(kept, /^target-frame = yes$/m);
-    assert.match(kept, /^transitions = cut$/m);
-  }));
-
-  test('the single-file build plays when opened from disk',
-       () => withPage({locale: 'de-DE'}, async (page) => {
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(pathToFileURL(join(dirname(Site), 'single', 'index.html')).href);
-    assert.ok(await reachNameEntry(page), 'the intro runs and the name entry follows');
-    assert.deepEqual(errors, []);
-  }));
-
-  test('keys reach the game and leave the page where it is: Return ends the intro, Tab, ' +
-       'Shift+Tab, Home and End move the focus frame, Space chooses, Escape and the Menu key ' +
-       'open the in-game menu',
-       () => withPage({locale: 'de-DE', viewport: {width: 800, height: 450}}, async (page) => {
-    await page.goto(site.url);
-    await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
-    const where = () => page.evaluate(() => ({
-      scrolled: window.scrollY,
-      tall: document.documentElement.scrollHeight > window.innerHeight,
-      focus: document.activeElement === document.body,
-    }));
-    assert.ok((await where()).tall, 'the page is taller than the window, so keys could scroll it');
-
-    // The intro's last picture waits longer than any of its pauses; then one
-    // Return ends it (another one would end the name entry).
-    await h.settle(page, 3500, 40000);
-    await page.keyboard.press('Enter');
-    const empty = await reference(page, 'name-empty');
-    assert.ok(await h.reachScreen(page, empty, {limitMs: 5000}) ||
-              sameBesidesCursor(await h.frame(page), empty), 'Return ends the intro');
-    // Keys were used, so the main menu comes with the focus frame on START.
-    await page.keyboard.type('EVA');
-    const plain = await reference(page, 'main-menu');
-    const framedStart = async () => {
-      const rect = h.differingRect(await h.frame(page), plain);
-      return rect !== null && rect[0] >= StartFramed[0] && rect[1] >= StartFramed[1] &&
-             rect[0] + rect[2] <= StartFramed[2] && rect[1] + rect[3] <= StartFramed[3] &&
-             rect[0] < MenuStart[0] && rect[0] + rect[2] > MenuStart[0];
-    };
-    for (let tries = 0; tries < 20 && !(await framedStart()); ++tries) {
-      await page.keyboard.press('Enter');
-      await h.sleep(700);
-    }
-    assert.ok(await framedStart(), 'the main menu shows, START framed');
-    const menu = await h.frame(page);
-
-    const press = async (key) => {
-      await page.keyboard.press(key);
-      await h.sleep(300);
-      return h.frame(page);
-    };
-    const next = await press('Tab');
-    assert.ok(h.differingPixels(next, menu) > 0, 'Tab moves the frame on');
-    assert.equal(h.differingPixels(await press('Shift+Tab'), menu), 0,
-                 'Shift+Tab moves it back to START');
-    assert.ok(h.differingPixels(await press('End'), menu) > 0, 'End frames the last zone');
-    assert.equal(h.differingPixels(await press('Home'), menu), 0, 'Home frames START again');
-    for (const key of ['ArrowDown', 'PageDown', 'ArrowUp', 'Home']) await press(key);
-    assert.deepEqual(await where(), {scrolled: 0, tall: true, focus: true},
-                     'the page neither scrolls nor moves its focus');
-
-    // Space chooses START; on the board Escape opens the in-game menu,
-    // Escape there goes back to play, and the Menu key opens it again.
-    await page.keyboard.press('Space');
-    await h.sleep(1500);
-    await h.settle(page);
-    const board = await h.frame(page);
-    assert.ok(h.differingPixels(board, menu) > 20000, 'the level starts');
-    const inGame = await actUntil(page, () => press('Escape'),
-                                  (shown) => h.differingPixels(shown, board) > 2000,
-                                  'Escape opens the in-game menu');
-    await actUntil(page, () => press('Escape'), (shown) => h.differingPixels(shown, board) < 2000,
-                   'Escape there goes back to play');
-    await actUntil(page, () => press('ContextMenu'),
-                   (shown) => h.differingPixels(shown, board) > 2000, 'the Menu key opens it');
-    assert.ok(await h.reachScreen(page, inGame, {limitMs: 3000}), 'the same menu');
-    assert.equal((await where()).scrolled, 0);
-  }));
-
-  test('a gamepad: A answers the name entry and chooses, the stick and the d-pad step once ' +
-       'per push and again while held, Start opens the in-game menu and B goes back',
-       () => withPage({locale: 'de-DE'}, async (page) => {
+function gamepadSession() {
+  return withPage({locale: 'de-DE'}, async (page) => {
     // A pad in the standard layout, as the browser's Gamepad API shows one
     // once a button was pressed.
     await page.addInitScript(() => {
@@ -395,91 +202,298 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
                    'Start opens the in-game menu');
     await actUntil(page, () => button(1), (shown) => h.differingPixels(shown, board) < 2000,
                    'B goes back to play');
-  }));
+  });
+}
 
-  test('a touch session: taps and a drag lay stones where the finger lifts, a long press ' +
-       'and a two-finger tap open the in-game menu, a cancelled touch does nothing',
-       () => withPage(Phone, async (page) => {
+const Skip = !Site && 'STEINE_WEB_SITE is not set';
+let site;
+before(async () => {
+  if (!Skip) site = await h.serveSite(Site);
+});
+after(async () => {
+  if (site) await site.close();
+});
+
+// Every test opens a browser of its own on the one server: they run side
+// by side.
+describe('the web page in Chromium', {skip: Skip, concurrency: true}, () => {
+  test('loads, runs the intro, and keys typed in the intro do not reach the name',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(site.url);
-    const tap = async (p, x, y) => page.touchscreen.tap(...(await h.pagePoint(p, x, y)));
-    assert.ok(await reachNameEntry(page, tap));
-    assert.ok(await page.locator('#keyboard').isVisible(), 'a phone gets the keyboard button');
+    await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
+    await page.keyboard.type('XYZ');
+    assert.ok(await reachNameEntry(page), 'the name entry comes after the intro, empty');
     await nameToMainMenu(page);
-    await tap(page, ...MenuStart);
-    await h.sleep(1000);
-    const cells = levelOneCells();
-    for (const [column, row] of cells.slice(0, 3)) await layStone(page, column, row, tap);
 
-    const cdp = await page.context().newCDPSession(page);
-    const touch = (type, ...points) => cdp.send('Input.dispatchTouchEvent',
-                                                {type, touchPoints: points});
-    const finger = async (id, x, y) => {
-      const [px, py] = await h.pagePoint(page, x, y);
-      return {id, x: px, y: py};
-    };
-    const quiet = async () => {
-      await h.sleep(3000);  // past a bonus panel, whose pause hears nothing
-      await h.settle(page);
-    };
-
-    // A finger that touches the first stone laid (a cell taken, where a
-    // click lays nothing) and slides to the next stone's cell: the stone in
-    // hand follows it there before it lifts, and is laid where it lifts.
-    await quiet();
-    const [fromColumn, fromRow] = cells[0];
-    const [column, row] = cells[3];
-    const before = await h.frame(page);
-    await touch('touchStart', await finger(1, fromColumn * 25, fromRow * 25));
-    for (let k = 1; k <= 4; ++k) {
-      await h.sleep(60);
-      await touch('touchMove', await finger(1, fromColumn * 25 + (column - fromColumn) * 25 * k / 4,
-                                           fromRow * 25 + (row - fromRow) * 25 * k / 4));
-    }
-    await h.sleep(400);
-    const held = await h.frame(page);
-    const moved = h.differingRect(before, held);
-    assert.ok(moved && moved[0] <= column * 25 + 25 && moved[0] + moved[2] >= column * 25 &&
-              moved[1] <= row * 25 + 25 && moved[1] + moved[3] >= row * 25,
-              `the stone in hand is over cell ${column},${row} before the finger lifts`);
-    assert.deepEqual(h.frameRect(held, Counter), h.frameRect(before, Counter), 'nothing is laid yet');
-    await touch('touchEnd');
-    await h.sleep(600);
-    assert.notDeepEqual(await h.frame(page, Counter), h.frameRect(before, Counter),
-                        'the stone is laid where the finger lifted');
-
-    // A touch the browser takes back clicks nothing.
-    await quiet();
-    const laid = await h.frame(page);
-    await touch('touchStart', await finger(2, cells[4][0] * 25, cells[4][1] * 25));
-    await h.sleep(100);
-    await touch('touchCancel');
-    await h.sleep(1200);
-    const untouched = await h.frame(page);
-    assert.deepEqual(h.frameRect(untouched, Counter), h.frameRect(laid, Counter),
-                     'a cancelled touch lays nothing');
-    assert.ok(h.differingPixels(untouched, laid) < 2000, 'nor opens the menu');
-
-    // A long press is the right button: the in-game menu opens over the
-    // board, and no stone is laid. "Back to play" closes it.
-    const [x, y] = [150, 60];
-    await touch('touchStart', await finger(3, x, y));
+    // Quitting shows the closing line on the page, and another game can follow.
+    await h.clickScreen(page, ...MenuQuit);
     await h.sleep(800);
-    await touch('touchEnd');
-    await h.sleep(800);
-    const menu = await h.frame(page);
-    assert.ok(h.differingPixels(laid, menu) > 2000, 'a long press opens the in-game menu');
-    assert.deepEqual(h.frameRect(menu, Counter), h.frameRect(laid, Counter), 'no stone was laid');
-    await tap(page, ...MenuBack);
-    await h.sleep(800);
-    assert.ok(h.differingPixels(await h.frame(page), laid) < 2000, 'back on the board');
-
-    // A tap of two fingers is the right button too.
-    await touch('touchStart', await finger(4, x, y), await finger(5, x + 40, y));
-    await h.sleep(80);
-    await touch('touchEnd');
-    await h.sleep(800);
-    assert.equal(h.differingPixels(await h.frame(page), menu), 0,
-                 'a two-finger tap opens the same menu');
-    assert.deepEqual(h.frameRect(await h.frame(page), Counter), h.frameRect(laid, Counter));
+    await h.clickScreen(page, ...DialogYes);
+    await page.locator('#again').waitFor({state: 'visible'});
+    assert.match(await page.locator('#text-lines').innerText(), /DANKE F\u00dcR IHR INTERESSE/);
+    await page.locator('#again').click();
+    assert.ok(await reachNameEntry(page), 'the game starts again');
+    assert.deepEqual(errors, []);
   }));
+
+  test('speaks English in an English browser',
+       () => withPage({locale: 'en-US'}, async (page) => {
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page, h.clickScreen, 'name-empty-en'));
+    await page.keyboard.type('EVA');
+    const menu = await reference(page, 'main-menu-en');
+    assert.ok(await h.reachScreen(page, menu, {nudge: () => page.keyboard.press('Enter'),
+                                               everyMs: 700}));
+  }));
+
+  test('level 1 is played to its end; the table and the level survive a reload',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    await h.clickScreen(page, ...MenuStart);
+    await h.sleep(1000);
+    for (const [column, row] of levelOneCells()) await layStone(page, column, row);
+    const cleared = await reference(page, 'level-1-cleared');
+    assert.ok(await h.reachScreen(page, cleared, {limitMs: 15000}),
+              'the result screen shows EVA in the table, as the headless game does');
+    await h.clickScreen(page, ...ClearedClick);
+    assert.ok(await h.reachScreen(page, await reference(page, 'main-menu-level-2')),
+              'the main menu of level 2 follows');
+    assert.deepEqual(await h.storedFile(page, 'STINFO.DAT'), Uint8Array.of(2));
+    const table = await h.storedFile(page, 'STO1.LEV');
+    assert.ok(table && Buffer.from(table).includes('EVA'), 'the table holds EVA');
+
+    // Closing the tab runs nothing of the game: what it wrote is kept.
+    await page.reload();
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page, 'main-menu-level-2');
+    assert.deepEqual(await h.storedFile(page, 'STO1.LEV'), table);
+  }));
+
+  test('the sound starts with the first click, and a menu choice asks for its sound',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
+    assert.equal(await page.evaluate(() => window.steinePage.audioState()), 'none',
+                 'no sound before the player did anything');
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    assert.notEqual(await page.evaluate(() => window.steinePage.audioState()), 'none');
+    await h.clickScreen(page, ...BackgroundTwo);
+    await page.waitForFunction((id) => window.steinePage.soundsAsked.includes(id),
+                               MenuChoiceSound, {timeout: 5000});
+    // The site fetches and decodes its sound for that first play.
+    await page.waitForFunction(() => window.steinePage.soundsReady() > 0, null, {timeout: 5000});
+  }));
+
+  test('the options screen is the page\'s settings: a change is kept in the browser\'s store ' +
+       'and holds after a reload; the wish for reduced motion chooses plain cuts',
+       () => withPage({locale: 'de-DE', reducedMotion: 'reduce'}, async (page) => {
+    const settings = async () => {
+      const bytes = await h.storedFile(page, 'steine.cfg');
+      return bytes === null ? '' : Buffer.from(bytes).toString('latin1');
+    };
+    // Clicks the target frame's row until the store holds `line`.
+    const changeTargetFrame = async (line) => {
+      for (let tries = 0; tries < 8 && !(await settings()).includes(line); ++tries) {
+        await page.keyboard.press('o');
+        await h.sleep(400);
+        await h.clickScreen(page, ...OptionTargetFrame);
+        await h.sleep(400);
+      }
+      return settings();
+    };
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    assert.equal(await settings(), '', 'nothing is written before the player chooses');
+
+    let kept = await changeTargetFrame('target-frame = no');
+    assert.match(kept, /^target-frame = no$/m);
+    assert.match(kept, /^transitions = cut$/m);
+    assert.doesNotMatch(kept, /^language/m, 'the browser\'s language is not written');
+
+    await page.reload();
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    // The row shows "no" after the reload: one click more makes it "yes".
+    kept = await changeTargetFrame('target-frame = yes');
+    assert.match(kept, /^target-frame = yes$/m);
+    assert.match(kept, /^transitions = cut$/m);
+  }));
+
+  test('the single-file build plays when opened from disk',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(pathToFileURL(join(dirname(Site), 'single', 'index.html')).href);
+    assert.ok(await reachNameEntry(page), 'the intro runs and the name entry follows');
+    assert.deepEqual(errors, []);
+  }));
+
+  // The tests that time a hand's moves against the game's own times (a
+  // key's step, a finger's drag and long press, the stick's pushes against
+  // the first repeat) take their turns, one after the other, beside the
+  // others: a page whose frames other browsers starve drops them.
+  describe('by keys, fingers and a gamepad', {concurrency: false}, () => {
+    test('keys reach the game and leave the page where it is: Return ends the intro, Tab, ' +
+         'Shift+Tab, Home and End move the focus frame, Space chooses, Escape and the Menu key ' +
+         'open the in-game menu',
+         () => withPage({locale: 'de-DE', viewport: {width: 800, height: 450}}, async (page) => {
+      await page.goto(site.url);
+      await page.waitForFunction(() => window.steinePage.times.firstPicture > 0);
+      const where = () => page.evaluate(() => ({
+        scrolled: window.scrollY,
+        tall: document.documentElement.scrollHeight > window.innerHeight,
+        focus: document.activeElement === document.body,
+      }));
+      assert.ok((await where()).tall, 'the page is taller than the window, so keys could scroll it');
+
+      // The intro's last picture waits longer than any of its pauses; then one
+      // Return ends it (another one would end the name entry).
+      await h.settle(page, 3500, 40000);
+      await page.keyboard.press('Enter');
+      const empty = await reference(page, 'name-empty');
+      assert.ok(await h.reachScreen(page, empty, {limitMs: 5000}) ||
+                sameBesidesCursor(await h.frame(page), empty), 'Return ends the intro');
+      // Keys were used, so the main menu comes with the focus frame on START.
+      await page.keyboard.type('EVA');
+      const plain = await reference(page, 'main-menu');
+      const framedStart = async () => {
+        const rect = h.differingRect(await h.frame(page), plain);
+        return rect !== null && rect[0] >= StartFramed[0] && rect[1] >= StartFramed[1] &&
+               rect[0] + rect[2] <= StartFramed[2] && rect[1] + rect[3] <= StartFramed[3] &&
+               rect[0] < MenuStart[0] && rect[0] + rect[2] > MenuStart[0];
+      };
+      for (let tries = 0; tries < 20 && !(await framedStart()); ++tries) {
+        await page.keyboard.press('Enter');
+        await h.sleep(700);
+      }
+      assert.ok(await framedStart(), 'the main menu shows, START framed');
+      const menu = await h.frame(page);
+
+      const press = async (key) => {
+        await page.keyboard.press(key);
+        await h.sleep(300);
+        return h.frame(page);
+      };
+      const next = await press('Tab');
+      assert.ok(h.differingPixels(next, menu) > 0, 'Tab moves the frame on');
+      assert.equal(h.differingPixels(await press('Shift+Tab'), menu), 0,
+                   'Shift+Tab moves it back to START');
+      assert.ok(h.differingPixels(await press('End'), menu) > 0, 'End frames the last zone');
+      assert.equal(h.differingPixels(await press('Home'), menu), 0, 'Home frames START again');
+      for (const key of ['ArrowDown', 'PageDown', 'ArrowUp', 'Home']) await press(key);
+      assert.deepEqual(await where(), {scrolled: 0, tall: true, focus: true},
+                       'the page neither scrolls nor moves its focus');
+
+      // Space chooses START; on the board Escape opens the in-game menu,
+      // Escape there goes back to play, and the Menu key opens it again.
+      await page.keyboard.press('Space');
+      await h.sleep(1500);
+      await h.settle(page);
+      const board = await h.frame(page);
+      assert.ok(h.differingPixels(board, menu) > 20000, 'the level starts');
+      const inGame = await actUntil(page, () => press('Escape'),
+                                    (shown) => h.differingPixels(shown, board) > 2000,
+                                    'Escape opens the in-game menu');
+      await actUntil(page, () => press('Escape'), (shown) => h.differingPixels(shown, board) < 2000,
+                     'Escape there goes back to play');
+      await actUntil(page, () => press('ContextMenu'),
+                     (shown) => h.differingPixels(shown, board) > 2000, 'the Menu key opens it');
+      assert.ok(await h.reachScreen(page, inGame, {limitMs: 3000}), 'the same menu');
+      assert.equal((await where()).scrolled, 0);
+    }));
+
+    test('a touch session: taps and a drag lay stones where the finger lifts, a long press ' +
+         'and a two-finger tap open the in-game menu, a cancelled touch does nothing',
+         () => withPage(Phone, async (page) => {
+      await page.goto(site.url);
+      const tap = async (p, x, y) => page.touchscreen.tap(...(await h.pagePoint(p, x, y)));
+      assert.ok(await reachNameEntry(page, tap));
+      assert.ok(await page.locator('#keyboard').isVisible(), 'a phone gets the keyboard button');
+      await nameToMainMenu(page);
+      await tap(page, ...MenuStart);
+      await h.sleep(1000);
+      const cells = levelOneCells();
+      for (const [column, row] of cells.slice(0, 3)) await layStone(page, column, row, tap);
+
+      const cdp = await page.context().newCDPSession(page);
+      const touch = (type, ...points) => cdp.send('Input.dispatchTouchEvent',
+                                                  {type, touchPoints: points});
+      const finger = async (id, x, y) => {
+        const [px, py] = await h.pagePoint(page, x, y);
+        return {id, x: px, y: py};
+      };
+      const quiet = async () => {
+        await h.sleep(3000);  // past a bonus panel, whose pause hears nothing
+        await h.settle(page);
+      };
+
+      // A finger that touches the first stone laid (a cell taken, where a
+      // click lays nothing) and slides to the next stone's cell: the stone in
+      // hand follows it there before it lifts, and is laid where it lifts.
+      await quiet();
+      const [fromColumn, fromRow] = cells[0];
+      const [column, row] = cells[3];
+      const before = await h.frame(page);
+      await touch('touchStart', await finger(1, fromColumn * 25, fromRow * 25));
+      for (let k = 1; k <= 4; ++k) {
+        await h.sleep(60);
+        await touch('touchMove', await finger(1, fromColumn * 25 + (column - fromColumn) * 25 * k / 4,
+                                             fromRow * 25 + (row - fromRow) * 25 * k / 4));
+      }
+      await h.sleep(400);
+      const held = await h.frame(page);
+      const moved = h.differingRect(before, held);
+      assert.ok(moved && moved[0] <= column * 25 + 25 && moved[0] + moved[2] >= column * 25 &&
+                moved[1] <= row * 25 + 25 && moved[1] + moved[3] >= row * 25,
+                `the stone in hand is over cell ${column},${row} before the finger lifts`);
+      assert.deepEqual(h.frameRect(held, Counter), h.frameRect(before, Counter), 'nothing is laid yet');
+      await touch('touchEnd');
+      await h.sleep(600);
+      assert.notDeepEqual(await h.frame(page, Counter), h.frameRect(before, Counter),
+                          'the stone is laid where the finger lifted');
+
+      // A touch the browser takes back clicks nothing.
+      await quiet();
+      const laid = await h.frame(page);
+      await touch('touchStart', await finger(2, cells[4][0] * 25, cells[4][1] * 25));
+      await h.sleep(100);
+      await touch('touchCancel');
+      await h.sleep(1200);
+      const untouched = await h.frame(page);
+      assert.deepEqual(h.frameRect(untouched, Counter), h.frameRect(laid, Counter),
+                       'a cancelled touch lays nothing');
+      assert.ok(h.differingPixels(untouched, laid) < 2000, 'nor opens the menu');
+
+      // A long press is the right button: the in-game menu opens over the
+      // board, and no stone is laid. "Back to play" closes it.
+      const [x, y] = [150, 60];
+      await touch('touchStart', await finger(3, x, y));
+      await h.sleep(800);
+      await touch('touchEnd');
+      await h.sleep(800);
+      const menu = await h.frame(page);
+      assert.ok(h.differingPixels(laid, menu) > 2000, 'a long press opens the in-game menu');
+      assert.deepEqual(h.frameRect(menu, Counter), h.frameRect(laid, Counter), 'no stone was laid');
+      await tap(page, ...MenuBack);
+      await h.sleep(800);
+      assert.ok(h.differingPixels(await h.frame(page), laid) < 2000, 'back on the board');
+
+      // A tap of two fingers is the right button too.
+      await touch('touchStart', await finger(4, x, y), await finger(5, x + 40, y));
+      await h.sleep(80);
+      await touch('touchEnd');
+      await h.sleep(800);
+      assert.equal(h.differingPixels(await h.frame(page), menu), 0,
+                   'a two-finger tap opens the same menu');
+      assert.deepEqual(h.frameRect(await h.frame(page), Counter), h.frameRect(laid, Counter));
+    }));
+
+    test(GamepadTest, gamepadSession);
+  });
 });

@@ -28,7 +28,10 @@ struct ScriptAction {
         Release,      // all buttons up
         Click,        // move to (x, y), press `buttons`, release shortly after
         Keys,         // key codes typed into the keyboard buffer
-        Pad,          // gamepad button `buttons` (a PadButton) pressed
+        Pad,          // gamepad button `buttons` (a PadButton) pressed, released shortly after
+        PadDown,      // gamepad button `buttons` pressed and held
+        PadUp,        // gamepad button `buttons` let go
+        Stick,        // the left stick moved to (x, y), -32768 .. 32767
         Finger,       // finger `buttons` down at, moved to (x, y), or up (`lift`)
         Tap,          // finger 0 down at (x, y), up `holdMs` later
         Screenshot,   // save the screen as PNG through the display palette
@@ -58,6 +61,9 @@ ScriptAction clickAt(int x, int y, int buttons = 1);
 ScriptAction typeKeys(std::vector<int> keys);
 ScriptAction typeText(const std::string& text);  // one key per byte; '\r' is Enter
 ScriptAction pressPad(PadButton button);
+ScriptAction holdPad(PadButton button);
+ScriptAction releasePad(PadButton button);
+ScriptAction moveStick(int x, int y);
 ScriptAction fingerDown(int x, int y, int finger = 0);
 ScriptAction fingerMove(int x, int y, int finger = 0);
 ScriptAction fingerUp(int x, int y, int finger = 0);
@@ -91,7 +97,7 @@ struct HeadlessConfig {
     PictureScaling scaling = PictureScaling::Sharp;
     bool fullscreen = false;
     int screenshotScale = 1;
-    bool audioDevice = true;   // false: a machine without one (silent, one note)
+    bool audioDevice = true;  // false: a machine without one (silent, one note)
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held
@@ -127,7 +133,10 @@ int headlessVideoMode();
 bool headlessPointerVisible();
 std::string headlessTextOutput();  // what text mode printed, as UTF-8
 int headlessRetraceWaits();        // presents since the run began
-int headlessPendingActions();      // script actions not yet carried out
+// The times of the waits for events that the game told not to show the
+// screen (it holds presenting back after input).
+const std::vector<uint64_t>& headlessHeldLooks();
+int headlessPendingActions();  // script actions not yet carried out
 
 // Every set of options the program handed to platformChangeOptions during
 // the run, in order: what a settings file would have been written with.

@@ -2,12 +2,15 @@
 // inspect.
 #include <cstring>
 
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
+#include "platform/display/standard_palette.h"
 #include "platform/headless/headless_state.h"
 
 void platformSetVideoMode(int mode) {
     Machine.VideoMode = mode;
-    if (mode == VideoModeGraphics) std::memset(Machine.Screen, 0, sizeof Machine.Screen);
+    if (mode != VideoModeGraphics) return;
+    std::memset(Machine.Screen, 0, sizeof Machine.Screen);
+    standardVgaPalette(Machine.Palette);
 }
 
 uint8_t* platformScreen() {

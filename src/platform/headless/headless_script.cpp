@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/common/files.h"
-#include "platform/common/play_aids.h"
-#include "platform/common/png_writer.h"
+#include "platform/files/files.h"
 #include "platform/headless/headless_state.h"
+#include "platform/png/png_writer.h"
+#include "platform/settings/play_aids.h"
 
 HeadlessMachine Machine;
 
@@ -56,6 +56,26 @@ ScriptAction pressPad(PadButton button) {
     ScriptAction a;
     a.kind = ScriptAction::Kind::Pad;
     a.buttons = static_cast<int>(button);
+    return a;
+}
+
+ScriptAction holdPad(PadButton button) {
+    ScriptAction a = pressPad(button);
+    a.kind = ScriptAction::Kind::PadDown;
+    return a;
+}
+
+ScriptAction releasePad(PadButton button) {
+    ScriptAction a = pressPad(button);
+    a.kind = ScriptAction::Kind::PadUp;
+    return a;
+}
+
+ScriptAction moveStick(int x, int y) {
+    ScriptAction a;
+    a.kind = ScriptAction::Kind::Stick;
+    a.x = x;
+    a.y = y;
     return a;
 }
 
@@ -184,6 +204,13 @@ InputEvent fingerEvent(InputKind kind, int x, int y, int finger) {
     return event;
 }
 
+InputEvent padEvent(InputKind kind, int button) {
+    InputEvent event;
+    event.kind = kind;
+    event.padButton = static_cast<PadButton>(button);
+    return event;
+}
+
 // The action's events, from `timeMs` on.
 void carryOut(const ScriptAction& action, uint64_t timeMs) {
     switch (action.kind) {
@@ -207,10 +234,22 @@ void carryOut(const ScriptAction& action, uint64_t timeMs) {
         case ScriptAction::Kind::Keys:
             typeCodes(action.keys, timeMs);
             break;
-        case ScriptAction::Kind::Pad: {
+        case ScriptAction::Kind::Pad:
+            queueEvent(padEvent(InputKind::PadPressed, action.buttons), timeMs);
+            queueEvent(padEvent(InputKind::PadReleased, action.buttons),
+                       timeMs + Machine.Config.holdMs);
+            break;
+        case ScriptAction::Kind::PadDown:
+            queueEvent(padEvent(InputKind::PadPressed, action.buttons), timeMs);
+            break;
+        case ScriptAction::Kind::PadUp:
+            queueEvent(padEvent(InputKind::PadReleased, action.buttons), timeMs);
+            break;
+        case ScriptAction::Kind::Stick: {
             InputEvent event;
-            event.kind = InputKind::PadPressed;
-            event.padButton = static_cast<PadButton>(action.buttons);
+            event.kind = InputKind::StickMoved;
+            event.x = static_cast<int16_t>(clampInt(action.x, -32768, 32767));
+            event.y = static_cast<int16_t>(clampInt(action.y, -32768, 32767));
             queueEvent(event, timeMs);
             break;
         }
@@ -287,7 +326,8 @@ void carryOutTimedActions() {
         takeNextAction(nextAction().atMs);
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
+    if (!mayShow) Machine.HeldLooks.push_back(Machine.VirtualMs);
     if (deadlineMs > Machine.VirtualMs && deadlineMs != NoDeadline && Machine.DelayHook) {
         auto hook = Machine.DelayHook;  // the hook may replace itself
         hook(static_cast<uint32_t>(deadlineMs - Machine.VirtualMs));
@@ -424,6 +464,9 @@ std::string headlessTextOutput() {
 }
 int headlessRetraceWaits() {
     return Machine.RetraceWaits;
+}
+const std::vector<uint64_t>& headlessHeldLooks() {
+    return Machine.HeldLooks;
 }
 int headlessPendingActions() {
     return static_cast<int>(Machine.Config.script.size() - Machine.NextAction);

@@ -2,8 +2,8 @@
 // for is recorded with the virtual time, so that tests see which one plays
 // when. A run configured without an audio device plays nothing and says so
 // once, as the desktop does.
-#include "platform/common/play_aids.h"
 #include "platform/headless/headless_state.h"
+#include "platform/settings/play_aids.h"
 
 void platformPlaySound(Sound sound) {
     if (!platformSoundOn()) return;

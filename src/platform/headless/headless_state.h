@@ -31,6 +31,7 @@ struct HeadlessMachine {
     // follows them is part of it and costs nothing.
     bool LookPaid = false;
     int RetraceWaits = 0;
+    std::vector<uint64_t> HeldLooks;  // when the game held presenting back
     std::string TextOutput;
     std::function<void(uint32_t)> DelayHook;
     // The window's options of the run, and every change handed over.

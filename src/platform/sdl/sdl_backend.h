@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/standard_palette.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_settings.h"
 
@@ -43,10 +44,6 @@ uint64_t sdlPresentedFrames();
 // The size in pixels that the last present drew: the window's pixels, more
 // than its coordinates on a scaled desktop.
 void sdlDrawnSize(int* width, int* height);
-
-// The mode's standard palette (256 entries of 6-bit components, entry 255
-// black), as the display shows it right after the switch to graphics.
-void standardVgaPalette(uint8_t rgb[768]);
 
 // ---- window icon (sdl_window_icon.cpp) ---------------------------------------
 
@@ -97,50 +94,13 @@ void sdlTextEvents(const char* utf8, void (*queue)(const InputEvent&));
 
 // ---- gamepad (sdl_gamepad.cpp) --------------------------------------------
 
-// A direction held on a pad, pressed again while it stays held: first after
-// PadRepeatFirstMs, then every PadRepeatMs.
-constexpr uint64_t PadRepeatFirstMs = 400;
-constexpr uint64_t PadRepeatMs = 150;
-// The left stick counts as pushed once its stronger axis reaches
-// StickPushed, and as let go once that axis falls below StickReleased.
-constexpr int StickPushed = 16000;
-constexpr int StickReleased = 8000;
-
-struct HeldDirection {
-    bool held = false;
-    PadButton direction = PadButton::Up;
-    uint64_t repeatMs = 0;  // when it is pressed again
-};
-// The direction is pressed at `nowMs` and held from then on.
-void holdDirection(HeldDirection& held, PadButton direction, uint64_t nowMs);
-// The direction held is let go, if it is `direction`.
-void releaseDirection(HeldDirection& held, PadButton direction);
-// True (and the direction in `press`) when the held direction is due to be
-// pressed again at `nowMs`; the next repeat is then due PadRepeatMs later.
-bool repeatDue(HeldDirection& held, uint64_t nowMs, PadButton* press);
-
-// The left stick of one pad: its axes as last reported, and the d-pad
-// direction it holds while pushed.
-struct Stick {
-    int x = 0;
-    int y = 0;
-    HeldDirection held;
-};
-// The stick's axes moved to (x, y) (SDL's range, y growing downwards) at
-// `nowMs`. True (and the d-pad direction in `press`) when that pushes it
-// anew in a direction, the one of its stronger axis: one press per push,
-// and repeats while it stays pushed.
-bool stickMoved(Stick& stick, int x, int y, uint64_t nowMs, PadButton* press);
-
-// Opens the pads present (the window opened) and closes them all (it closed).
+// Opens the pads present (the window opened) and closes them all (it
+// closed), each letting go of what it held.
 void sdlOpenGamepads();
-void sdlCloseGamepads();
+void sdlCloseGamepads(void (*queue)(const InputEvent&));
 // Handles a pad event of SDL's (a button, an axis, a pad plugged in or
 // out); false for any other event.
 bool sdlGamepadEvent(const SDL_Event& event, void (*queue)(const InputEvent&));
-// Queues the presses of held directions that are due at `nowNs`, and
-// returns when the next is due (UINT64_MAX: none is held).
-uint64_t sdlPadRepeats(uint64_t nowNs, void (*queue)(const InputEvent&));
 
 // ---- touch (sdl_touch.cpp) -------------------------------------------------
 
@@ -187,7 +147,8 @@ void sdlPumpEvents();
 void sdlWaitUntil(uint64_t deadlineNs);
 // Queues an event of the backend's own, stamped now.
 void sdlQueueEvent(const InputEvent& event);
-// Forgets the events not yet taken (the window closed).
+// Forgets the events not yet taken (the window closed), but those that let
+// go of a pad's button, its stick or a finger: nothing stays held.
 void sdlDropEvents();
 
 // ---- sound (sdl_sound.cpp) ---------------------------------------------------

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/common/option_values.h"
 #include "platform/sdl/sdl_language.h"
 #include "platform/sdl/sdl_screenshots.h"
+#include "platform/settings/option_values.h"
 
 namespace {
 

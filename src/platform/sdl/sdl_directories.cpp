@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace fs = std::filesystem;

@@ -20,17 +20,6 @@ constexpr uint64_t IdleWaitNs = 100 * NsPerMs;
 constexpr size_t QueueCapacity = 256;
 
 std::deque<InputEvent> Queue;
-// When a direction held on a pad presses again (UINT64_MAX: none is held).
-uint64_t PadRepeatNs = UINT64_MAX;
-
-// New input holds presenting back: the two looks that find the queue empty
-// after it (the game reads the position and the buttons with two readings,
-// in either order) do not present, so that the next frame shown is the one
-// the game draws from that input, not the one it drew before. A hold that
-// new input keeps renewing lasts one frame at most.
-constexpr int HeldLooks = 2;
-int LooksHeld = 0;
-uint64_t HoldStartNs = 0;
 
 void queueEvent(const InputEvent& event) {
     InputEvent stamped = event;
@@ -140,10 +129,6 @@ void handleEvent(const SDL_Event& event) {
     }
 }
 
-bool isInput(const InputEvent& event) {
-    return event.kind != InputKind::WindowChanged;
-}
-
 // The deadline as an instant: the milliseconds left at the call, counted
 // from the call itself, so that a wait until now + n lasts n milliseconds
 // to the nanosecond, not up to one less or more.
@@ -156,19 +141,13 @@ uint64_t deadlineNs(uint64_t deadlineMs, uint64_t callNs) {
 }  // namespace
 
 void sdlPumpEvents() {
-    if (sdlWindow() == nullptr) {
-        PadRepeatNs = UINT64_MAX;  // the pads closed with the window
-        return;
-    }
+    if (sdlWindow() == nullptr) return;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handleEvent(event);
-    PadRepeatNs = sdlPadRepeats(sdlNowNs(), queueEvent);
 }
 
 void sdlWaitUntil(uint64_t deadlineNs) {
-    uint64_t now = sdlNowNs();
-    // A direction held on a pad wakes the wait when it is to press again.
-    deadlineNs = std::min(deadlineNs, std::max(PadRepeatNs, now + NsPerMs));
+    const uint64_t now = sdlNowNs();
     if (now >= deadlineNs) return;
     uint64_t remaining = std::min(deadlineNs - now, IdleWaitNs);
     if (sdlWindow() != nullptr && remaining >= NsPerMs) {
@@ -189,11 +168,13 @@ void sdlQueueEvent(const InputEvent& event) {
 }
 
 void sdlDropEvents() {
-    Queue.clear();
-    LooksHeld = 0;
+    std::erase_if(Queue, [](const InputEvent& event) {
+        return event.kind != InputKind::PadReleased && event.kind != InputKind::StickMoved &&
+               event.kind != InputKind::FingerCancelled;
+    });
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
     const uint64_t until = deadlineNs(deadlineMs, sdlNowNs());
     bool firstLook = true;
     for (;;) {
@@ -202,18 +183,10 @@ bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
         if (!Queue.empty()) {
             event = Queue.front();
             Queue.pop_front();
-            if (isInput(event)) {
-                if (LooksHeld == 0) HoldStartNs = now;
-                LooksHeld = HeldLooks;
-            }
             return true;
         }
         // The queue is empty: the game has taken all input.
-        bool held = false;
-        if (firstLook && LooksHeld > 0) {
-            --LooksHeld;
-            held = now - HoldStartNs < sdlFrameStartNs(1);
-        }
+        const bool held = firstLook && !mayShow;
         firstLook = false;
         if (!held) sdlPresentIfDue();
         if (now >= until) return false;

@@ -1,8 +1,8 @@
 // Gamepads for the SDL backend, through SDL's game controller layer (which
 // knows where each pad's buttons are): the pads present when the window
 // opens and those plugged in later, their d-pad, face, Start and shoulder
-// buttons as the game's pad presses, and the left stick as a d-pad. A
-// direction held down presses again and again, paced by the backend's waits.
+// buttons going down and up, and the left stick's axes as they move. What
+// a held direction or a pushed stick presses is the input layer's to say.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -12,13 +12,11 @@
 
 namespace {
 
-constexpr uint64_t NsPerMs = 1000000;
-
 struct Pad {
     SDL_GameController* controller = nullptr;
     SDL_JoystickID id = -1;
-    HeldDirection dpad;
-    Stick stick;
+    int16_t stickX = 0;
+    int16_t stickY = 0;
 };
 
 std::vector<Pad> Pads;
@@ -61,16 +59,25 @@ bool padButton(uint8_t sdlButton, PadButton* button) {
     }
 }
 
-bool isDirection(PadButton button) {
-    return button == PadButton::Up || button == PadButton::Down || button == PadButton::Left ||
-           button == PadButton::Right;
+InputEvent padEvent(InputKind kind, const Pad& pad) {
+    InputEvent event;
+    event.kind = kind;
+    event.pad = static_cast<int16_t>(pad.id);
+    return event;
 }
 
-void queuePress(PadButton button, void (*queue)(const InputEvent&)) {
-    InputEvent press;
-    press.kind = InputKind::PadPressed;
-    press.padButton = button;
-    queue(press);
+void queueButton(InputKind kind, const Pad& pad, PadButton button,
+                 void (*queue)(const InputEvent&)) {
+    InputEvent event = padEvent(kind, pad);
+    event.padButton = button;
+    queue(event);
+}
+
+void queueStick(const Pad& pad, void (*queue)(const InputEvent&)) {
+    InputEvent event = padEvent(InputKind::StickMoved, pad);
+    event.x = pad.stickX;
+    event.y = pad.stickY;
+    queue(event);
 }
 
 Pad* padOf(SDL_JoystickID id) {
@@ -92,72 +99,23 @@ void openPad(int deviceIndex) {
     Pads.push_back(pad);
 }
 
-void closePad(SDL_JoystickID id) {
+// A pad pulled out lets go of all it held: its directions and its stick.
+void closePad(SDL_JoystickID id, void (*queue)(const InputEvent&)) {
     auto gone =
         std::find_if(Pads.begin(), Pads.end(), [id](const Pad& pad) { return pad.id == id; });
     if (gone == Pads.end()) return;
+    for (PadButton direction :
+         {PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right}) {
+        queueButton(InputKind::PadReleased, *gone, direction, queue);
+    }
+    gone->stickX = 0;
+    gone->stickY = 0;
+    queueStick(*gone, queue);
     SDL_GameControllerClose(gone->controller);
     Pads.erase(gone);
 }
 
 }  // namespace
-
-void holdDirection(HeldDirection& held, PadButton direction, uint64_t nowMs) {
-    held.held = true;
-    held.direction = direction;
-    held.repeatMs = nowMs + PadRepeatFirstMs;
-}
-
-void releaseDirection(HeldDirection& held, PadButton direction) {
-    if (held.direction == direction) held.held = false;
-}
-
-bool repeatDue(HeldDirection& held, uint64_t nowMs, PadButton* press) {
-    if (!held.held || nowMs < held.repeatMs) return false;
-    *press = held.direction;
-    // Counted from now: a wait that overslept does not make up for the
-    // presses it missed with a burst of them.
-    held.repeatMs = nowMs + PadRepeatMs;
-    return true;
-}
-
-bool stickMoved(Stick& stick, int x, int y, uint64_t nowMs, PadButton* press) {
-    stick.x = x;
-    stick.y = y;
-    if (stick.held.held) {
-        // Still pushed while the axis of its direction stays past the
-        // lower mark: a stick that wobbles at the upper one presses once.
-        int along = 0;
-        switch (stick.held.direction) {
-            case PadButton::Left:
-                along = -x;
-                break;
-            case PadButton::Right:
-                along = x;
-                break;
-            case PadButton::Up:
-                along = -y;
-                break;
-            default:
-                along = y;
-                break;
-        }
-        if (along >= StickReleased) return false;
-        stick.held.held = false;
-    }
-    const int across = std::abs(x);
-    const int down = std::abs(y);
-    if (std::max(across, down) < StickPushed) return false;
-    PadButton direction = PadButton::Up;
-    if (across >= down) {
-        direction = x > 0 ? PadButton::Right : PadButton::Left;
-    } else {
-        direction = y > 0 ? PadButton::Down : PadButton::Up;
-    }
-    holdDirection(stick.held, direction, nowMs);
-    *press = direction;
-    return true;
-}
 
 void sdlOpenGamepads() {
     if (SubsystemOpen) return;
@@ -168,10 +126,9 @@ void sdlOpenGamepads() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openPad(i);
 }
 
-void sdlCloseGamepads() {
+void sdlCloseGamepads(void (*queue)(const InputEvent&)) {
     if (!SubsystemOpen) return;
-    for (Pad& pad : Pads) SDL_GameControllerClose(pad.controller);
-    Pads.clear();
+    while (!Pads.empty()) closePad(Pads.back().id, queue);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SubsystemOpen = false;
 }
@@ -182,51 +139,32 @@ bool sdlGamepadEvent(const SDL_Event& event, void (*queue)(const InputEvent&)) {
             openPad(event.cdevice.which);
             return true;
         case SDL_CONTROLLERDEVICEREMOVED:
-            closePad(event.cdevice.which);
+            closePad(event.cdevice.which, queue);
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             Pad* pad = padOf(event.cbutton.which);
             PadButton button;
             if (pad == nullptr || !padButton(event.cbutton.button, &button)) return true;
-            if (event.type == SDL_CONTROLLERBUTTONUP) {
-                if (isDirection(button)) releaseDirection(pad->dpad, button);
-                return true;
-            }
-            queuePress(button, queue);
-            if (isDirection(button)) holdDirection(pad->dpad, button, platformNowMs());
+            queueButton(event.type == SDL_CONTROLLERBUTTONUP ? InputKind::PadReleased
+                                                             : InputKind::PadPressed,
+                        *pad, button, queue);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
             Pad* pad = padOf(event.caxis.which);
             if (pad == nullptr) return true;
-            int x = pad->stick.x;
-            int y = pad->stick.y;
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                x = event.caxis.value;
+                pad->stickX = event.caxis.value;
             } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-                y = event.caxis.value;
+                pad->stickY = event.caxis.value;
             } else {
                 return true;
             }
-            PadButton press;
-            if (stickMoved(pad->stick, x, y, platformNowMs(), &press)) queuePress(press, queue);
+            queueStick(*pad, queue);
             return true;
         }
         default:
             return false;
     }
-}
-
-uint64_t sdlPadRepeats(uint64_t nowNs, void (*queue)(const InputEvent&)) {
-    const uint64_t nowMs = nowNs / NsPerMs;
-    uint64_t nextMs = UINT64_MAX;
-    for (Pad& pad : Pads) {
-        for (HeldDirection* held : {&pad.dpad, &pad.stick.held}) {
-            PadButton press;
-            if (repeatDue(*held, nowMs, &press)) queuePress(press, queue);
-            if (held->held) nextMs = std::min(nextMs, held->repeatMs);
-        }
-    }
-    return nextMs == UINT64_MAX ? UINT64_MAX : nextMs * NsPerMs;
 }

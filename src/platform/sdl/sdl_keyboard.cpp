@@ -6,7 +6,8 @@
 // Home's, End's and the page keys' scan codes, whatever Num Lock says: with
 // Num Lock on their digits come as text as well (the name entry takes the
 // digit, the board and the screens the step).
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -16,30 +17,30 @@ namespace {
 int extendedScanCode(SDL_Keycode code) {
     switch (code) {
         case SDLK_DELETE:
-            return 83;
+            return DeleteScan;
         case SDLK_INSERT:
-            return 82;
+            return InsertScan;
         case SDLK_HOME:
-            return 71;
+            return HomeScan;
         case SDLK_END:
-            return 79;
+            return EndScan;
         case SDLK_PAGEUP:
-            return 73;
+            return PageUpScan;
         case SDLK_PAGEDOWN:
-            return 81;
+            return PageDownScan;
         case SDLK_UP:
-            return 72;
+            return UpScan;
         case SDLK_DOWN:
-            return 80;
+            return DownScan;
         case SDLK_LEFT:
-            return 75;
+            return LeftScan;
         case SDLK_RIGHT:
-            return 77;
+            return RightScan;
         case SDLK_APPLICATION:
         case SDLK_MENU:
-            return 93;
+            return MenuScan;
         default:
-            if (code >= SDLK_F1 && code <= SDLK_F10) return 59 + (code - SDLK_F1);
+            if (code >= SDLK_F1 && code <= SDLK_F10) return F1Scan + (code - SDLK_F1);
             return 0;
     }
 }
@@ -49,21 +50,21 @@ int extendedScanCode(SDL_Keycode code) {
 int keypadScanCode(SDL_Scancode key) {
     switch (key) {
         case SDL_SCANCODE_KP_8:
-            return 72;
+            return UpScan;
         case SDL_SCANCODE_KP_2:
-            return 80;
+            return DownScan;
         case SDL_SCANCODE_KP_4:
-            return 75;
+            return LeftScan;
         case SDL_SCANCODE_KP_6:
-            return 77;
+            return RightScan;
         case SDL_SCANCODE_KP_7:
-            return 71;
+            return HomeScan;
         case SDL_SCANCODE_KP_1:
-            return 79;
+            return EndScan;
         case SDL_SCANCODE_KP_9:
-            return 73;
+            return PageUpScan;
         case SDL_SCANCODE_KP_3:
-            return 81;
+            return PageDownScan;
         default:
             return 0;
     }
@@ -98,24 +99,25 @@ bool sdlKeyEvent(const SDL_KeyboardEvent& key, InputEvent* event) {
     // Printable characters arrive as text input; these keys have none.
     switch (key.keysym.sym) {
         case SDLK_BACKSPACE:
-            *event = keyEvent(8);
+            *event = keyEvent(BackspaceCode);
             return true;
         case SDLK_TAB:
-            // Shift+Tab has no character: 0 and scan code 15.
-            *event = (key.keysym.mod & KMOD_SHIFT) != 0 ? keyEvent(0, 15) : keyEvent(9);
+            // Shift+Tab has no character: 0 and its scan code.
+            *event =
+                (key.keysym.mod & KMOD_SHIFT) != 0 ? keyEvent(0, ShiftTabScan) : keyEvent(TabCode);
             return true;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            *event = keyEvent(13);
+            *event = keyEvent(ReturnCode);
             return true;
         case SDLK_ESCAPE:
-            *event = keyEvent(27);
+            *event = keyEvent(EscapeCode);
             return true;
         case SDLK_z:
             // Ctrl+Z gives its control code, 26, as on the PC keyboard; the
             // letter alone comes as text.
             if ((key.keysym.mod & KMOD_CTRL) == 0) break;
-            *event = keyEvent(26);
+            *event = keyEvent(ControlZCode);
             return true;
         default:
             break;

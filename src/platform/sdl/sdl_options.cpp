@@ -1,10 +1,10 @@
 // The player's options in the window: the aids to play, the language and
 // the window's own, changed at once and kept in the settings file.
-#include "platform/common/files.h"
-#include "platform/common/play_aids.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_settings.h"
+#include "platform/settings/play_aids.h"
 
 // The scalings in the order of PictureScaling.
 static_assert(static_cast<int>(Scaling::Sharp) == static_cast<int>(PictureScaling::Sharp));

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/files.h"
-#include "platform/common/play_aids.h"
+#include "platform/files/files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_command_line.h"
 #include "platform/sdl/sdl_language.h"
 #include "platform/sdl/sdl_settings.h"
+#include "platform/settings/play_aids.h"
 
 namespace {
 

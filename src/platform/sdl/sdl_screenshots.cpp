@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/common/files.h"
-#include "platform/common/png_writer.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
+#include "platform/png/png_writer.h"
 #include "platform/sdl/sdl_command_line.h"
 
 namespace fs = std::filesystem;

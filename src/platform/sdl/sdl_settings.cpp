@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/common/files.h"
-#include "platform/common/option_values.h"
-#include "platform/common/settings_file.h"
+#include "platform/files/files.h"
 #include "platform/sdl/sdl_language.h"
 #include "platform/sdl/sdl_screenshots.h"
+#include "platform/settings/option_values.h"
+#include "platform/settings/settings_file.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/common/play_aids.h"
-#include "platform/common/wave_file.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/settings/play_aids.h"
+#include "platform/sound/wave_file.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint64_t NsPerSecond = 1000000000;
-constexpr uint64_t FramesPerSecond = 70;
 
 uint64_t steadyNs() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -31,16 +30,15 @@ uint64_t sdlNowNs() {
 }
 
 uint64_t sdlFrameIndex(uint64_t ns) {
-    return ns * FramesPerSecond / NsPerSecond;
+    return displayFrameAt(ns, NsPerSecond);
 }
 
-// Rounded up, so that sdlFrameIndex(sdlFrameStartNs(k)) is k.
 uint64_t sdlFrameStartNs(uint64_t frame) {
-    return (frame * NsPerSecond + FramesPerSecond - 1) / FramesPerSecond;
+    return displayFrameStart(frame, NsPerSecond);
 }
 
 uint64_t sdlNextFrameStartNs(uint64_t ns) {
-    return sdlFrameStartNs(sdlFrameIndex(ns) + 1);
+    return nextDisplayFrameStart(ns, NsPerSecond);
 }
 
 uint64_t platformNowMs() {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/cp437.h"
-#include "platform/common/files.h"
+#include "platform/codepage/cp437.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_scaling.h"
@@ -152,7 +152,7 @@ void closeWindow() {
     CoversDisplay = false;
     TargetSurface = nullptr;
     // The pads and the fingers on the window go with it.
-    sdlCloseGamepads();
+    sdlCloseGamepads(sdlQueueEvent);
     sdlCancelFingers(sdlQueueEvent);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

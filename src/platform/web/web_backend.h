@@ -46,8 +46,9 @@ int steine_page_reduced_motion();
 }
 
 // One input event of the page: its kind (PageEvent), the time it happened
-// (platformNowMs), the screen pixel, the button bit, and the code: the
-// key's, the finger's index or the pad button's.
+// (platformNowMs), the screen pixel, the button bit (a pad's index for a
+// pad's events), and the code: the key's, the finger's index or the pad
+// button's.
 constexpr int PageEventFields = 6;
 enum PageEvent : int32_t {
     PagePointerMoved = 0,
@@ -63,7 +64,9 @@ enum PageEvent : int32_t {
     PageFingerMoved = 8,
     PageFingerUp = 9,
     PageFingerCancelled = 10,
-    PagePadPressed = 11,  // code: the PadButton's number
+    PagePadPressed = 11,   // code: the PadButton's number; button: the pad's index
+    PagePadReleased = 12,  // code: the PadButton's number; button: the pad's index
+    PageStickMoved = 13,   // x, y: the left stick's axes, -32768 .. 32767; button: the pad's index
 };
 
 // The page follows at most this many fingers at once.

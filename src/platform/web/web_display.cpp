@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
+#include "platform/display/standard_palette.h"
 #include "platform/web/web_backend.h"
 
 namespace {
 
 constexpr uint64_t NoFrame = UINT64_MAX;
-constexpr uint64_t FramesPerSecond = 70;
 
 uint8_t Screen[ScreenBytes];
 uint8_t DrawnScreen[ScreenBytes];
@@ -19,10 +19,6 @@ uint8_t Palette[768];  // 6-bit components, as the game set them
 bool PaletteChanged = false;
 bool Graphics = false;
 uint64_t LastDrawnFrame = NoFrame;
-
-uint64_t frameOf(uint64_t ms) {
-    return ms * FramesPerSecond / 1000;
-}
 
 bool rowChanged(int row) {
     const size_t at = static_cast<size_t>(row) * ScreenWidth;
@@ -45,9 +41,8 @@ void draw(bool whole) {
 
 }  // namespace
 
-// Rounded up, so that frameOf(the start of frame k) is k.
 uint64_t webNextFrameStartMs(uint64_t nowMs) {
-    return ((frameOf(nowMs) + 1) * 1000 + FramesPerSecond - 1) / FramesPerSecond;
+    return nextDisplayFrameStart(nowMs, 1000);
 }
 
 bool webPresentPending() {
@@ -55,7 +50,7 @@ bool webPresentPending() {
 }
 
 void webPresentIfDue() {
-    const uint64_t frame = frameOf(platformNowMs());
+    const uint64_t frame = displayFrameAt(platformNowMs(), 1000);
     if (frame == LastDrawnFrame || !webPresentPending()) return;
     LastDrawnFrame = frame;
     draw(PaletteChanged);
@@ -65,10 +60,9 @@ void platformSetVideoMode(int mode) {
     Graphics = mode == VideoModeGraphics;
     steine_page_text_mode(Graphics ? 0 : 1);
     if (!Graphics) return;
-    // The screen starts all colour 0 and the palette black until the game
-    // sets its own.
+    // The screen starts all colour 0, with the mode's standard palette.
     std::memset(Screen, 0, ScreenBytes);
-    std::memset(Palette, 0, sizeof Palette);
+    standardVgaPalette(Palette);
     LastDrawnFrame = NoFrame;
     draw(true);
 }

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
+#include "platform/key_codes.h"
 #include "platform/web/web_backend.h"
 
 namespace {
@@ -62,7 +63,10 @@ bool pageEventToInput(const int32_t* fields, InputEvent* event) {
             break;
         }
         case PageKeyCode:
-            if (code != 8 && code != 9 && code != 13 && code != 26 && code != 27) return false;
+            if (code != BackspaceCode && code != TabCode && code != ReturnCode &&
+                code != ControlZCode && code != EscapeCode) {
+                return false;
+            }
             made.kind = InputKind::Key;
             made.character = static_cast<int16_t>(code);
             break;
@@ -83,9 +87,18 @@ bool pageEventToInput(const int32_t* fields, InputEvent* event) {
             made.finger = static_cast<int16_t>(code);
             break;
         case PagePadPressed:
+        case PagePadReleased:
             if (code < 0 || code > static_cast<int32_t>(PadButton::Y)) return false;
-            made.kind = InputKind::PadPressed;
+            made.kind =
+                fields[0] == PagePadPressed ? InputKind::PadPressed : InputKind::PadReleased;
             made.padButton = static_cast<PadButton>(code);
+            made.pad = static_cast<int16_t>(std::clamp(fields[4], 0, 255));
+            break;
+        case PageStickMoved:
+            made.kind = InputKind::StickMoved;
+            made.x = static_cast<int16_t>(std::clamp(fields[2], -32768, 32767));
+            made.y = static_cast<int16_t>(std::clamp(fields[3], -32768, 32767));
+            made.pad = static_cast<int16_t>(std::clamp(fields[4], 0, 255));
             break;
         default:
             return false;
@@ -98,7 +111,8 @@ void webOnIdle(void (*hook)()) {
     IdleHook = hook;
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
+    bool firstLook = true;
     for (;;) {
         takePageEvents();
         if (!Queue.empty()) {
@@ -106,16 +120,19 @@ bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
             Queue.pop_front();
             return true;
         }
-        webPresentIfDue();
+        const bool held = firstLook && !mayShow;
+        firstLook = false;
+        if (!held) webPresentIfDue();
         uint64_t now = platformNowMs();
         if (now >= deadlineMs) return false;
         if (IdleHook != nullptr) {
             IdleHook();
             now = platformNowMs();
         }
-        // Wake for the next frame only when there is something to show then.
+        // Wake for the next frame only when there is something to show then
+        // (at once when presenting was only held back).
         uint64_t wake = deadlineMs;
-        if (webPresentPending()) wake = std::min(wake, webNextFrameStartMs(now));
+        if (webPresentPending()) wake = std::min(wake, held ? now : webNextFrameStartMs(now));
         steine_page_wait(wake == NoDeadline ? -1.0
                                             : static_cast<double>(wake > now ? wake - now : 0));
     }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/files.h"
-#include "platform/common/option_values.h"
-#include "platform/common/play_aids.h"
-#include "platform/common/settings_file.h"
+#include "platform/files/files.h"
 #include "platform/platform.h"
+#include "platform/settings/option_values.h"
+#include "platform/settings/play_aids.h"
+#include "platform/settings/settings_file.h"
 #include "platform/web/web_backend.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/common/play_aids.h"
-#include "platform/common/wave_file.h"
+#include "platform/settings/play_aids.h"
+#include "platform/sound/wave_file.h"
 #include "platform/web/web_backend.h"
 
 namespace {

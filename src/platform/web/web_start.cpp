@@ -1,6 +1,6 @@
 // The start of the browser backend: the player's files, the language and
 // the player's options.
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 #include "platform/web/web_backend.h"
 
 void startWebBackend() {

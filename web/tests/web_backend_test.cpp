@@ -83,6 +83,20 @@ TEST(WebEvents, FingersAndPadButtonsKeepTheirIndexAndPlace) {
         EXPECT_EQ(event.kind, InputKind::PadPressed);
         EXPECT_EQ(event.padButton, buttons[number]) << number;
     }
+    // Let go, on the second pad; and that pad's stick, at its full reach
+    // (not clamped to the screen).
+    const int32_t released[PageEventFields] = {PagePadReleased, 5, 0, 0, 1, 3};
+    InputEvent event;
+    ASSERT_TRUE(pageEventToInput(released, &event));
+    EXPECT_EQ(event.kind, InputKind::PadReleased);
+    EXPECT_EQ(event.padButton, PadButton::Right);
+    EXPECT_EQ(event.pad, 1);
+    const int32_t stick[PageEventFields] = {PageStickMoved, 5, -32768, 20000, 1, 0};
+    ASSERT_TRUE(pageEventToInput(stick, &event));
+    EXPECT_EQ(event.kind, InputKind::StickMoved);
+    EXPECT_EQ(event.x, -32768);
+    EXPECT_EQ(event.y, 20000);
+    EXPECT_EQ(event.pad, 1);
 }
 
 TEST(WebEvents, KeysGiveCodePage437CodesOrScanCodes) {

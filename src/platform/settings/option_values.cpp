@@ -1,4 +1,4 @@
-#include "platform/common/option_values.h"
+#include "platform/settings/option_values.h"
 
 #include <cerrno>
 #include <cstdlib>

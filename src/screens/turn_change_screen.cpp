@@ -1,4 +1,4 @@
-#include "screens/turn_screens.h"
+#include "screens/turn_change_screen.h"
 
 #include <string>
 

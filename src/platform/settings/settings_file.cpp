@@ -1,4 +1,4 @@
-#include "platform/common/settings_file.h"
+#include "platform/settings/settings_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <set>
 #include <string_view>
 
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 
 namespace {
 

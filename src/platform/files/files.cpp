@@ -1,6 +1,6 @@
 // File services shared by both backends: plain names resolved in the user
 // directory, then the data directory; writes replace files atomically.
-#include "platform/common/files.h"
+#include "platform/files/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>

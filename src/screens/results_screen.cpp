@@ -1,6 +1,6 @@
 // The result screen after an ended attempt: the level's table, best first,
 // with the entry just made in its own colour, and the player's figures.
-#include "screens/result_screen.h"
+#include "screens/results_screen.h"
 
 #include <cstdio>
 

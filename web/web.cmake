@@ -18,8 +18,9 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # The services both native backends share, but screenshots: no libpng here.
-file(GLOB STEINE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/common/*.cpp)
-list(FILTER STEINE_PLATFORM_COMMON EXCLUDE REGEX ".*/png_writer\\.cpp$")
+file(GLOB STEINE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/files/*.cpp
+  src/platform/settings/*.cpp src/platform/codepage/*.cpp src/platform/display/*.cpp
+  src/platform/sound/*.cpp)
 file(GLOB STEINE_PLATFORM_WEB CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_library(steine_platform_web STATIC ${STEINE_PLATFORM_WEB} ${STEINE_PLATFORM_COMMON})
 target_link_libraries(steine_platform_web PUBLIC steine_platform)
@@ -34,10 +35,20 @@ set(STEINE_WEB_LINK
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -lidbfs.js --js-library=${STEINE_WEB_PAGE}/steine_library.js)
 
-# The page and its files beside the game.
-set(STEINE_WEB_PAGE_FILES index.html steine_page.js manifest.webmanifest)
+# The page and its files beside the game. The page's script gets the key
+# codes of the seam's header written in (as "Name: number" pairs).
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/platform/key_codes.h STEINE_KEY_LINES
+  REGEX "^constexpr int16_t [A-Za-z0-9]+ = [0-9]+;")
+set(STEINE_KEY_PAIRS "")
+foreach(line ${STEINE_KEY_LINES})
+  string(REGEX REPLACE "^constexpr int16_t ([A-Za-z0-9]+) = ([0-9]+);.*" "\\1: \\2" pair "${line}")
+  list(APPEND STEINE_KEY_PAIRS "${pair}")
+endforeach()
+list(JOIN STEINE_KEY_PAIRS ", " STEINE_KEY_CODES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/key_codes.h)
+set(STEINE_WEB_PAGE_FILES index.html manifest.webmanifest)
 function(steine_web_site target dir)
-  add_executable(${target} src/web_main.cpp)
+  add_executable(${target} web/main.cpp)
   target_link_libraries(${target} PRIVATE steine_game)
   set_target_properties(${target} PROPERTIES STEINE_BACKEND steine_platform_web
     OUTPUT_NAME steine SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${dir}
@@ -46,6 +57,7 @@ function(steine_web_site target dir)
   foreach(file ${STEINE_WEB_PAGE_FILES})
     configure_file(${STEINE_WEB_PAGE}/${file} ${dir}/${file} COPYONLY)
   endforeach()
+  configure_file(${STEINE_WEB_PAGE}/steine_page.js ${dir}/steine_page.js @ONLY)
   if(NOT "-sSINGLE_FILE" IN_LIST ARGN)
     # The sounds beside the page, fetched when first played.
     foreach(sound ${STEINE_WEB_SOUNDS})
@@ -82,7 +94,7 @@ if(BUILD_TESTING)
   # screenshots (libpng) are not part of this build.
   file(GLOB STEINE_PLATFORM_HEADLESS CONFIGURE_DEPENDS src/platform/headless/*.cpp)
   add_library(steine_platform_headless STATIC ${STEINE_PLATFORM_HEADLESS}
-    ${STEINE_PLATFORM_COMMON} tests/web/no_png.cpp)
+    ${STEINE_PLATFORM_COMMON} web/tests/no_png.cpp)
   target_link_libraries(steine_platform_headless PUBLIC steine_platform)
 
   set(STEINE_WEB_NODE ${CMAKE_CROSSCOMPILING_EMULATOR} --no-experimental-fetch)
@@ -103,7 +115,7 @@ if(BUILD_TESTING)
   target_link_libraries(steine_test_storage_wasm PRIVATE steine_game)
 
   # The web backend's own pieces that need no page.
-  file(GLOB sources CONFIGURE_DEPENDS tests/web/*_test.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS web/tests/*_test.cpp)
   add_executable(steine_test_web_wasm ${sources})
   target_link_libraries(steine_test_web_wasm PRIVATE steine_platform_web gtest_main)
   set_target_properties(steine_test_web_wasm PROPERTIES STEINE_BACKEND steine_platform_web)

@@ -1,4 +1,4 @@
-#include "screens/level_info.h"
+#include "screens/level_info_menu_screen.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/common/cp437.h"
+#include "platform/codepage/cp437.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/common/png_writer.h"
+#include "platform/png/png_writer.h"
 
 #include <fcntl.h>
 #include <png.h>

@@ -1,4 +1,4 @@
-#include "platform/common/wave_file.h"
+#include "platform/sound/wave_file.h"
 
 #include <cstring>
 

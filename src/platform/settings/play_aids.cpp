@@ -1,4 +1,4 @@
-#include "platform/common/play_aids.h"
+#include "platform/settings/play_aids.h"
 
 #include <algorithm>
 

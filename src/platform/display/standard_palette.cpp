@@ -1,9 +1,9 @@
 // The palette that the VGA's 320 x 200 x 256 mode starts with: the 16 EGA
 // colours, a grey ramp of 16, nine rings of 24 hues (three intensities times
 // three saturations) and eight black entries at the end.
-#include <cstring>
+#include "platform/display/standard_palette.h"
 
-#include "platform/sdl/sdl_backend.h"
+#include <cstring>
 
 namespace {
 
