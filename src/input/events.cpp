@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "input/mouse.h"
 #include "input/navigation.h"
 #include "platform/platform.h"
 
@@ -41,6 +42,7 @@ struct Devices {
     // Buttons whose press ended a quick wait: reported as up until let go.
     int16_t swallowed = 0;
     uint64_t lastPressMs = 0;  // when the latest press taken came
+    uint64_t lastLeaveMs = 0;  // when the latest right press or way back came
 
     int quietReadings = 0;
     uint64_t lastSeenMs = 0;  // the clock at the last reading or pause
@@ -184,6 +186,7 @@ bool takeEvent(const InputEvent& event, bool made) {
                                                                          : before & ~event.button);
             if (Input.pointer.buttons != before && event.kind == InputKind::ButtonDown) {
                 Input.lastPressMs = event.timeMs;
+                if (event.button == RightButton) Input.lastLeaveMs = event.timeMs;
             }
             Input.swallowed = static_cast<int16_t>(Input.swallowed & Input.pointer.buttons);
             if (heldButtons() == seenBefore || !heard(Device::Mouse, event)) return false;
@@ -284,6 +287,11 @@ bool pressTakenAfter(uint64_t ms) {
     return Input.lastPressMs > ms;
 }
 
+bool leaveTakenAfter(uint64_t ms) {
+    followClock(platformNowMs());
+    return Input.lastLeaveMs > ms;
+}
+
 void swallowHeldButtons() {
     Input.swallowed = Input.pointer.buttons;
     dropButtonStates();
@@ -355,6 +363,10 @@ MouseReading pointerState() {
 
 void notePressAt(uint64_t ms) {
     if (ms > Input.lastPressMs) Input.lastPressMs = ms;
+}
+
+void noteLeaveAt(uint64_t ms) {
+    if (ms > Input.lastLeaveMs) Input.lastLeaveMs = ms;
 }
 
 bool readingMouse() {

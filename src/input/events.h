@@ -48,6 +48,9 @@ bool takeNextEvent(uint64_t deadlineMs);
 // True when a button press that happened after `ms` was taken, whether the
 // game was reading the mouse or not.
 bool pressTakenAfter(uint64_t ms);
+// True when a press of the right button, Escape or the pad's way back came
+// after `ms`, whether the game was reading the mouse or not.
+bool leaveTakenAfter(uint64_t ms);
 // The buttons held now count as released until they are let go: their
 // press and release reach no reading. Button states queued so far are
 // dropped.
@@ -85,6 +88,8 @@ MouseReading pointerState();
 // A press that the game did not hear (a key during a pause) still counts
 // for pressTakenAfter.
 void notePressAt(uint64_t ms);
+// The same for a way back (Escape, the pad's B) that the game did not hear.
+void noteLeaveAt(uint64_t ms);
 // True while the game reads the mouse.
 bool readingMouse();
 

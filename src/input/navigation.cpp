@@ -339,8 +339,10 @@ Step stepOfPadButton(PadButton button) {
 
 void takeStep(Step step, uint64_t timeMs, bool heard) {
     if (!heard) {
-        // Dropped like a click; choosing still cuts a quick stretch short.
+        // Dropped like a click; choosing still cuts a quick stretch short,
+        // and the way back still leaves a stretch that may be left.
         if (step == Step::Choose) notePressAt(timeMs);
+        if (step == Step::Cancel) noteLeaveAt(timeMs);
         return;
     }
     // After the mouse (or a finger) moved, the keys go on from the zone it

@@ -143,6 +143,10 @@ bool platformTargetFrameShown();
 // pacing).
 bool platformQuickWaits();
 
+// True when the player lets a click, Return or the pad's A skip an intro
+// picture (the default); false keeps the intro at its own pace.
+bool platformIntroSkippable();
+
 // ---- files -----------------------------------------------------------------
 //
 // The game uses plain fixed names ("STO12.LEV"). Reads and existence tests

@@ -67,17 +67,19 @@ static void showExample(const RuleExample& example, bool withLaidStone) {
 }
 
 // The new stone blinks five times and stays, then the page's lines are
-// typed. In quick mode a click draws the rest of the page at once.
-static void showRulePage(const RuleExample& example, const RuleLine (&lines)[RulePageLines]) {
-    const QuickStretch stretch;
-    for (int blink = 0; blink < Blinks; ++blink) {
+// typed. In quick mode a click draws the rest of the page at once. The right
+// button or Escape leaves at any time: false when the player left.
+static bool showRulePage(const RuleExample& example, const RuleLine (&lines)[RulePageLines]) {
+    const QuickStretch stretch{platformQuickWaits(), true};
+    for (int blink = 0; blink < Blinks && !stretch.left(); ++blink) {
         showExample(example, false);
         showExample(example, true);
     }
     for (const RuleLine& line : lines) {
-        if (line.text == nullptr) break;
+        if (line.text == nullptr || stretch.left()) break;
         typeText(line.text, Centred, line.y, line.colour, Transparent);
     }
+    return !stretch.left();
 }
 
 void showRules() {
@@ -87,7 +89,7 @@ void showRules() {
     const GameTexts& texts = gameTexts();
     const FocusScope focus{RuleFocus};
     for (int number = 0; number < RulePageCount; ++number) {
-        showRulePage(RuleExamples[number], texts.rulePages[number]);
+        if (!showRulePage(RuleExamples[number], texts.rulePages[number])) return;
         if (number == RulePageCount - 1) {
             waitForClick();
             return;

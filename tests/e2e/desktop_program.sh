@@ -73,6 +73,7 @@ done <<'EOF'
 --screenshot-scale big|not 'big'
 --target-frame maybe|--target-frame wants yes or no, not 'maybe'
 --quick 1|--quick wants yes or no, not '1'
+--intro-skip on|--intro-skip wants yes or no, not 'on'
 extra|unexpected argument 'extra'
 EOF
 
@@ -201,10 +202,11 @@ expectRemembered() {
 
 # The language is remembered like the window: chosen once, kept for the next
 # runs until chosen again. So are the target frame, on by default, and
-# quick mode, off by default.
+# quick mode, off by default, and the intro skip, on by default.
 expectRemembered language "--language en|en" "|en" "--language de|de"
 expectRemembered target-frame "|yes" "--target-frame no|no" "|no" "--target-frame yes|yes"
 expectRemembered quick "|no" "--quick yes|yes" "|yes" "--quick no|no"
+expectRemembered intro-skip "|yes" "--intro-skip no|no" "|no" "--intro-skip yes|yes"
 
 # Without a choice the locale decides, and nothing is remembered: the game
 # ends with its English closing line under an English locale, its German

@@ -79,18 +79,18 @@ const SessionTexts EnglishSession{EnglishMenuGround,
                                   EnglishConfirmGround,
                                   "PLAYER 2",
                                   "OR PRESS RETURN TO PLAY ALONE",
-                                  {"SAME PATTERN & SAME COLOUR", "PLACING  -->  NOT ALLOWED!"},
-                                  "CLICK OR RETURN: NEXT   RIGHT CLICK OR ESC: BACK",
+                                  {"SAME PATTERN & SAME COLOUR", "PLACING --> NOT ALLOWED!"},
+                                  "CLICK OR RETURN: NEXT   RIGHT CLICK OR ESC: LEAVE",
                                   "LEVEL 1  SCORES",
                                   "TURN: EVA",
-                                  {"Clear the", "high-score table?"},
+                                  {"Clear the high scores", "of this level?"},
                                   {"QUICK SAVE (ANY LEVEL)", "SAVE FOR THIS LEVEL"},
                                   {"THE QUICK SAVE IS ALWAYS OVERWRITTEN,", "WHATEVER THE LEVEL."},
                                   "RIGHT CLICK OR ESC: CANCEL",
                                   "NO SAVED GAME FOUND",
                                   {"End the current game and", "go back to the main menu?"},
                                   {"Quit Steine?", ""},
-                                  "THANK YOU FOR PLAYING THIS KELVARION GAME\n"};
+                                  "THANK YOU FOR PLAYING STEINE!\n"};
 
 const std::string& sessionDataDir() {
     static const TempDir dir;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/palette.h"
 #include "platform/headless/headless.h"
@@ -175,6 +176,52 @@ TEST(RuleScreenQuick, AClickDrawsThePageAtOnceWithoutTurningIt) {
         const QuickRun run = runQuickRules(c.quick, start + c.clickAfterMs);
         ASSERT_EQ(run.pageStartMs, start);
         EXPECT_EQ(run.drawnSoonAfter, c.quick);
+    }
+}
+
+// The right button, Escape or the pad's B leave the rules while a page is
+// still built up, in quick mode or not: the main menu is back at once, and
+// what left it does nothing there.
+TEST(RuleScreenLeave, TheWayBackLeavesWhileAPageIsBuiltUp) {
+    const uint64_t start = runQuickRules(false, 0).pageStartMs;
+    ASSERT_GT(start, 0u);
+    struct Case {
+        const char* name;
+        bool quick;
+        uint64_t afterMs;
+        std::vector<ScriptAction> leave;  // its times after `afterMs`
+    };
+    const std::vector<Case> cases = {
+        {"right button while the stone blinks", false, 1000, {at(0, press(2)), at(120, release())}},
+        {"right button while the lines are typed",
+         true,
+         BlinksMs + 200,
+         {at(0, press(2)), at(120, release())}},
+        {"Escape while the stone blinks", false, 1000, {at(0, typeKeys({27}))}},
+        {"the pad's B while the lines are typed",
+         false,
+         BlinksMs + 200,
+         {at(0, pressPad(PadButton::B))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir user;
+        Script script;
+        script.toMainMenu();
+        script.click(MenuRules);
+        for (ScriptAction action : c.leave) {
+            action.atMs += start + c.afterMs;
+            script.add(action);
+        }
+        uint64_t menuMs = 0;
+        script.check([&menuMs] {
+            menuMs = headlessVirtualMs();
+            expectMenu();
+        });
+        EXPECT_EQ(runGame({testDataDir(), user.path, c.quick}, script), RunEnd::ScriptDone);
+        // The page would wait for a click once built up; the menu comes back
+        // with its fade, without one.
+        EXPECT_LT(menuMs, start + c.afterMs + 5000);
     }
 }
 

@@ -14,6 +14,11 @@ bool& quickWaitsStorage() {
     return quick;
 }
 
+bool& introSkippableStorage() {
+    static bool skippable = true;
+    return skippable;
+}
+
 }  // namespace
 
 void setTargetFrameShown(bool shown) {
@@ -30,4 +35,12 @@ void setQuickWaits(bool quick) {
 
 bool platformQuickWaits() {
     return quickWaitsStorage();
+}
+
+void setIntroSkippable(bool skippable) {
+    introSkippableStorage() = skippable;
+}
+
+bool platformIntroSkippable() {
+    return introSkippableStorage();
 }

@@ -6,3 +6,5 @@
 void setTargetFrameShown(bool shown);
 // Whether a click cuts the game's fixed waits short (quick mode).
 void setQuickWaits(bool quick);
+// Whether a click skips an intro picture.
+void setIntroSkippable(bool skippable);

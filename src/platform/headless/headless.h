@@ -78,6 +78,7 @@ struct HeadlessConfig {
     Language language = Language::German;
     bool targetFrame = true;  // frame the cell the stone in hand would be laid in
     bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
+    bool introSkip = true;    // a click skips an intro picture
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held

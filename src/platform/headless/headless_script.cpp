@@ -353,6 +353,7 @@ void startHeadless(const HeadlessConfig& config) {
     setFileLanguage(config.language);
     setTargetFrameShown(config.targetFrame);
     setQuickWaits(config.quick);
+    setIntroSkippable(config.introSkip);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

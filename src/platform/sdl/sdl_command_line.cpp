@@ -76,6 +76,11 @@ const OptionRow Options[] = {
      "drawing at once (yes), or they keep the game's\n"
      "own pace (no, the default)",
      yesNoWords},
+    {"intro-skip", 0, "yes|no", ValueKind::Words,
+     "a click or Return skips an intro picture (yes,\n"
+     "the default), or the intro keeps its own pace\n"
+     "(no)",
+     yesNoWords},
 };
 
 constexpr int RowCount = static_cast<int>(std::size(Options));
@@ -103,7 +108,7 @@ constexpr const char* HelpHead =
 constexpr const char* HelpTail =
     "\n"
     "The window's mode, size and scaling, the screenshots' scale, the target\n"
-    "frame, quick mode and a chosen language are remembered in\n"
+    "frame, quick mode, the intro skip and a chosen language are remembered in\n"
     "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
     "option given here holds for this run and is remembered.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"
@@ -153,11 +158,14 @@ bool takeValue(const char* name, const char* value, CommandLine& line, std::stri
                           " or window");
         }
         line.screenshotScale = scale;
-    } else if (option == "target-frame" || option == "quick") {
+    } else if (option == "target-frame" || option == "quick" || option == "intro-skip") {
         if (std::strcmp(value, "yes") != 0 && std::strcmp(value, "no") != 0) {
             return refuse("yes or no");
         }
-        (option == "quick" ? line.quick : line.targetFrame) = std::strcmp(value, "yes") == 0;
+        std::optional<bool>& switched = option == "quick"        ? line.quick
+                                        : option == "intro-skip" ? line.introSkip
+                                                                 : line.targetFrame;
+        switched = std::strcmp(value, "yes") == 0;
     }
     return true;
 }

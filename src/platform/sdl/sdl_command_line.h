@@ -22,6 +22,7 @@ struct CommandLine {
     std::optional<Language> language;
     std::optional<int> screenshotScale;  // --screenshot-scale (see sdl_screenshots.h)
     std::optional<bool> targetFrame;     // --target-frame yes|no
+    std::optional<bool> introSkip;       // --intro-skip yes|no
     std::optional<bool> quick;           // --quick yes|no
 };
 

@@ -89,9 +89,11 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     if (line.screenshotScale) settings.screenshotScale = *line.screenshotScale;
     if (line.targetFrame) settings.targetFrame = *line.targetFrame;
     if (line.quick) settings.quick = *line.quick;
+    if (line.introSkip) settings.introSkip = *line.introSkip;
     setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     setTargetFrameShown(settings.targetFrame);
     setQuickWaits(settings.quick);
+    setIntroSkippable(settings.introSkip);
     sdlUseWindowSettings(settings);
     return -1;
 }

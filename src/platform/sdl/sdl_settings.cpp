@@ -89,6 +89,9 @@ constexpr SettingKey Keys[] = {
     {"quick",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.quick); },
      [](const WindowSettings& s) { return std::string(s.quick ? "yes" : "no"); }},
+    {"intro-skip",
+     [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.introSkip); },
+     [](const WindowSettings& s) { return std::string(s.introSkip ? "yes" : "no"); }},
 };
 
 // Takes the value of one key into `settings`: empty when taken, else why
