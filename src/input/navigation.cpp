@@ -441,6 +441,14 @@ bool takeLongPress(uint64_t nowMs) {
     return true;
 }
 
+bool stepsLead() {
+    return Nav.shown;
+}
+
+void stepPointerTo(int16_t x, int16_t y) {
+    makeMove(x, y, platformNowMs());
+}
+
 void drawFocusFrame() {
     eraseFocusFrame();
     const int zone = framedZone();

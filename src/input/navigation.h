@@ -126,6 +126,12 @@ constexpr uint8_t FocusFrameDark = 0;
 // The zone the focus frame is on now, -1 when none is shown.
 int framedZone();
 
+// True while steps lead the pointer: a key or the pad moved it since the
+// mouse (or a finger) last did.
+bool stepsLead();
+// Moves the pointer to (x, y) as a step would.
+void stepPointerTo(int16_t x, int16_t y);
+
 // The step a key code gives while the game reads the mouse, false for none.
 bool stepOfKey(int character, int scanCode, Step* step);
 // The step of a pad button.

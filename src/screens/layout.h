@@ -313,6 +313,10 @@ constexpr TextField ResultScore{200,        0,           TextAlign::Right,
                                 ScoreWidth, ShadowRight, TextGround::Dark};
 constexpr TextField ResultStones{280,         0,           TextAlign::Right,
                                  StonesWidth, ShadowRight, TextGround::Dark};
+// The mark beside the row of the entry just made, right of the table.
+constexpr TextField ResultEntryMark{300,       0,           TextAlign::Left,
+                                    glyphs(1), ShadowRight, TextGround::Dark};
+constexpr const char* ResultEntryMarkText = "<";
 constexpr TextField ResultPlayerName{40,        190,      TextAlign::Left,
                                      NameWidth, NoShadow, TextGround::Dark};
 constexpr TextField ResultPlayerScore{200,        190,      TextAlign::Right,
@@ -380,6 +384,8 @@ constexpr TextField TurnNames[2] = {
     {70, 180, TextAlign::Left, NameWidth, ShadowRightDown, TextGround::Dark}};
 constexpr TextField TurnNextPlayer{
     100, 80, TextAlign::Left, 162, ShadowRightDown, TextGround::Dark};
+// The inside of the second player's panel, left empty in a one-player game.
+constexpr Zone TurnSecondPanelInside{11, 147, 308, 194};
 
 // Boxes of play: the name of the player who begins, typed centred into the
 // starter box; both players' lines of the both-scores box.

@@ -22,5 +22,9 @@ void tellNotKept(KeptFile file, const char* fileName, WriteCause cause = WriteCa
 // the level cannot be played.
 void tellLevelUnplayable(const char* fileName);
 
+// Tells the player that the game was saved into `fileName`: the box with
+// its headline and the file's name, for a moment or until a click.
+void tellSaved(const char* fileName);
+
 // Forgets which notices this run has shown (at program start).
 void resetNotices();

@@ -42,6 +42,16 @@ void CellWalk::walkTo(Script& script, Cell cell) {
             pressKeys(script, {key});
         }
     };
+    if (lost) {
+        if (pad) {
+            pressPad(script, {PadButton::RightShoulder});
+            for (int k = 0; k < LastColumn; ++k) pressPad(script, {PadButton::Left});
+        } else {
+            pressKeys(script, {HomeKey, PageUpKey});
+        }
+        at = {0, 0};
+        lost = false;
+    }
     // A key to the edge where one is at hand, else one step at a time.
     if (!pad && cell.column == 0 && at.column > 1) {
         step(HomeKey, PadButton::Left);
@@ -71,6 +81,7 @@ void CellWalk::lay(Script& script, Cell cell) {
         pressKeys(script, {laid % 2 == 0 ? ReturnKey : SpaceKey});
     }
     ++laid;
+    lost = true;
 }
 
 Cell cellUnder(Spot spot) {

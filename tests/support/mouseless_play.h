@@ -49,6 +49,10 @@ struct CellWalk {
     bool pad = false;
     Cell at{};
     int laid = 0;
+    // After a stone is laid the next starts on the nearest cell where it
+    // fits, which the walk does not work out: it goes to the top-left cell
+    // first (Home and Page Up, or on a pad the right shoulder and Left).
+    bool lost = false;
 
     // Steps the stone onto the cell.
     void walkTo(Script& script, Cell cell);

@@ -81,10 +81,8 @@ void drawTwoPlayerLayout(Canvas& canvas, const PictureWords& words, const char* 
     const char* question = turnChange ? words.whoseTurn : words.twoPlayersOneLevel;
     drawShadowLabel(canvas, question, next.left, 45, rampEntry(GoldRamp, 10), Black);
     drawShadowLabel(canvas, words.arrowGoOn, next.left, 57, rampEntry(CreamRamp, 7), Black);
-    if (turnChange) {
-        drawDarkField(canvas, next.left - 5, next.top - 5, 308 - (next.left - 5),
-                      next.height() + 8);
-    }
+    // The line of the next player, or on the summary the winner's.
+    drawDarkField(canvas, next.left - 5, next.top - 5, 308 - (next.left - 5), next.height() + 8);
     drawGoldRule(canvas, 14, 94, 292);
     drawPanel(canvas, 8, 144, 304, 54);
 

@@ -120,6 +120,7 @@ public:
                 add(s, picture, ResultName.atRow(y), Name, colour);
                 add(s, picture, ResultScore.atRow(y), Score, colour);
                 add(s, picture, ResultStones.atRow(y), Stones, colour);
+                add(s, picture, ResultEntryMark.atRow(y), ResultEntryMarkText, 31);
             }
             add(s, picture, ResultPlayerName, Name, 31);
             add(s, picture, ResultPlayerScore, Score, 12);
@@ -192,6 +193,10 @@ public:
             if (turnChange) {
                 add(s, picture, TurnNextPlayer,
                     texts.nextPlayer.before + Name + texts.nextPlayer.after, 31);
+            } else {
+                const std::string winner = texts.winner.before + Name + texts.winner.after;
+                const std::string drawn = texts.drawnGame;
+                add(s, picture, TurnNextPlayer, winner.size() > drawn.size() ? winner : drawn, 14);
             }
         }
         add("STARTER BOX", "BOX.PIC", StarterName, Name, 31);
