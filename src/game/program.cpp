@@ -16,6 +16,7 @@
 #include "rules/level_record.h"
 #include "rules/random.h"
 #include "screens/intro.h"
+#include "screens/main_menu_screen.h"
 #include "screens/notices.h"
 #include "screens/player_setup.h"
 #include "screens/texts.h"
@@ -56,6 +57,10 @@ void runProgram() {
 
     seedRandom(platformClockSeconds());
     loadPcxPicture(ComposePage, SheetPage, "TAV1.PCX", 1);  // stone set 1
+    // The stone set and board the player chose in an earlier run.
+    Game.StoneSet = static_cast<uint8_t>(platformChosenStoneSet());
+    Game.BoardBackground = static_cast<uint8_t>(platformChosenBoard());
+    if (Game.StoneSet != 1) loadStoneSet(Game.StoneSet);
     loadFont("Z88.FNT");
     loadPaletteFile("KLVPAL1.PAL");
     setVideoMode(VideoModeGraphics);

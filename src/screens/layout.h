@@ -128,6 +128,13 @@ constexpr Zone MenuQuitZone{236, 145, 310, 165};
 // Stone sets 1..4: columns of thumbnails.
 constexpr Zone MenuStoneSetZones[4] = {
     {5, 17, 29, 165}, {34, 17, 56, 165}, {61, 17, 83, 165}, {89, 17, 112, 165}};
+// The pictures the program frames for the chosen stone set and board: each
+// set's column of stones under its number, each board's thumbnail (its
+// inner frame included; the outer frame lies one pixel outside).
+constexpr Zone MenuStoneSetColumns[4] = {
+    {5, 25, 29, 162}, {34, 25, 56, 162}, {61, 25, 83, 162}, {89, 25, 112, 162}};
+constexpr Zone MenuBoardThumbnails[3] = {
+    {137, 62, 209, 110}, {137, 114, 209, 137}, {137, 141, 209, 163}};
 
 // Tab goes through the buttons first, then the stone sets, the boards and
 // the two-player summary.

@@ -19,6 +19,16 @@ bool& introSkippableStorage() {
     return skippable;
 }
 
+struct Choices {
+    int stoneSet = 1;
+    int board = 1;
+};
+
+Choices& choicesStorage() {
+    static Choices choices;
+    return choices;
+}
+
 }  // namespace
 
 void setTargetFrameShown(bool shown) {
@@ -43,4 +53,21 @@ void setIntroSkippable(bool skippable) {
 
 bool platformIntroSkippable() {
     return introSkippableStorage();
+}
+
+void setChosenStoneSetAndBoard(int stoneSet, int board) {
+    choicesStorage() = Choices{stoneSet >= 1 && stoneSet <= 4 ? stoneSet : 1,
+                               board >= 1 && board <= 3 ? board : 1};
+}
+
+int platformChosenStoneSet() {
+    return choicesStorage().stoneSet;
+}
+
+int platformChosenBoard() {
+    return choicesStorage().board;
+}
+
+void platformKeepChoices(int stoneSet, int board) {
+    setChosenStoneSetAndBoard(stoneSet, board);
 }

@@ -8,3 +8,5 @@ void setTargetFrameShown(bool shown);
 void setQuickWaits(bool quick);
 // Whether a click skips an intro picture.
 void setIntroSkippable(bool skippable);
+// The stone set and board remembered from the last run, at start.
+void setChosenStoneSetAndBoard(int stoneSet, int board);

@@ -79,6 +79,8 @@ struct HeadlessConfig {
     bool targetFrame = true;  // frame the cell the stone in hand would be laid in
     bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
     bool introSkip = true;    // a click skips an intro picture
+    int stoneSet = 1;         // the stone set and board remembered from a run before
+    int board = 1;
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held

@@ -354,6 +354,7 @@ void startHeadless(const HeadlessConfig& config) {
     setTargetFrameShown(config.targetFrame);
     setQuickWaits(config.quick);
     setIntroSkippable(config.introSkip);
+    setChosenStoneSetAndBoard(config.stoneSet, config.board);
 }
 
 RunEnd runHeadless(const HeadlessConfig& config, const std::function<void()>& program) {

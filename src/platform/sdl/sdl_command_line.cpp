@@ -108,7 +108,8 @@ constexpr const char* HelpHead =
 constexpr const char* HelpTail =
     "\n"
     "The window's mode, size and scaling, the screenshots' scale, the target\n"
-    "frame, quick mode, the intro skip and a chosen language are remembered in\n"
+    "frame, quick mode, the intro skip, a chosen language and the stone set\n"
+    "and board last chosen are remembered in\n"
     "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
     "option given here holds for this run and is remembered.\n"
     "Alt+Enter or F11 switch full-screen, F12 saves a screenshot into\n"

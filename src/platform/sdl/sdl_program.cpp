@@ -94,6 +94,7 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     setTargetFrameShown(settings.targetFrame);
     setQuickWaits(settings.quick);
     setIntroSkippable(settings.introSkip);
+    setChosenStoneSetAndBoard(settings.stoneSet, settings.board);
     sdlUseWindowSettings(settings);
     return -1;
 }
@@ -107,12 +108,20 @@ void reportDamagedData(const std::vector<std::string>& files) {
     reportStartFailure(text);
 }
 
+// The window's settings with the choices the game made during the run.
+static WindowSettings settingsToKeep() {
+    WindowSettings settings = sdlWindowSettings();
+    settings.stoneSet = platformChosenStoneSet();
+    settings.board = platformChosenBoard();
+    return settings;
+}
+
 bool platformKeepSettings() {
-    if (saveSettings(sdlWindowSettings())) return true;
+    if (saveSettings(settingsToKeep())) return true;
     noteWriteProblem(errno);
     return false;
 }
 
 void finishDesktopProgram() {
-    saveSettings(sdlWindowSettings());
+    saveSettings(settingsToKeep());
 }

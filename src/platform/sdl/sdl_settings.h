@@ -1,8 +1,7 @@
-// The window as the player left it, the screenshots' scale and the language
-// chosen, kept between runs in $XDG_CONFIG_HOME/steine/steine.cfg (by
-// default ~/.config/steine/): plain "key = value" lines, one per setting,
-// read at start and updated in place at exit, so that the player's own
-// lines stay.
+// The window as the player left it, the screenshots' scale, the language,
+// the switches and the stone set and board chosen, kept between runs in
+// $XDG_CONFIG_HOME/steine/steine.cfg (by default ~/.config/steine/): plain "key = value" lines, one
+// per setting, read at start and updated in place at exit, so that the player's own lines stay.
 #pragma once
 
 #include <optional>
@@ -23,6 +22,8 @@ struct WindowSettings {
     bool targetFrame = true;  // the cell the stone in hand would be laid in is framed
     bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
     bool introSkip = true;    // a click skips an intro picture
+    int stoneSet = 1;         // the stone set chosen last, 1..4
+    int board = 1;            // the board chosen last, 1..3
 };
 
 // The sizes a window may be remembered with.
