@@ -213,12 +213,14 @@ Canvas drawRuleScreen(const PictureWords& words) {
     // The explanation is typed into RuleLines, centred, across nearly the
     // whole width; below a gold rule follow the hint how to go on and the
     // line of the highest score. All of them lie on deep navy, dark enough
-    // for the green hint. The panel runs the full width and on past the last
-    // row, so that its frame stays clear of the texts' ground.
-    drawPanel(canvas, 0, 114, 320, 90);
-    const Zone lines = fieldZone(RuleLines);
+    // for the green hint. The band runs to the edges on purpose: a gold
+    // line on top and no frame at the sides or the bottom, which the texts'
+    // ground leaves no room for.
     const int linesBottom = ruleLineY(RuleLineCount - 1) + GlyphHeight;
-    fillRect(canvas, 3, 117, lines.right - 2, 200 - 117, rampEntry(NavyRamp, 1));
+    fillRect(canvas, 0, 114, 320, 1, rampEntry(GoldRamp, 3));
+    fillRect(canvas, 0, 115, 320, 1, rampEntry(GoldRamp, 8));
+    fillRect(canvas, 0, 116, 320, 1, rampEntry(GoldRamp, 2));
+    fillRect(canvas, 0, 117, 320, 200 - 117, rampEntry(NavyRamp, 1));
     drawGoldRule(canvas, 20, linesBottom + 2, 280);
     return canvas;
 }
