@@ -455,9 +455,11 @@ void drawFocusFrame() {
     if (zone < 0 || !readingMouse()) return;
     const Zone& z = Nav.plan->frames != nullptr ? Nav.plan->frames[zone] : Nav.plan->zones[zone];
     uint8_t* screen = platformScreen();
-    for (int ring = 0; ring < FocusFrameWidth; ++ring) {
-        const int out = FocusFrameWidth - 1 - ring;  // pixels outside the zone
-        const bool edge = ring == 0 || ring == FocusFrameWidth - 1;
+    const int width =
+        Nav.plan->frameWidth < FocusFrameWidth ? Nav.plan->frameWidth : FocusFrameWidth;
+    for (int ring = 0; ring < width; ++ring) {
+        const int out = width - 1 - ring;  // pixels outside the zone
+        const bool edge = width == FocusFrameWidth ? ring == 0 || ring == width - 1 : ring > 0;
         drawRing(screen, z.left - out, z.top - out, z.right + out, z.bottom + out,
                  edge ? FocusFrameDark : FocusFrameLight);
     }

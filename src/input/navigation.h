@@ -77,6 +77,16 @@ struct FocusGrid {
     int16_t hotY = 0;
 };
 
+// The focus frame: four rings of pixels round the framed zone, the
+// innermost on its edge; a light band of two between dark lines, so that
+// it reads on light and dark pictures alike and leaves the button's face
+// clear (entries of the shared palette: white and black). A thin frame is a
+// light ring outside a dark one on the edge.
+constexpr int FocusFrameWidth = 4;
+constexpr int ThinFocusFrame = 2;
+constexpr uint8_t FocusFrameLight = 15;
+constexpr uint8_t FocusFrameDark = 0;
+
 // What steps move over while the game waits on one screen.
 struct FocusPlan {
     // The zones, in the order Tab visits them; choosing clicks the framed
@@ -86,8 +96,12 @@ struct FocusPlan {
     // The zone framed first when the pointer is on none of them.
     int firstFocus = 0;
     // What the frame goes round, one for each zone, where a picture draws
-    // its button larger than the zone (nullptr: the zones themselves).
+    // its button larger or smaller than the zone (nullptr: the zones
+    // themselves).
     const Zone* frames = nullptr;
+    // The frame's rings: FocusFrameWidth, or ThinFocusFrame where the
+    // buttons stand two pixels apart.
+    int16_t frameWidth = FocusFrameWidth;
     FocusGrid grid{};
     // What cancelling does: the click of the right button where the screen
     // takes it as "back".
@@ -114,14 +128,6 @@ private:
 constexpr uint32_t LongPressMs = 500;
 // How far (screen pixels) a finger may wander and still be held still.
 constexpr int TouchSlop = 6;
-
-// The focus frame: four rings of pixels round the framed zone, the
-// innermost on its edge; a light band of two between dark lines, so that
-// it reads on light and dark pictures alike and leaves the button's face
-// clear (entries of the shared palette: white and black).
-constexpr int FocusFrameWidth = 4;
-constexpr uint8_t FocusFrameLight = 15;
-constexpr uint8_t FocusFrameDark = 0;
 
 // The zone the focus frame is on now, -1 when none is shown.
 int framedZone();

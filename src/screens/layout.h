@@ -142,7 +142,16 @@ constexpr Zone MainMenuFocusOrder[] = {
     MenuStartZone,          MenuRulesZone,          MenuLevelZone,          MenuQuitZone,
     MenuStoneSetZones[0],   MenuStoneSetZones[1],   MenuStoneSetZones[2],   MenuStoneSetZones[3],
     MenuBackgroundZones[0], MenuBackgroundZones[1], MenuBackgroundZones[2], MenuSummaryZone};
-constexpr FocusPlan MainMenuFocus{.zones = MainMenuFocusOrder, .zoneCount = 12};
+// The thin frame lies on the edge of a stone set's column and on a board
+// thumbnail's own frame, which stand too close for a wide one.
+constexpr Zone MainMenuFrames[] = {
+    MenuStartZone,          MenuRulesZone,          MenuLevelZone,          MenuQuitZone,
+    MenuStoneSetColumns[0], MenuStoneSetColumns[1], MenuStoneSetColumns[2], MenuStoneSetColumns[3],
+    MenuBoardThumbnails[0], MenuBoardThumbnails[1], MenuBoardThumbnails[2], MenuSummaryZone};
+constexpr FocusPlan MainMenuFocus{.zones = MainMenuFocusOrder,
+                                  .zoneCount = 12,
+                                  .frames = MainMenuFrames,
+                                  .frameWidth = ThinFocusFrame};
 
 // What the program draws onto the menu: the level caption, the markers of
 // the chosen stone set ("<") and board (">"), the player count, and the
@@ -183,10 +192,27 @@ constexpr Zone InGamePlayOnZone{101, 127, 155, 141};
 constexpr Zone InGameMenuFocusOrder[] = {InGameRestartZone,   InGameLeaveZone,  InGameHintsZone,
                                          InGameLevelInfoZone, InGamePlayOnZone, InGamePictureZone,
                                          InGameChangeTurnZone};
+// The buttons as the menu box draws them, in the order of the zones: two
+// pixels apart, inside their zones. The thin frame goes round a button in
+// the two pixels outside it, touching no other.
+constexpr Zone InGameMenuButtons[] = {
+    {102, 102, 153, 112}, {158, 102, 213, 112}, {102, 115, 153, 125}, {158, 115, 213, 125},
+    {102, 128, 153, 138}, {158, 128, 213, 138}, {102, 144, 213, 154}};
+constexpr Zone outsideByOne(const Zone& z) {
+    return {static_cast<int16_t>(z.left - 1), static_cast<int16_t>(z.top - 1),
+            static_cast<int16_t>(z.right + 1), static_cast<int16_t>(z.bottom + 1)};
+}
+constexpr Zone InGameMenuFrames[] = {
+    outsideByOne(InGameMenuButtons[0]), outsideByOne(InGameMenuButtons[1]),
+    outsideByOne(InGameMenuButtons[2]), outsideByOne(InGameMenuButtons[3]),
+    outsideByOne(InGameMenuButtons[4]), outsideByOne(InGameMenuButtons[5]),
+    outsideByOne(InGameMenuButtons[6])};
 constexpr FocusPlan InGameMenuFocus{
     .zones = InGameMenuFocusOrder,
     .zoneCount = 7,
     .firstFocus = 4,
+    .frames = InGameMenuFrames,
+    .frameWidth = ThinFocusFrame,
     .cancel = {1, (InGamePlayOnZone.left + InGamePlayOnZone.right) / 2,
                (InGamePlayOnZone.top + InGamePlayOnZone.bottom) / 2}};
 
@@ -236,7 +262,15 @@ constexpr FocusPlan ConfirmFocus{.zones = ConfirmFocusOrder,
 constexpr Zone WorkingFileBand{0, 47, 319, 61};
 constexpr Zone LevelFileBand{0, 70, 319, 81};
 constexpr Zone FileFocusOrder[] = {WorkingFileBand, LevelFileBand};
-constexpr FocusPlan FileFocus{.zones = FileFocusOrder, .zoneCount = 2, .cancel = RightClickHere};
+// The two wide buttons over the bands, two rows apart; the thin frame goes
+// round a button in the two pixels outside it.
+constexpr Zone FileButtons[] = {{4, 44, 315, 62}, {4, 65, 315, 83}};
+constexpr Zone FileFrames[] = {outsideByOne(FileButtons[0]), outsideByOne(FileButtons[1])};
+constexpr FocusPlan FileFocus{.zones = FileFocusOrder,
+                              .zoneCount = 2,
+                              .frames = FileFrames,
+                              .frameWidth = ThinFocusFrame,
+                              .cancel = RightClickHere};
 
 // ---- level information screen ----------------------------------------------
 

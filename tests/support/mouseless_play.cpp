@@ -115,7 +115,10 @@ bool ringOutside(const Zone& zone, int out, uint8_t colour) {
 
 }  // namespace
 
-bool frameDrawnAround(const Zone& zone) {
+bool frameDrawnAround(const Zone& zone, int width) {
+    if (width == ThinFocusFrame) {
+        return ringOutside(zone, 1, FocusFrameLight) && ringOutside(zone, 0, FocusFrameDark);
+    }
     return ringOutside(zone, 3, FocusFrameDark) && ringOutside(zone, 2, FocusFrameLight) &&
            ringOutside(zone, 1, FocusFrameLight) && ringOutside(zone, 0, FocusFrameDark);
 }
@@ -131,7 +134,8 @@ void expectFramed(const FocusPlan& plan, const Zone& zone, Spot spot) {
         << shown.bottom;
     EXPECT_TRUE(zone.contains(spot.x, spot.y));
     // Round the button as its picture draws it, where that is larger.
-    EXPECT_TRUE(frameDrawnAround(plan.frames != nullptr ? plan.frames[framed] : zone));
+    EXPECT_TRUE(
+        frameDrawnAround(plan.frames != nullptr ? plan.frames[framed] : zone, plan.frameWidth));
 }
 
 void expectNoFrame(const Zone& zone) {

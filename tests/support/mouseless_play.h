@@ -64,8 +64,9 @@ struct CellWalk {
 Cell cellUnder(Spot spot);
 
 // True when the focus frame is drawn round the zone: a light band two
-// pixels wide between dark lines, the inner line on the zone's edge.
-bool frameDrawnAround(const Zone& zone);
+// pixels wide between dark lines, the inner line on the zone's edge; or,
+// thin, a light line outside a dark one on the edge.
+bool frameDrawnAround(const Zone& zone, int width = FocusFrameWidth);
 
 // The zone of the plan that the focus frame is on now shows the frame, and
 // holds the tests' own spot for it.

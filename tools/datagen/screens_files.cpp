@@ -42,8 +42,9 @@ void drawFileScreen(Canvas& canvas, const PictureWords& words, const char* headi
     drawDisk(canvas, 14, 9, 22);
     drawDisk(canvas, 284, 9, 22);
 
-    drawButton(canvas, 4, 44, 312, 20, "", 1, 0);
-    drawButton(canvas, 4, 65, 312, 20, "", 1, 0);
+    for (const Zone& button : FileButtons) {
+        drawButton(canvas, button.left, button.top, button.width(), button.height(), "", 1, 0);
+    }
     for (int k = 0; k < 2; ++k) {
         const Zone line = fieldZone(FileChoices[k]);
         drawDarkField(canvas, line.left - 6, line.top - 4, 276 - (line.left - 6),
