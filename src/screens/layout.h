@@ -301,6 +301,11 @@ constexpr TextField PlayerNumberText{308,       108,      TextAlign::Left,
                                      glyphs(1), NoShadow, TextGround::Dark};
 constexpr TextField LevelNumberText{303,        165,      TextAlign::Left,
                                     LevelWidth, NoShadow, TextGround::Dark};
+// A level of three digits starts one pixel further left, so that its last
+// column stays off the screen's last one.
+constexpr TextField LevelNumberWideText{302,        165,      TextAlign::Left,
+                                        LevelWidth, NoShadow, TextGround::Dark};
+constexpr int FirstWideLevel = 100;
 constexpr TextField MultiplierText{305,       188,      TextAlign::Left,
                                    glyphs(2), NoShadow, TextGround::Light};
 

@@ -157,9 +157,9 @@ void expectStoneOn(Cell cell) {
             const int ring =
                 std::min(std::min(dx, dy), std::min(CellSize - 1 - dx, CellSize - 1 - dy));
             uint8_t expected = stone;
-            if (stone == 0 && ring == 0) expected = TargetFrameLight;
-            if (stone == 0 && ring == 1) expected = TargetFrameDark;
-            if (stone == 0 && ring > 1) continue;  // the board shows through
+            if (stone == 0 && (ring == 0 || ring == 2)) expected = TargetFrameDark;
+            if (stone == 0 && ring == 1) expected = TargetFrameLight;
+            if (stone == 0 && ring > 2) continue;  // the board shows through
             if (screenAt(left + dx, top + dy) != expected) ++wrong;
         }
     }

@@ -63,7 +63,8 @@ public:
         for (const char* board : boards) {
             add("PLAY", board, PouchCountText, "66", 12);
             add("PLAY", board, PlayerNumberText, "2", 31);
-            add("PLAY", board, LevelNumberText, Level, 31);
+            add("PLAY", board, LevelNumberText, "99", 31);
+            add("PLAY", board, LevelNumberWideText, Level, 31);
             add("PLAY", board, MultiplierText, "67", 0);
         }
         // The score panel is shown at ScorePanelScreenX/Y, the bonus panel
