@@ -96,7 +96,9 @@ constexpr bool fitsField(const TextField& field, const char* text) {
 // ---- the stone sheet (page 2) ----------------------------------------------
 // The 36 stone pictures lie at stonePicturePosition (rules/stone_sheet.h).
 
-constexpr int16_t ScorePanelX = 1, ScorePanelY = 153, ScorePanelW = 176, ScorePanelH = 47;
+// The score panel ends above y 50 on the screen, where the confirmation box
+// begins: the box covers none of its labels.
+constexpr int16_t ScorePanelX = 1, ScorePanelY = 153, ScorePanelW = 176, ScorePanelH = 40;
 constexpr int16_t BonusPanelX = 203, BonusPanelY = 0, BonusPanelW = 116, BonusPanelH = 108;
 // The clean copy of the bonus panel's number strip, below the panel, and
 // where within the panel it is copied before the numbers are drawn.

@@ -269,10 +269,11 @@ struct Session {
 
 // What the German session showed at each of its stops before the game had
 // a second language; the main menu (stops 2, 13 and 14) since with the
-// chosen stone set and board framed.
+// chosen stone set and board framed, the level information (stop 7) with the
+// label of the next stones clear of the confirmation box.
 const std::vector<uint64_t> GermanScreens = {
     0xf64e2532ebcb3332ull, 0x5525d7b0af7d7ce8ull, 0x575173de9d8e119eull, 0x87919e217eb3e416ull,
-    0xca8a4d9d3fd4625cull, 0x49c64ba02291d5a5ull, 0x81f5a89bb7542500ull, 0x1bd244de080ae1cbull,
+    0xca8a4d9d3fd4625cull, 0x49c64ba02291d5a5ull, 0x8f7f90acc8e824d0ull, 0x1bd244de080ae1cbull,
     0xee19c785a7e6040dull, 0x67edbc9840b219b3ull, 0xd749506c21c93f9dull, 0x404b227f8b55d80bull,
     0x5525d7b0af7d7ce8ull, 0x102cb25c79216a97ull};
 

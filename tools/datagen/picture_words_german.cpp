@@ -80,8 +80,8 @@ const PictureWords GermanPictureWords = {
     .save = "SICHERN",
     .load = "LADEN",
     .nextStones =
-        "N\x8e"
-        "CHSTE STEINE",
+        "DIE N\x8e"
+        "CHSTEN",
     .saveAndLoad = "SPEICHERN UND",
     .onlyWhenYou = "LADEN NUR IM",
     .playAlone = "EINZELSPIEL.",

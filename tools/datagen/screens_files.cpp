@@ -101,7 +101,8 @@ Canvas drawLevelInfo(const PictureWords& words) {
             if (hashPoint(i, j, 1401) % 5 == 0) setPixel(canvas, i, j, rampEntry(FeltRamp, 4));
         }
     }
-    drawShadowLabel(canvas, words.nextStones, 203, 62, rampEntry(CreamRamp, 7), Black);
+    // Right of x 205, where a confirmation box over this screen ends.
+    drawShadowLabel(canvas, words.nextStones, 207, 62, rampEntry(CreamRamp, 7), Black);
 
     // Notes at the right.
     drawPanel(canvas, 200, 86, 112, 64);

@@ -74,12 +74,6 @@ void drawScorePanel(Canvas& canvas, const PictureWords& words, int x, int y) {
     drawDarkField(canvas, x + 64, y + 23, 30, 12);
     drawDarkField(canvas, x + 100, y + 10, 70, 12);
     drawDarkField(canvas, x + 100, y + 23, 70, 12);
-    // Footer: the name of the panel and the six stone colours.
-    drawShadowLabel(canvas, words.standings, x + 6, y + 36, rampEntry(GoldRamp, 8), Black);
-    for (int c = 1; c <= 6; ++c) {
-        const int gx = x + 102 + (c - 1) * 11;
-        shadedDisc(canvas, gx + 4, y + 40, 3.2, stoneRamp(c), 2, 10);
-    }
 }
 
 void drawBonusPanel(Canvas& canvas, int x, int y) {

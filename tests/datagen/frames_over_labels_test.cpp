@@ -1,7 +1,9 @@
-// The focus frame that keys and a pad move over a screen's zones never runs
-// through the glyphs of a label or the field of a text the program draws,
-// the framed button's own included, on the picture the screen shows (in
-// every language), wherever the picture lies on the screen.
+// Nothing the program draws over a picture cuts through its lettering: the
+// focus frame that keys and a pad move over a screen's zones never runs
+// through the glyphs of a label or the field of a text the program draws
+// (the framed button's own included), and a confirmation box covers a
+// label whole or not at all, in every language, wherever the picture lies on
+// the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,6 +104,45 @@ TEST(FocusFrames, NoFrameRunsThroughALabel) {
                         << ".." << outer.bottom << ") runs through \"" << label.text << "\" at x "
                         << left << ".." << right << ", y " << top << ".." << bottom;
                 }
+            }
+        }
+    }
+}
+
+// The confirmation box (BO3.PCC at ConfirmBoxX, ConfirmBoxY) over the
+// pictures it is shown on: the level information (clearing the table), the
+// main menu (quitting) and play (restarting, leaving) with the score panel
+// of each stone sheet shown at ScorePanelScreenX, ScorePanelScreenY.
+TEST(ConfirmationBox, CoversEveryLabelWholeOrNotAtAll) {
+    const Zone box{ConfirmBoxX, ConfirmBoxY, static_cast<int16_t>(ConfirmBoxX + 196 - 1),
+                   static_cast<int16_t>(ConfirmBoxY + 140 - 1)};
+    const Zone panel{ScorePanelScreenX, ScorePanelScreenY,
+                     static_cast<int16_t>(ScorePanelScreenX + ScorePanelW - 1),
+                     static_cast<int16_t>(ScorePanelScreenY + ScorePanelH - 1)};
+    const FramedScreen under[] = {
+        {"TAV6.PCX", nullptr},
+        {"TAV7.PCX", nullptr},
+        {"TAV1.PCX", nullptr, ScorePanelScreenX - ScorePanelX, ScorePanelScreenY - ScorePanelY,
+         panel},
+        {"TAV24.PCX", nullptr, ScorePanelScreenX - ScorePanelX, ScorePanelScreenY - ScorePanelY,
+         panel},
+    };
+    for (const Language language : AllLanguages) {
+        for (const FramedScreen& screen : under) {
+            LabelLog log;
+            designNamed(screen.picture)->draw(pictureWordsOf(language));
+            for (const DrawnLabel& label : log.labels) {
+                const int left = label.left + screen.dx;
+                const int right = label.right + screen.dx;
+                const int top = label.top + screen.dy;
+                const int bottom = label.bottom + screen.dy;
+                if (!inside(screen.shown, left, top, right, bottom)) continue;
+                const bool apart =
+                    right < box.left || left > box.right || bottom < box.top || top > box.bottom;
+                EXPECT_TRUE(apart || inside(box, left, top, right, bottom))
+                    << languageName(language) << " " << screen.picture << ": the box's edge cuts \""
+                    << label.text << "\" at x " << left << ".." << right << ", y " << top << ".."
+                    << bottom;
             }
         }
     }
