@@ -340,14 +340,15 @@ constexpr TextField SetupNameCursor{SetupName.x + 2, 180,      TextAlign::Left,
                                     glyphs(1),       NoShadow, TextGround::Dark};
 
 // The rule screen: up to six explanation lines typed centred 10 pixels
-// apart, the line of the highest score below them, and the hint how to go on.
+// apart, the line of the highest score below them (on the last page, ten
+// rows above the hint, which every page shows), and the hint how to go on.
 constexpr int RuleLineCount = 6;
 constexpr int16_t RuleLineStep = 10;
 constexpr TextField RuleLines{168, 120, TextAlign::Centre, glyphs(50), NoShadow, TextGround::Dark};
 constexpr int16_t ruleLineY(int line) {
     return static_cast<int16_t>(RuleLines.y + RuleLineStep * line);
 }
-constexpr TextField RuleMaximumLine{168,        188,      TextAlign::Centre,
+constexpr TextField RuleMaximumLine{168,        180,      TextAlign::Centre,
                                     glyphs(30), NoShadow, TextGround::Dark};
 constexpr TextField RuleGoOnHint{15, 190, TextAlign::Left, 300, NoShadow, TextGround::Dark};
 

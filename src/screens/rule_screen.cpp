@@ -90,12 +90,9 @@ void showRules() {
     const FocusScope focus{RuleFocus};
     for (int number = 0; number < RulePageCount; ++number) {
         if (!showRulePage(RuleExamples[number], texts.rulePages[number])) return;
-        if (number == RulePageCount - 1) {
-            waitForClick();
-            return;
-        }
         drawText(ScreenPage, texts.ruleGoOnHint, RuleGoOnHint.x, RuleGoOnHint.y, 2, Transparent);
-        // The right button alone leaves; any other click goes on.
+        // The right button alone leaves; any other click goes on, and after
+        // the last page leaves too.
         if (waitForClick() == RightButton) return;
     }
 }

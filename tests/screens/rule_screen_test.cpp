@@ -39,7 +39,7 @@ const RulePageView Pages[10] = {
     {{4, 1}, {2, 1}, {4, 1}, {3, 1}, {5, 1}, 150, 31, "F\x9aNF GLEICHE MUSTER MIT EVENTUELL"},
     {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, 160, 31, "UNTERSCHIEDLICHEN FARBEN"},
     {{2, 1}, {2, 1}, {3, 2}, {5, 1}, {3, 1}, 160, 31, "& VIER GLEICHE MUSTER"},
-    {{1, 1}, {2, 1}, {3, 2}, {5, 1}, {3, 1}, 188, 6, "MAXIMALSCORE =  4.294.967.295"},
+    {{1, 1}, {2, 1}, {3, 2}, {5, 1}, {3, 1}, 180, 6, "MAXIMALSCORE =  4.294.967.295"},
 };
 
 const std::string GoOnHint =
@@ -63,7 +63,8 @@ void expectPage(int number) {
     expectStone(page.down, 75, 75);
     expectStone(page.middle, 75, 50);
     EXPECT_EQ(readTypedCentredText(0, page.line, page.lineY, page.lineColour), page.line);
-    EXPECT_EQ(readText(0, GoOnHint, 15, 190, 2) == GoOnHint, number < 9);
+    // Every page says how to go on, the last one too.
+    EXPECT_EQ(readText(0, GoOnHint, 15, 190, 2), GoOnHint);
     // The screen keeps the menu's colours and waits without a pointer.
     EXPECT_EQ(std::memcmp(headlessDisplayPalette(), picturePalette("TAV7.PCX").rgb, 765), 0);
     EXPECT_FALSE(headlessPointerVisible());

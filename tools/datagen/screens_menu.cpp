@@ -211,16 +211,15 @@ Canvas drawRuleScreen(const PictureWords& words) {
         y += line[0] != '\0' ? 9 : 5;
     }
     // The explanation is typed into RuleLines, centred, across nearly the
-    // whole width; below a gold rule follow the hint how to go on and the
-    // line of the highest score. All of them lie on deep navy, dark enough
-    // for the green hint. The band runs to the edges on purpose: a gold
+    // whole width; below follow the line of the highest score and the hint
+    // how to go on, without a rule between them, which the three rows leave
+    // no room for. All of them lie on deep navy, dark enough for the green
+    // hint. The band runs to the edges on purpose: a gold
     // line on top and no frame at the sides or the bottom, which the texts'
     // ground leaves no room for.
-    const int linesBottom = ruleLineY(RuleLineCount - 1) + GlyphHeight;
     fillRect(canvas, 0, 114, 320, 1, rampEntry(GoldRamp, 3));
     fillRect(canvas, 0, 115, 320, 1, rampEntry(GoldRamp, 8));
     fillRect(canvas, 0, 116, 320, 1, rampEntry(GoldRamp, 2));
     fillRect(canvas, 0, 117, 320, 200 - 117, rampEntry(NavyRamp, 1));
-    drawGoldRule(canvas, 20, linesBottom + 2, 280);
     return canvas;
 }

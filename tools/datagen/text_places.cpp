@@ -97,8 +97,8 @@ public:
 
     void rules() {
         // The longest line of each row any page uses, and the two last rows:
-        // the hint how to go on (every page but the last) and the line of the
-        // highest score (the last page only).
+        // the hint how to go on (every page) and the line of the highest
+        // score (the last page only).
         for (int line = 0; line < RuleLineCount; ++line) {
             const RuleLine& longest = longestRuleLine(texts, line);
             add("RULES", "TAV8.PCX", ruleLineField(longest), longest.text, longest.colour);
@@ -109,6 +109,7 @@ public:
             if (line.y < ruleLineY(RuleLineCount - 1)) continue;
             add("RULES: LAST PAGE", "TAV8.PCX", ruleLineField(line), line.text, line.colour);
         }
+        add("RULES: LAST PAGE", "TAV8.PCX", RuleGoOnHint, texts.ruleGoOnHint, 2);
     }
 
     void results() {
