@@ -63,7 +63,9 @@ public:
         for (const char* board : boards) {
             add("PLAY", board, PouchCountText, "66", 12);
             add("PLAY", board, PlayerNumberText, "2", 31);
-            add("PLAY", board, LevelNumberText, "99", 31);
+            // One and two digits stand one pixel further right; the previews
+            // show the three.
+            add("PLAY: TWO-DIGIT LEVEL", board, LevelNumberText, "99", 31);
             add("PLAY", board, LevelNumberWideText, Level, 31);
             add("PLAY", board, MultiplierText, "67", 0);
         }
