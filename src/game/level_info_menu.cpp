@@ -16,8 +16,12 @@ static void saveGame() {
     const FileName chosen = chooseFileToSave();
     // The write replaces the file whole or not at all; the player hears
     // when it was not made.
-    if (chosen.text[0] != '\0' && !writeSaveFile(chosen.text)) {
-        tellNotKept(KeptFile::SavedGame, chosen.text, WriteCause::ByThePlayer);
+    if (chosen.text[0] != '\0') {
+        if (writeSaveFile(chosen.text)) {
+            tellSaved(chosen.text);
+        } else {
+            tellNotKept(KeptFile::SavedGame, chosen.text, WriteCause::ByThePlayer);
+        }
     }
     closeFileScreen();
 }

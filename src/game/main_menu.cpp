@@ -34,6 +34,7 @@ static MenuAction actOn(MainMenuItem item) {
         case MainMenuItem::Background3:
             Game.BoardBackground = static_cast<uint8_t>(
                 static_cast<int>(item) - static_cast<int>(MainMenuItem::Background1) + 1);
+            platformKeepChoices(Game.StoneSet, Game.BoardBackground);
             return MenuAction::Rebuild;
         case MainMenuItem::Start:
             if (levelPlayable()) return MenuAction::Start;
@@ -60,6 +61,7 @@ static MenuAction actOn(MainMenuItem item) {
             const int set = static_cast<int>(item) - static_cast<int>(MainMenuItem::StoneSet1) + 1;
             loadStoneSet(set);
             Game.StoneSet = static_cast<uint8_t>(set);
+            platformKeepChoices(Game.StoneSet, Game.BoardBackground);
             return MenuAction::Rebuild;
         }
         case MainMenuItem::Options:

@@ -82,6 +82,7 @@ PlayerOptions changedOptions(const PlayerOptions& options, const OptionsClick& c
 
 void runOptionsMenu() {
     const Language before = platformLanguage();
+    const bool markedBefore = platformColourMarks();
     for (;;) {
         const PlayerOptions options = platformOptions();
         drawOptionsScreen(options);
@@ -91,6 +92,9 @@ void runOptionsMenu() {
         if (click.choice == OptionsChoice::Nothing) continue;
         if (!platformChangeOptions(changed)) tellNotKept(KeptFile::Settings, "steine.cfg");
     }
-    // The stone sheet carries the score panel and the in-game menu in words.
-    if (platformLanguage() != before) loadStoneSet(Game.StoneSet);
+    // The stone sheet carries the score panel and the in-game menu in words,
+    // and the stones' colour marks.
+    if (platformLanguage() != before || platformColourMarks() != markedBefore) {
+        loadStoneSet(Game.StoneSet);
+    }
 }

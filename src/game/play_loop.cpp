@@ -8,6 +8,7 @@
 #include "game/solver_help.h"
 #include "game/take_back.h"
 #include "gfx/pages.h"
+#include "input/events.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
 #include "platform/platform.h"
@@ -24,6 +25,28 @@
 // What follows a turn frame's button press. Restart asks for play to be
 // entered again.
 enum class TurnsEnd { KeepPlaying, Blocked, PouchEmptied, BackToMainMenu, Restart };
+
+// For a player who steers with keys or a pad the stone in hand would float
+// over the stone just laid and hide it: the next one starts on the nearest
+// cell where it fits (the first in the board's order among equally near).
+static void startNextStoneBeside(int16_t column, int16_t row) {
+    if (!stepsLead()) return;
+    int best = -1;
+    int bestDistance = 0;
+    for (int16_t c = 0; c < BoardColumns; ++c) {
+        for (int16_t r = 0; r < BoardRows; ++r) {
+            if (!isLegalPlacement(c, r)) continue;
+            const int distance = (c - column) * (c - column) + (r - row) * (r - row);
+            if (best < 0 || distance < bestDistance) {
+                best = cellIndex(c, r);
+                bestDistance = distance;
+            }
+        }
+    }
+    if (best < 0) return;
+    stepPointerTo(static_cast<int16_t>(BoardFocus.grid.x + CellSize * (best / BoardRows)),
+                  static_cast<int16_t>(BoardFocus.grid.y + CellSize * (best % BoardRows)));
+}
 
 // A press of the left button (alone or with others): the stone is laid on
 // release, on the cell of the last frame.
@@ -45,7 +68,9 @@ static TurnsEnd attemptPlacement() {
     const PlacementResult result = commitPlacement(Game.CursorColumn, Game.CursorRow);
     if (result.bonus) showBonusPanel(result);
     if (Game.PouchPosition >= PouchSize) return TurnsEnd::PouchEmptied;
-    return takeNextStone() ? TurnsEnd::KeepPlaying : TurnsEnd::Blocked;
+    if (!takeNextStone()) return TurnsEnd::Blocked;
+    startNextStoneBeside(Game.CursorColumn, Game.CursorRow);
+    return TurnsEnd::KeepPlaying;
 }
 
 static TurnsEnd openInGameMenu() {

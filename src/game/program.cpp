@@ -17,6 +17,7 @@
 #include "rules/random.h"
 #include "screens/colour_marks.h"
 #include "screens/intro.h"
+#include "screens/main_menu_screen.h"
 #include "screens/notices.h"
 #include "screens/player_setup.h"
 #include "screens/texts.h"
@@ -58,6 +59,10 @@ void runProgram() {
     seedRandom(platformClockSeconds());
     loadPcxPicture(ComposePage, SheetPage, "TAV1.PCX", 1);  // stone set 1
     markStoneColours();
+    // The stone set and board the player chose in an earlier run.
+    Game.StoneSet = static_cast<uint8_t>(platformChosenStoneSet());
+    Game.BoardBackground = static_cast<uint8_t>(platformChosenBoard());
+    if (Game.StoneSet != 1) loadStoneSet(Game.StoneSet);
     loadFont("Z88.FNT");
     loadPaletteFile("KLVPAL1.PAL");
     setVideoMode(VideoModeGraphics);

@@ -44,6 +44,7 @@ struct Devices {
     // Buttons whose press ended a quick wait: reported as up until let go.
     int16_t swallowed = 0;
     uint64_t lastPressMs = 0;  // when the latest press taken came
+    uint64_t lastLeaveMs = 0;  // when the latest right press or way back came
 
     int quietReadings = 0;
     uint64_t lastSeenMs = 0;  // the clock at the last reading or pause
@@ -199,9 +200,13 @@ bool takeStepEvent(Step step, const InputEvent& event) {
         return heard(Device::Mouse, event) && takeAidStep(step);
     }
     if (!heard(Device::Mouse, event)) {
-        // Dropped like a click; choosing still cuts a quick stretch short.
+        // Dropped like a click; choosing still cuts a quick stretch short,
+        // and the way back still leaves a stretch that may be left.
         if (step == Step::Choose && event.timeMs > Input.lastPressMs) {
             Input.lastPressMs = event.timeMs;
+        }
+        if (step == Step::Cancel && event.timeMs > Input.lastLeaveMs) {
+            Input.lastLeaveMs = event.timeMs;
         }
         return false;
     }
@@ -252,6 +257,7 @@ bool takeEvent(const InputEvent& event, bool made) {
                                                                          : before & ~event.button);
             if (Input.pointer.buttons != before && event.kind == InputKind::ButtonDown) {
                 Input.lastPressMs = event.timeMs;
+                if (event.button == RightButton) Input.lastLeaveMs = event.timeMs;
             }
             Input.swallowed = static_cast<int16_t>(Input.swallowed & Input.pointer.buttons);
             if (heldButtons() == seenBefore || !heard(Device::Mouse, event)) return false;
@@ -310,7 +316,8 @@ bool nextPlatformEvent(InputEvent& event, uint64_t deadlineMs) {
         --Hold.looks;
         mayShow = platformNowMs() - Hold.sinceMs >= displayFrameStart(1, 1000);
     }
-    drawFocusFrame(Input.listening == Device::Mouse ? focusFrameZone() : nullptr);
+    drawFocusFrame(Input.listening == Device::Mouse ? focusFrameZone() : nullptr,
+                   focusFrameWidth());
     const bool came = platformNextEvent(event, deadlineMs, mayShow);
     eraseFocusFrame();
     if (came) {
@@ -381,6 +388,11 @@ bool takeNextEvent(uint64_t deadlineMs) {
 bool pressTakenAfter(uint64_t ms) {
     followClock(platformNowMs());
     return Input.lastPressMs > ms;
+}
+
+bool leaveTakenAfter(uint64_t ms) {
+    followClock(platformNowMs());
+    return Input.lastLeaveMs > ms;
 }
 
 void swallowHeldButtons() {
@@ -463,4 +475,14 @@ void resetInput() {
     resetPadRepeat();
     forgetFocusFrame();
     QuitHandler = nullptr;
+}
+
+void stepPointerTo(int16_t x, int16_t y) {
+    MadeEvents made;
+    made.events[0].kind = InputKind::PointerMoved;
+    made.events[0].timeMs = platformNowMs();
+    made.events[0].x = x;
+    made.events[0].y = y;
+    made.count = 1;
+    takeMadeEvents(made);
 }

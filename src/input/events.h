@@ -22,6 +22,11 @@
 
 #include "platform/platform.h"
 
+// The mouse's buttons, as bits of a button state.
+constexpr int16_t LeftButton = 1;
+constexpr int16_t RightButton = 2;
+constexpr int16_t MiddleButton = 4;
+
 enum class Device : uint8_t { Nothing, Mouse, Keys };
 
 struct MouseReading {
@@ -48,6 +53,9 @@ bool takeNextEvent(uint64_t deadlineMs);
 // True when a button press that happened after `ms` was taken, whether the
 // game was reading the mouse or not.
 bool pressTakenAfter(uint64_t ms);
+// True when a press of the right button, Escape or the pad's way back came
+// after `ms`, whether the game was reading the mouse or not.
+bool leaveTakenAfter(uint64_t ms);
 // The buttons held now count as released until they are let go: their
 // press and release reach no reading. Button states queued so far are
 // dropped.
@@ -87,3 +95,7 @@ bool readingMouse();
 
 // Devices, queues and the quit handler back to program start.
 void resetInput();
+
+// Moves the pointer to (x, y) as a step would (the stone in hand of a key or
+// pad player, put where it fits).
+void stepPointerTo(int16_t x, int16_t y);

@@ -36,14 +36,15 @@ void drawRing(uint8_t* screen, int left, int top, int right, int bottom, uint8_t
 
 }  // namespace
 
-void drawFocusFrame(const Zone* zone) {
+void drawFocusFrame(const Zone* zone, int width) {
     eraseFocusFrame();
     if (zone == nullptr) return;
     const Zone& z = *zone;
     uint8_t* screen = platformScreen();
-    for (int ring = 0; ring < FocusFrameWidth; ++ring) {
-        const int out = FocusFrameWidth - 1 - ring;  // pixels outside the zone
-        const bool edge = ring == 0 || ring == FocusFrameWidth - 1;
+    if (width > FocusFrameWidth) width = FocusFrameWidth;
+    for (int ring = 0; ring < width; ++ring) {
+        const int out = width - 1 - ring;  // pixels outside the zone
+        const bool edge = width == FocusFrameWidth ? ring == 0 || ring == width - 1 : ring > 0;
         drawRing(screen, z.left - out, z.top - out, z.right + out, z.bottom + out,
                  edge ? FocusFrameDark : FocusFrameLight);
     }

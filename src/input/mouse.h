@@ -17,10 +17,6 @@
 
 #include "input/events.h"
 
-constexpr int16_t LeftButton = 1;
-constexpr int16_t RightButton = 2;
-constexpr int16_t MiddleButton = 4;
-
 extern int16_t PointerX;      // column 0..319
 extern int16_t PointerY;      // row 0..199
 extern int16_t MouseButtons;  // buttons held at the last poll of waitForClick

@@ -258,6 +258,10 @@ const Zone* focusFrameZone() {
     return Nav.plan->frames != nullptr ? &Nav.plan->frames[zone] : &Nav.plan->zones[zone];
 }
 
+int focusFrameWidth() {
+    return Nav.plan != nullptr ? Nav.plan->frameWidth : FocusFrameWidth;
+}
+
 bool stepOfKey(int character, int scanCode, Step* step) {
     switch (character) {
         case BackspaceCode:
@@ -467,6 +471,10 @@ MadeEvents takeLongPress(uint64_t nowMs) {
     Nav.gesture.clicked = true;
     makePlannedClick(made, PlannedClick{RightClick}, nowMs);
     return made;
+}
+
+bool stepsLead() {
+    return Nav.shown;
 }
 
 void resetNavigation() {

@@ -32,6 +32,7 @@
 
 #include <cstdint>
 
+#include "input/focus_frame.h"
 #include "input/zone.h"
 #include "platform/platform.h"
 
@@ -94,8 +95,12 @@ struct FocusPlan {
     // The zone framed first when the pointer is on none of them.
     int firstFocus = 0;
     // What the frame goes round, one for each zone, where a picture draws
-    // its button larger than the zone (nullptr: the zones themselves).
+    // its button larger or smaller than the zone (nullptr: the zones
+    // themselves).
     const Zone* frames = nullptr;
+    // The frame's rings: FocusFrameWidth, or ThinFocusFrame where the
+    // buttons stand two pixels apart.
+    int16_t frameWidth = FocusFrameWidth;
     FocusGrid grid{};
     // What cancelling does: the click of the right button where the screen
     // takes it as "back".
@@ -131,6 +136,8 @@ int framedZone();
 // What the focus frame goes round now (the framed zone, or the larger
 // button the picture draws for it); nullptr when none is shown.
 const Zone* focusFrameZone();
+// How many rings that frame has (the plan's frameWidth).
+int focusFrameWidth();
 
 // The aid asked for on the board since the last call (once), Nothing when
 // none was. A new plan's wait starts without one.
@@ -139,6 +146,10 @@ PlayAid takePlayAid();
 // True once after the options key was heard on a plan that asks for the
 // options screen.
 bool takeOptionsRequest();
+
+// True while steps lead the pointer: a key or the pad moved it since the
+// mouse (or a finger) last did.
+bool stepsLead();
 
 // The step a key code gives while the game reads the mouse, false for none.
 bool stepOfKey(int character, int scanCode, Step* step);

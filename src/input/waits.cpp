@@ -6,17 +6,23 @@
 namespace {
 
 struct OpenStretch {
-    bool open = false;  // only in quick mode
+    bool open = false;  // a press cuts it short (quick mode, or skippable)
     uint64_t sinceMs = 0;
     bool cut = false;
+    bool leavable = false;  // a way back leaves it
+    bool left = false;
 };
 
 OpenStretch Stretch;
 
 // True once a click has cut the open stretch short.
 bool stretchCut() {
-    if (!Stretch.open) return false;
-    if (!Stretch.cut && pressTakenAfter(Stretch.sinceMs)) {
+    if (Stretch.leavable && !Stretch.left && leaveTakenAfter(Stretch.sinceMs)) {
+        Stretch.left = true;
+        Stretch.cut = true;
+        swallowHeldButtons();
+    }
+    if (Stretch.open && !Stretch.cut && pressTakenAfter(Stretch.sinceMs)) {
         Stretch.cut = true;
         swallowHeldButtons();
     }
@@ -33,8 +39,19 @@ void pauseFor(uint32_t milliseconds) {
     }
 }
 
-QuickStretch::QuickStretch() {
-    Stretch = OpenStretch{platformQuickWaits(), platformNowMs(), false};
+QuickStretch::QuickStretch() : QuickStretch(platformQuickWaits()) {}
+
+QuickStretch::QuickStretch(bool cutByPress, bool leavable) {
+    Stretch = OpenStretch{cutByPress, platformNowMs(), false, leavable, false};
+}
+
+bool QuickStretch::cut() const {
+    return stretchCut();
+}
+
+bool QuickStretch::left() const {
+    stretchCut();
+    return Stretch.left;
 }
 
 // Also run when a headless run ends inside the stretch.

@@ -18,9 +18,19 @@ void pauseFor(uint32_t milliseconds);
 // lays a stone nor ends the next wait for a click. Without quick mode the
 // stretch changes nothing. The stretch lasts as long as this object; they do
 // not nest.
+//
+// A stretch may also be cut short whatever quick mode says (`cutByPress`:
+// an intro picture the player may skip), and may be left (`leavable`: a rule
+// page): a right press, Escape or the pad's way back then ends its pauses
+// the same way, and left() tells the screen to go.
 struct QuickStretch {
     QuickStretch();
+    explicit QuickStretch(bool cutByPress, bool leavable = false);
     ~QuickStretch();
+    // True once the stretch was cut short by a press.
+    bool cut() const;
+    // True once a way back left the stretch.
+    bool left() const;
     QuickStretch(const QuickStretch&) = delete;
     QuickStretch& operator=(const QuickStretch&) = delete;
 };

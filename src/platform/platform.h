@@ -286,6 +286,13 @@ void platformPlaySound(Sound sound);
 // settings keep the choice where the backend keeps settings.
 void platformSetSoundOn(bool on);
 
+// The stone set (1..4) and the board (1..3) the player chose last, kept
+// between runs where the backend keeps settings; 1 and 1 at first.
+int platformChosenStoneSet();
+int platformChosenBoard();
+// The player chose them now: kept for the next run.
+void platformKeepChoices(int stoneSet, int board);
+
 // ---- files -----------------------------------------------------------------
 //
 // The game uses plain fixed names ("STO12.LEV"). Reads and existence tests

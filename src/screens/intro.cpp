@@ -36,8 +36,8 @@ static void composeBand() {
 constexpr int RetracesPerFrame = 6;
 
 // The twelve frames at (x, y) over the band.
-static void animate(int16_t x, int16_t y) {
-    for (int k = 0; k < AnimationFrames; ++k) {
+static void animate(int16_t x, int16_t y, const QuickStretch& skip) {
+    for (int k = 0; k < AnimationFrames && !skip.cut(); ++k) {
         composeBand();
         blitRectTransparent(BoardPage, static_cast<int16_t>(FrameSheetX + FrameSheetStep * k),
                             FrameSheetY, FrameWidth, FrameHeight, ComposePage, x, y);
@@ -46,32 +46,49 @@ static void animate(int16_t x, int16_t y) {
     }
 }
 
-void playIntro() {
-    composeBand();
-    waitVerticalRetrace();
-    showPage(ComposePage);
-    pauseFor(1000);
+// A click (or Return, or the pad's A) during one of the intro's pictures
+// ends that picture's pauses, when the player lets the intro be skipped;
+// the next picture comes at once and keeps its own pace. The pictures'
+// stretches are apart, so that one click skips one picture.
 
-    animate(45, 39);
-    animate(194, 56);
-    pauseFor(1700);
+void playIntro() {
+    {
+        const QuickStretch skip{platformIntroSkippable()};
+        composeBand();
+        waitVerticalRetrace();
+        showPage(ComposePage);
+        pauseFor(1000);
+
+        animate(45, 39, skip);
+        animate(194, 56, skip);
+        pauseFor(1700);
+    }
 
     // Copied while every colour is black, then shown at once in its own colours.
     loadPcxPicture(ComposePage, BoxPage, "TAV11.PCX", 1);
     setBlackPalette();
     showPage(BoxPage);
     applyPalette();
-    pauseFor(2500);
+    {
+        const QuickStretch skip{platformIntroSkippable()};
+        pauseFor(2500);
+    }
 
     // The next pictures bring their palettes along, but the display keeps
     // the one just applied.
     loadPcxPicture(ComposePage, BoxPage, "TAV12.PCX", 1);
-    dissolvePage(BoxPage);
-    pauseFor(3000);
+    {
+        const QuickStretch skip{platformIntroSkippable()};
+        dissolvePage(BoxPage);
+        pauseFor(3000);
+    }
 
     loadPcxPicture(ComposePage, BoxPage, "TAV13.PCX", 1);
     showPage(BoxPage);
-    pauseFor(1000);
+    {
+        const QuickStretch skip{platformIntroSkippable()};
+        pauseFor(1000);
+    }
 
     // The last picture stays until a click; the pointer stays hidden.
     loadPcxPicture(ComposePage, BoxPage, "TAV14.PCX", 1);

@@ -96,7 +96,9 @@ constexpr bool fitsField(const TextField& field, const char* text) {
 // ---- the stone sheet (page 2) ----------------------------------------------
 // The 36 stone pictures lie at stonePicturePosition (rules/stone_sheet.h).
 
-constexpr int16_t ScorePanelX = 1, ScorePanelY = 153, ScorePanelW = 176, ScorePanelH = 47;
+// The score panel ends above y 50 on the screen, where the confirmation box
+// begins: the box covers none of its labels.
+constexpr int16_t ScorePanelX = 1, ScorePanelY = 153, ScorePanelW = 176, ScorePanelH = 40;
 constexpr int16_t BonusPanelX = 203, BonusPanelY = 0, BonusPanelW = 116, BonusPanelH = 108;
 // The clean copy of the bonus panel's number strip, below the panel, and
 // where within the panel it is copied before the numbers are drawn.
@@ -139,6 +141,13 @@ constexpr Zone MenuQuitZone{236, 145, 310, 165};
 // Stone sets 1..4: columns of thumbnails.
 constexpr Zone MenuStoneSetZones[4] = {
     {5, 17, 29, 165}, {34, 17, 56, 165}, {61, 17, 83, 165}, {89, 17, 112, 165}};
+// The pictures the program frames for the chosen stone set and board: each
+// set's column of stones under its number, each board's thumbnail (its
+// inner frame included; the outer frame lies one pixel outside).
+constexpr Zone MenuStoneSetColumns[4] = {
+    {5, 25, 29, 162}, {34, 25, 56, 162}, {61, 25, 83, 162}, {89, 25, 112, 162}};
+constexpr Zone MenuBoardThumbnails[3] = {
+    {137, 62, 209, 110}, {137, 114, 209, 137}, {137, 141, 209, 163}};
 
 // The options button, under the level caption, where no click was read
 // before it came.
@@ -151,10 +160,21 @@ constexpr Zone MainMenuFocusOrder[] = {
     MenuStoneSetZones[0], MenuStoneSetZones[1],   MenuStoneSetZones[2],   MenuStoneSetZones[3],
     MenuOptionsZone,      MenuBackgroundZones[0], MenuBackgroundZones[1], MenuBackgroundZones[2],
     MenuSummaryZone};
+// The thin frame lies on the edge of a stone set's column and on a board
+// thumbnail's own frame, which stand too close for a wide one.
+constexpr Zone MainMenuFrames[] = {
+    MenuStartZone,          MenuRulesZone,          MenuLevelZone,          MenuQuitZone,
+    MenuStoneSetColumns[0], MenuStoneSetColumns[1], MenuStoneSetColumns[2], MenuStoneSetColumns[3],
+    MenuOptionsZone,        MenuBoardThumbnails[0], MenuBoardThumbnails[1], MenuBoardThumbnails[2],
+    MenuSummaryZone};
 constexpr int MenuOptionsFocus = 8;
 constexpr StepClick MainMenuSteps[] = {{Step::Options, MenuOptionsFocus, 1}};
-constexpr FocusPlan MainMenuFocus{
-    .zones = MainMenuFocusOrder, .zoneCount = 13, .stepClicks = MainMenuSteps, .stepClickCount = 1};
+constexpr FocusPlan MainMenuFocus{.zones = MainMenuFocusOrder,
+                                  .zoneCount = 13,
+                                  .frames = MainMenuFrames,
+                                  .frameWidth = ThinFocusFrame,
+                                  .stepClicks = MainMenuSteps,
+                                  .stepClickCount = 1};
 
 // What the program draws onto the menu: the level caption, the markers of
 // the chosen stone set ("<") and board (">"), the player count, and the
@@ -195,10 +215,27 @@ constexpr Zone InGamePlayOnZone{101, 127, 155, 141};
 constexpr Zone InGameMenuFocusOrder[] = {InGameRestartZone,   InGameLeaveZone,  InGameHintsZone,
                                          InGameLevelInfoZone, InGamePlayOnZone, InGamePictureZone,
                                          InGameChangeTurnZone};
+// The buttons as the menu box draws them, in the order of the zones: two
+// pixels apart, inside their zones. The thin frame goes round a button in
+// the two pixels outside it, touching no other.
+constexpr Zone InGameMenuButtons[] = {
+    {102, 102, 153, 112}, {158, 102, 213, 112}, {102, 115, 153, 125}, {158, 115, 213, 125},
+    {102, 128, 153, 138}, {158, 128, 213, 138}, {102, 144, 213, 154}};
+constexpr Zone outsideByOne(const Zone& z) {
+    return {static_cast<int16_t>(z.left - 1), static_cast<int16_t>(z.top - 1),
+            static_cast<int16_t>(z.right + 1), static_cast<int16_t>(z.bottom + 1)};
+}
+constexpr Zone InGameMenuFrames[] = {
+    outsideByOne(InGameMenuButtons[0]), outsideByOne(InGameMenuButtons[1]),
+    outsideByOne(InGameMenuButtons[2]), outsideByOne(InGameMenuButtons[3]),
+    outsideByOne(InGameMenuButtons[4]), outsideByOne(InGameMenuButtons[5]),
+    outsideByOne(InGameMenuButtons[6])};
 constexpr FocusPlan InGameMenuFocus{
     .zones = InGameMenuFocusOrder,
     .zoneCount = 7,
     .firstFocus = 4,
+    .frames = InGameMenuFrames,
+    .frameWidth = ThinFocusFrame,
     .cancel = {1, (InGamePlayOnZone.left + InGamePlayOnZone.right) / 2,
                (InGamePlayOnZone.top + InGamePlayOnZone.bottom) / 2}};
 
@@ -313,7 +350,15 @@ constexpr FocusPlan ConfirmFocus{.zones = ConfirmFocusOrder,
 constexpr Zone WorkingFileBand{0, 47, 319, 61};
 constexpr Zone LevelFileBand{0, 70, 319, 81};
 constexpr Zone FileFocusOrder[] = {WorkingFileBand, LevelFileBand};
-constexpr FocusPlan FileFocus{.zones = FileFocusOrder, .zoneCount = 2, .cancel = RightClickHere};
+// The two wide buttons over the bands, two rows apart; the thin frame goes
+// round a button in the two pixels outside it.
+constexpr Zone FileButtons[] = {{4, 44, 315, 62}, {4, 65, 315, 83}};
+constexpr Zone FileFrames[] = {outsideByOne(FileButtons[0]), outsideByOne(FileButtons[1])};
+constexpr FocusPlan FileFocus{.zones = FileFocusOrder,
+                              .zoneCount = 2,
+                              .frames = FileFrames,
+                              .frameWidth = ThinFocusFrame,
+                              .cancel = RightClickHere};
 
 // ---- level information screen ----------------------------------------------
 
@@ -344,6 +389,11 @@ constexpr TextField PlayerNumberText{308,       108,      TextAlign::Left,
                                      glyphs(1), NoShadow, TextGround::Dark};
 constexpr TextField LevelNumberText{303,        165,      TextAlign::Left,
                                     LevelWidth, NoShadow, TextGround::Dark};
+// A level of three digits starts one pixel further left, so that its last
+// column stays off the screen's last one.
+constexpr TextField LevelNumberWideText{302,        165,      TextAlign::Left,
+                                        LevelWidth, NoShadow, TextGround::Dark};
+constexpr int FirstWideLevel = 100;
 constexpr TextField MultiplierText{305,       188,      TextAlign::Left,
                                    glyphs(2), NoShadow, TextGround::Light};
 
@@ -376,7 +426,8 @@ constexpr TextField SetupNameCursor{SetupName.x + 2, 180,      TextAlign::Left,
                                     glyphs(1),       NoShadow, TextGround::Dark};
 
 // The rule screen: up to six explanation lines typed centred 10 pixels
-// apart, the line of the highest score below them, and the hint how to go on.
+// apart, the line of the highest score below them (on the last page, ten
+// rows above the hint, which every page shows), and the hint how to go on.
 constexpr int RuleLineCount = 6;
 constexpr int16_t RuleLineStep = 10;
 constexpr TextField RuleLines{168, 120, TextAlign::Centre, glyphs(50), NoShadow, TextGround::Dark};
@@ -386,7 +437,7 @@ constexpr int16_t ruleLineY(int line) {
 // The note on sound and colour marks, over the first page's lines.
 constexpr int16_t RuleAidsNoteY = ruleLineY(1);
 constexpr uint8_t RuleAidsNoteColour = 6;
-constexpr TextField RuleMaximumLine{168,        188,      TextAlign::Centre,
+constexpr TextField RuleMaximumLine{168,        180,      TextAlign::Centre,
                                     glyphs(30), NoShadow, TextGround::Dark};
 constexpr TextField RuleGoOnHint{15, 190, TextAlign::Left, 300, NoShadow, TextGround::Dark};
 
@@ -400,6 +451,10 @@ constexpr TextField ResultScore{200,        0,           TextAlign::Right,
                                 ScoreWidth, ShadowRight, TextGround::Dark};
 constexpr TextField ResultStones{280,         0,           TextAlign::Right,
                                  StonesWidth, ShadowRight, TextGround::Dark};
+// The mark beside the row of the entry just made, right of the table.
+constexpr TextField ResultEntryMark{300,       0,           TextAlign::Left,
+                                    glyphs(1), ShadowRight, TextGround::Dark};
+constexpr const char* ResultEntryMarkText = "<";
 constexpr TextField ResultPlayerName{40,        190,      TextAlign::Left,
                                      NameWidth, NoShadow, TextGround::Dark};
 constexpr TextField ResultPlayerScore{200,        190,      TextAlign::Right,
@@ -467,6 +522,8 @@ constexpr TextField TurnNames[2] = {
     {70, 180, TextAlign::Left, NameWidth, ShadowRightDown, TextGround::Dark}};
 constexpr TextField TurnNextPlayer{
     100, 80, TextAlign::Left, 162, ShadowRightDown, TextGround::Dark};
+// The inside of the second player's panel, left empty in a one-player game.
+constexpr Zone TurnSecondPanelInside{11, 147, 308, 194};
 
 // Boxes of play: the name of the player who begins, typed centred into the
 // starter box; both players' lines of the both-scores box.

@@ -17,6 +17,30 @@
 // The sheet files of stone sets 1..4.
 static constexpr const char* StoneSetFiles[] = {"TAV1.PCX", "TAV2.PCX", "TAV3.PCX", "TAV24.PCX"};
 
+// The chosen stone set's column and board's thumbnail get a frame of two
+// lines: white one pixel outside the picture, yellow on its own edge, so
+// that the choice shows at a glance and nothing beside it is touched.
+constexpr uint8_t ChosenOuterColour = 15;
+constexpr uint8_t ChosenInnerColour = 14;
+
+static void drawRing(uint8_t* page, int left, int top, int right, int bottom, uint8_t colour) {
+    for (int x = left; x <= right; ++x) {
+        page[top * SurfaceWidth + x] = colour;
+        page[bottom * SurfaceWidth + x] = colour;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        page[y * SurfaceWidth + left] = colour;
+        page[y * SurfaceWidth + right] = colour;
+    }
+}
+
+static void frameChosen(const Zone& picture) {
+    uint8_t* page = surfaceOf(PicturePage);
+    drawRing(page, picture.left - 1, picture.top - 1, picture.right + 1, picture.bottom + 1,
+             ChosenOuterColour);
+    drawRing(page, picture.left, picture.top, picture.right, picture.bottom, ChosenInnerColour);
+}
+
 void drawMainMenu() {
     hidePointer();
     loadPcxPicture(ComposePage, PicturePage, "TAV7.PCX", 1);
@@ -32,10 +56,12 @@ void drawMainMenu() {
     if (Game.StoneSet >= 1 && Game.StoneSet <= 4) {
         const TextField& marker = MenuStoneSetMarkers[Game.StoneSet - 1];
         drawText(PicturePage, "<", marker.x, marker.y, 31, Transparent);
+        frameChosen(MenuStoneSetColumns[Game.StoneSet - 1]);
     }
     if (Game.BoardBackground >= 1 && Game.BoardBackground <= 3) {
         const TextField& marker = MenuBackgroundMarkers[Game.BoardBackground - 1];
         drawText(PicturePage, ">", marker.x, marker.y, 31, Transparent);
+        frameChosen(MenuBoardThumbnails[Game.BoardBackground - 1]);
     }
     if (Game.PlayerCount == 1) {
         drawNumber(PicturePage, 1, MenuOnePlayer.x, MenuOnePlayer.y, 31, Transparent);

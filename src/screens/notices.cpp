@@ -7,6 +7,7 @@
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
+#include "input/waits.h"
 #include "platform/platform.h"
 #include "screens/layout.h"
 #include "text/font.h"
@@ -18,23 +19,29 @@ bool Told[KeptFileCount] = {};
 constexpr uint8_t HeadlineColour = 14;
 constexpr uint8_t LineColour = 31;
 constexpr uint8_t WayOnColour = 7;
+constexpr uint8_t SavedColour = 10;
+constexpr uint32_t SavedShownMs = 1200;
 
-// The box over the screen, until a click; whatever the game shows next
-// draws over it, as after a confirmation dialog. The palette is applied
-// first, so that the box reads even over a screen faded to black.
-void showNotice(const char* headline, const char* line) {
+// The box over the screen with its lines ("" for none); whatever the game
+// shows next draws over it, as after a confirmation dialog. The palette is
+// applied first, so that the box reads even over a screen faded to black.
+void drawNotice(const char* const (&lines)[3], const uint8_t (&colours)[3]) {
     hidePointer();
     fillPage(0, BoxPage);
     loadPccPicture(ComposePage, "BO4.PCC");
     decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
     blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, ScreenPage, NoticeBoxX, NoticeBoxY);
-    const char* lines[3] = {headline, line, gameTexts().noticeWayOn};
-    constexpr uint8_t Colours[3] = {HeadlineColour, LineColour, WayOnColour};
     for (int k = 0; k < 3; ++k) {
-        drawShadowedText(ScreenPage, lines[k], Centred, NoticeLines[k].y, Colours[k],
+        drawShadowedText(ScreenPage, lines[k], Centred, NoticeLines[k].y, colours[k],
                          NoticeLines[k].shadow);
     }
     applyPalette();
+}
+
+// The box until a click.
+void showNotice(const char* headline, const char* line) {
+    drawNotice({headline, line, gameTexts().noticeWayOn},
+               {HeadlineColour, LineColour, WayOnColour});
     showPointer();
     waitForAnyClick();
     hidePointer();
@@ -89,6 +96,13 @@ void tellLevelUnplayable(const char* fileName) {
 
 void tellPracticeNotEntered() {
     showNotice(gameTexts().practiceGame, gameTexts().practiceNotEntered);
+}
+
+void tellSaved(const char* fileName) {
+    drawNotice({gameTexts().savedMark, fileName, ""}, {SavedColour, LineColour, WayOnColour});
+    // A click ends the moment; it does nothing else.
+    const QuickStretch moment{true};
+    pauseFor(SavedShownMs);
 }
 
 void resetNotices() {

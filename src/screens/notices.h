@@ -26,5 +26,9 @@ void tellLevelUnplayable(const char* fileName);
 // not entered. Its click ends the result screen too.
 void tellPracticeNotEntered();
 
+// Tells the player that the game was saved into `fileName`: the box with
+// its headline and the file's name, for a moment or until a click.
+void tellSaved(const char* fileName);
+
 // Forgets which notices this run has shown (at program start).
 void resetNotices();

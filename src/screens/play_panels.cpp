@@ -11,8 +11,9 @@ void drawStatusNumbers() {
     drawNumber(ComposePage, static_cast<uint32_t>(PouchSize - Game.PouchPosition), PouchCountText.x,
                PouchCountText.y, 12, Transparent);
     drawNumber(ComposePage, p, PlayerNumberText.x, PlayerNumberText.y, 31, Transparent);
-    drawNumber(ComposePage, Game.CurrentLevel, LevelNumberText.x, LevelNumberText.y, 31,
-               Transparent);
+    const TextField& level =
+        Game.CurrentLevel >= FirstWideLevel ? LevelNumberWideText : LevelNumberText;
+    drawNumber(ComposePage, Game.CurrentLevel, level.x, level.y, 31, Transparent);
     drawNumber(ComposePage, static_cast<uint16_t>(Game.Multiplier[p]), MultiplierText.x,
                MultiplierText.y, 0, Transparent);
 }

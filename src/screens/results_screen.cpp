@@ -34,12 +34,19 @@ void showResultScreen(bool levelCleared) {
 
     // Row i shows entry 7 - i: the best first, the intake slot never. The
     // shadows lie one pixel to the right; rows and columns never overlap.
+    // The entry just made is white, and the first such row is marked beside
+    // the table, so that it stands out from the coloured rows at a glance.
+    bool marked = false;
     for (int i = 1; i <= ShownRows; ++i) {
         const int entry = HighScoreEntryCount - i;
         const int16_t y = ResultRowY[i - 1];
-        const uint8_t colour = CurrentRecord.score[entry] == Game.LastEnteredScore
-                                   ? 31
-                                   : static_cast<uint8_t>(40 + 2 * i);
+        const bool entered = CurrentRecord.score[entry] == Game.LastEnteredScore;
+        const uint8_t colour = entered ? 31 : static_cast<uint8_t>(40 + 2 * i);
+        if (entered && !marked) {
+            drawShadowedText(ComposePage, ResultEntryMarkText, ResultEntryMark.x, y, 31,
+                             ResultEntryMark.shadow);
+            marked = true;
+        }
         const NameText name = nameText(CurrentRecord.name[entry], HighScoreNameBytes);
         drawShadowedText(ComposePage, name.text, ResultName.x, y, colour, ResultName.shadow);
         drawShadowedNumberRight(ComposePage, CurrentRecord.score[entry], ResultScore.x, y, colour,

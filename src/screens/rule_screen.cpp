@@ -68,19 +68,23 @@ static void showExample(const RuleExample& example, bool withLaidStone) {
 
 // The new stone blinks five times and stays, then the page's lines are
 // typed (after the note, when there is one). In quick mode a click draws
-// the rest of the page at once.
-static void showRulePage(const RuleExample& example, const RuleLine (&lines)[RulePageLines],
+// the rest of the page at once. The right button or Escape leaves at any
+// time: false when the player left.
+static bool showRulePage(const RuleExample& example, const RuleLine (&lines)[RulePageLines],
                          const char* note) {
-    const QuickStretch stretch;
-    for (int blink = 0; blink < Blinks; ++blink) {
+    const QuickStretch stretch{platformQuickWaits(), true};
+    for (int blink = 0; blink < Blinks && !stretch.left(); ++blink) {
         showExample(example, false);
         showExample(example, true);
     }
-    if (note != nullptr) typeText(note, Centred, RuleAidsNoteY, RuleAidsNoteColour, Transparent);
+    if (note != nullptr && !stretch.left()) {
+        typeText(note, Centred, RuleAidsNoteY, RuleAidsNoteColour, Transparent);
+    }
     for (const RuleLine& line : lines) {
-        if (line.text == nullptr) break;
+        if (line.text == nullptr || stretch.left()) break;
         typeText(line.text, Centred, line.y, line.colour, Transparent);
     }
+    return !stretch.left();
 }
 
 void showRules() {
@@ -90,14 +94,13 @@ void showRules() {
     const GameTexts& texts = gameTexts();
     const FocusScope focus{RuleFocus};
     for (int number = 0; number < RulePageCount; ++number) {
-        showRulePage(RuleExamples[number], texts.rulePages[number],
-                     number == 0 ? texts.ruleAidsNote : nullptr);
-        if (number == RulePageCount - 1) {
-            waitForClick();
+        if (!showRulePage(RuleExamples[number], texts.rulePages[number],
+                          number == 0 ? texts.ruleAidsNote : nullptr)) {
             return;
         }
         drawText(ScreenPage, texts.ruleGoOnHint, RuleGoOnHint.x, RuleGoOnHint.y, 2, Transparent);
-        // The right button alone leaves; any other click goes on.
+        // The right button alone leaves; any other click goes on, and after
+        // the last page leaves too.
         if (waitForClick() == RightButton) return;
     }
 }

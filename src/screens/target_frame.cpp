@@ -25,6 +25,7 @@ static void drawRing(uint8_t* surface, int left, int top, int inset, uint8_t col
 
 void drawTargetFrame(PageId page, int16_t cellX, int16_t cellY) {
     uint8_t* surface = surfaceOf(page);
-    drawRing(surface, cellX, cellY, 0, TargetFrameLight);
-    drawRing(surface, cellX, cellY, 1, TargetFrameDark);
+    drawRing(surface, cellX, cellY, 0, TargetFrameDark);
+    drawRing(surface, cellX, cellY, 1, TargetFrameLight);
+    drawRing(surface, cellX, cellY, 2, TargetFrameDark);
 }

@@ -89,6 +89,12 @@ struct GameTexts {
     // and on the turn change the line around the next player's name.
     const char* doneMark;
     Surround nextPlayer;
+    // On the summary after both players are done: the line around the
+    // winner's name, or the line of a draw.
+    Surround winner;
+    const char* drawnGame;
+    // The headline shown for a moment after a game was saved.
+    const char* savedMark;
     // Printed on the text screen when the program ends.
     const char* closingLine;
     // The notices: the headline for each file that could not be written (in
@@ -236,6 +242,9 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
         visit(FieldText{BothScoresDoneMark.atRow(y), texts.doneMark});
     visit(FieldText{TurnNextPlayer, texts.nextPlayer.before, Insertion::Name,
                     texts.nextPlayer.after});
+    visit(FieldText{TurnNextPlayer, texts.winner.before, Insertion::Name, texts.winner.after});
+    visit(FieldText{TurnNextPlayer, texts.drawnGame});
+    visit(FieldText{NoticeLines[0], texts.savedMark});
     for (const char* headline : texts.notKept) visit(FieldText{NoticeLines[0], headline});
     for (const char* reason : texts.writeProblems) visit(FieldText{NoticeLines[1], reason});
     visit(FieldText{NoticeLines[0], texts.levelUnplayable});

@@ -13,14 +13,50 @@
 #include "screens/texts.h"
 #include "text/font.h"
 
+constexpr uint8_t WinnerColour = 14;
+
+// Fills the inside of the second player's panel row by row with the colour
+// most of that row has, which is the panel's own ground: its labels go.
+static void emptySecondPanel() {
+    uint8_t* page = surfaceOf(PicturePage);
+    const Zone& inside = TurnSecondPanelInside;
+    for (int y = inside.top; y <= inside.bottom; ++y) {
+        uint8_t* row = page + y * SurfaceWidth;
+        int counts[256] = {};
+        int ground = row[inside.left];
+        for (int x = inside.left; x <= inside.right; ++x) {
+            if (++counts[row[x]] > counts[ground]) ground = row[x];
+        }
+        for (int x = inside.left; x <= inside.right; ++x) row[x] = static_cast<uint8_t>(ground);
+    }
+}
+
+// On the summary after both players are done: who has the higher score, or
+// a draw.
+static void drawWinner() {
+    if (Game.PlayerCount != 2 || Game.PlayerDone[1] != 1 || Game.PlayerDone[2] != 1) return;
+    const GameTexts& texts = gameTexts();
+    std::string line = texts.drawnGame;
+    if (Game.PlayerScore[1] != Game.PlayerScore[2]) {
+        const int winner = Game.PlayerScore[1] > Game.PlayerScore[2] ? 1 : 2;
+        const NameText name = nameText(Game.PlayerName[winner], PlayerNameBytes);
+        line = std::string(texts.winner.before) + name.text + texts.winner.after;
+    }
+    drawShadowedText(PicturePage, line.c_str(), TurnNextPlayer.x, TurnNextPlayer.y, WinnerColour,
+                     TurnNextPlayer.shadow);
+}
+
 static void drawLevelNumber(uint8_t level) {
     drawShadowedNumberRight(PicturePage, level, TurnLevel.x, TurnLevel.y, 10, TurnLevel.shadow);
 }
 
 // Player 1 and 2 at TurnFigureY[player - 1] (stones on the board, stones
-// left, score), TurnDoneMarks and TurnNames.
+// left, score), TurnDoneMarks and TurnNames; in a one-player game only the
+// one player, the second panel left empty.
 static void drawPlayerFigures(bool withDoneMarks) {
-    for (int player = 1; player <= 2; ++player) {
+    const int players = Game.PlayerCount == 2 ? 2 : 1;
+    if (players == 1) emptySecondPanel();
+    for (int player = 1; player <= players; ++player) {
         const int16_t* figureY = TurnFigureY[player - 1];
         drawNumberRight(PicturePage, static_cast<uint32_t>(PouchSize - Game.StonesLeft[player]),
                         TurnFigure.x, figureY[0], 31, Transparent);
@@ -72,6 +108,7 @@ void showTwoPlayerSummary() {
     loadPcxPicture(ComposePage, PicturePage, "TAV18.PCX", 1);
     drawLevelNumber(Game.StartLevel);
     drawPlayerFigures(false);
+    drawWinner();
     wipeFromEdges(PicturePage);
     waitForLeaveClick();
 }

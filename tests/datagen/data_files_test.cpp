@@ -146,6 +146,35 @@ TEST(Font, CapitalsStandOnOneBaselineAndDescendersReachTheLastRow) {
     }
 }
 
+// Each umlaut's dots stand in the top row with a clear row under them, so
+// that they never touch the letter (a capital whose dots met its corners read
+// as the plain letter); and the letters of more than one stem reach both
+// outer columns, so that no hollow side opens a gap in a word.
+TEST(Font, UmlautDotsHaveAClearRowAndWideSmallLettersFillTheCell) {
+    useGeneratedData();
+    loadFont("Z88.FNT");
+    auto usesRow = [](unsigned char c, int row) {
+        for (int column = 0; column < 5; ++column) {
+            if (glyphPixel(c, row, column)) return true;
+        }
+        return false;
+    };
+    auto usesColumn = [](unsigned char c, int column) {
+        for (int row = 0; row < 8; ++row) {
+            if (glyphPixel(c, row, column)) return true;
+        }
+        return false;
+    };
+    for (unsigned char c : std::string("\x8e\x99\x9a\x84\x94\x81")) {
+        EXPECT_TRUE(usesRow(c, 0)) << int(c);
+        EXPECT_FALSE(usesRow(c, 1)) << int(c) << ": the dots touch the letter";
+        EXPECT_TRUE(usesRow(c, 2)) << int(c);
+    }
+    for (unsigned char c : std::string("abcdeghkmnopqrsuvwxyz")) {
+        EXPECT_TRUE(usesColumn(c, 0) && usesColumn(c, 4)) << c << " leaves a side open";
+    }
+}
+
 TEST(PictureFiles, PackedPicturesUnpackToExactlyTheirPixels) {
     for (const Language language : AllLanguages) {
         SCOPED_TRACE(languageName(language));

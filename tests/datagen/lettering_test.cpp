@@ -77,22 +77,22 @@ void forEachDrawnPicture(Visit&& visit) {
         for (const PictureDesign& design : pictureDesigns()) {
             if (language != Languages[0].language && !design.lettered) continue;
             LabelLog log;
-            design.draw(pictureWordsOf(language));
-            visit(std::string(languageName(language)) + " " + design.name + ": \"", log);
+            const Canvas drawn = design.draw(pictureWordsOf(language));
+            visit(std::string(languageName(language)) + " " + design.name + ": \"", log, drawn);
         }
     }
     for (const PictureDesign& design : pictureDesigns()) {
         if (!design.lettered) continue;
         LabelLog log;
-        design.draw(pseudoLanguage().words);
-        visit(std::string("pseudo ") + design.name + ": \"", log);
+        const Canvas drawn = design.draw(pseudoLanguage().words);
+        visit(std::string("pseudo ") + design.name + ": \"", log, drawn);
     }
 }
 
 }  // namespace
 
 TEST(Lettering, EveryLabelStandsOutFromItsGround) {
-    forEachDrawnPicture([](const std::string& picture, const LabelLog& log) {
+    forEachDrawnPicture([](const std::string& picture, const LabelLog& log, const Canvas&) {
         for (const DrawnLabel& label : log.labels) {
             EXPECT_GE(label.leastContrast, 4.5)
                 << picture << label.text << "\" at x " << label.left << ".." << label.right
@@ -102,10 +102,28 @@ TEST(Lettering, EveryLabelStandsOutFromItsGround) {
     });
 }
 
+// Every label drawn on a picture lies inside it with a margin of three
+// pixels: none runs off an edge or sits on the last rows. (A part drawn apart
+// and copied in, such as a field of the bonus panel, is placed by its own
+// routine.)
+TEST(Lettering, EveryLabelKeepsAMarginInsideItsPicture) {
+    constexpr int Margin = 3;
+    forEachDrawnPicture([](const std::string& picture, const LabelLog& log, const Canvas& drawn) {
+        for (const DrawnLabel& label : log.labels) {
+            if (label.canvasWidth != drawn.width || label.canvasHeight != drawn.height) continue;
+            EXPECT_TRUE(label.left >= Margin && label.top >= Margin &&
+                        label.right < drawn.width - Margin && label.bottom < drawn.height - Margin)
+                << picture << label.text << "\" at x " << label.left << ".." << label.right
+                << ", y " << label.top << ".." << label.bottom << " in a picture of " << drawn.width
+                << " x " << drawn.height;
+        }
+    });
+}
+
 // A button's label keeps two pixels of its face clear to the left and right
 // of its rim, and stays off the rim above and below.
 TEST(Lettering, EveryButtonLabelStaysInsideItsButton) {
-    forEachDrawnPicture([](const std::string& picture, const LabelLog& log) {
+    forEachDrawnPicture([](const std::string& picture, const LabelLog& log, const Canvas&) {
         for (const DrawnButton& b : log.buttons) {
             if (b.right < 0) continue;
             EXPECT_TRUE(b.left >= b.x + 4 && b.right <= b.x + b.w - 5 && b.top >= b.y + 2 &&

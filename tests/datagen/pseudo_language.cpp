@@ -36,6 +36,10 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     visit(texts.doneMark);
     visit(texts.nextPlayer.before);
     visit(texts.nextPlayer.after);
+    visit(texts.winner.before);
+    visit(texts.winner.after);
+    visit(texts.drawnGame);
+    visit(texts.savedMark);
     visit(texts.closingLine);
     for (const char*& text : texts.notKept) visit(text);
     for (const char*& text : texts.writeProblems) visit(text);

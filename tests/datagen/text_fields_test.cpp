@@ -135,12 +135,11 @@ Zone inkZone(const PlacedText& text) {
             static_cast<int16_t>(right + InkMargin), static_cast<int16_t>(bottom + InkMargin)};
 }
 
-// The one text whose place leaves no room to the screen's edge: the level
-// number in the 20 pixel strip beside the board, where the game draws three
-// digits from x 303, the last at the last column. Its ground runs off the
-// right edge instead.
-bool runsOffTheRightEdge(const PlacedText& text) {
-    return text.field.x == LevelNumberText.x && text.field.y == LevelNumberText.y;
+// The one text whose place leaves less room: a level of three digits in the
+// 20 pixel strip beside the board, 17 pixels wide from x 302 to 318, keeps
+// two clean pixels to its left and the screen's last column to its right.
+bool endsBesideTheLastColumn(const PlacedText& text) {
+    return text.field.x == LevelNumberWideText.x && text.field.y == LevelNumberWideText.y;
 }
 
 }  // namespace
@@ -151,9 +150,7 @@ TEST(TextFields, EveryTextKeepsCleanGroundAroundItOffTheEdge) {
             if (text.sample.empty()) continue;
             const ShownPicture& picture = pictureNamed(set, text.picture);
             Zone zone = inkZone(text);
-            if (runsOffTheRightEdge(text)) {
-                zone.right = static_cast<int16_t>(std::min<int>(zone.right, picture.width - 1));
-            }
+            if (endsBesideTheLastColumn(text)) zone.right = static_cast<int16_t>(zone.right - 1);
             const bool inside = zone.left >= 0 && zone.top >= 0 && zone.right < picture.width &&
                                 zone.bottom < picture.height;
             EXPECT_TRUE(inside) << describe(set, text, zone) << ": its glyphs lie within "

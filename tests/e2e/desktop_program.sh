@@ -75,6 +75,7 @@ done <<'EOF'
 --quick 1|--quick wants yes or no, not '1'
 --take-back on|--take-back wants yes or no, not 'on'
 --solver-help 2|--solver-help wants yes or no, not '2'
+--intro-skip on|--intro-skip wants yes or no, not 'on'
 extra|unexpected argument 'extra'
 EOF
 
@@ -203,12 +204,13 @@ expectRemembered() {
 
 # The language is remembered like the window: chosen once, kept for the next
 # runs until chosen again. So are the target frame, on by default, and
-# quick mode, take back and solver help, off by default.
+# quick mode, take back and solver help, off by default, and the intro skip, on by default.
 expectRemembered language "--language en|en" "|en" "--language de|de"
 expectRemembered target-frame "|yes" "--target-frame no|no" "|no" "--target-frame yes|yes"
 expectRemembered quick "|no" "--quick yes|yes" "|yes" "--quick no|no"
 expectRemembered take-back "|no" "--take-back yes|yes" "|yes" "--take-back no|no"
 expectRemembered solver-help "|no" "--solver-help yes|yes" "|yes" "--solver-help no|no"
+expectRemembered intro-skip "|yes" "--intro-skip no|no" "|no" "--intro-skip yes|yes"
 
 # Without a choice the locale decides, and nothing is remembered: the game
 # ends with its English closing line under an English locale, its German

@@ -62,6 +62,9 @@ struct Session {
     std::vector<Move> moves;
     int column = 0;  // the cell the stone in hand is on, as the keys left it
     int row = 0;
+    // After a stone is laid the next starts on the nearest cell where it
+    // fits: the keys go to the top-left cell first.
+    bool lost = false;
 
     void add(std::vector<Key> keys, Spot click, int buttons = 1) {
         moves.push_back(Move{std::move(keys), click, buttons, ""});
@@ -79,12 +82,22 @@ struct Session {
     // The stone in hand walks to the cell and is laid there.
     void lay(int column_, int row_) {
         std::vector<Key> keys;
+        toCorner(keys);
         for (; column < column_; ++column) keys.push_back(Right);
         for (; column > column_; --column) keys.push_back(Left);
         for (; row < row_; ++row) keys.push_back(Down);
         for (; row > row_; --row) keys.push_back(Up);
         keys.push_back(Return);
         add(keys, {column_ * 25, row_ * 25});
+        lost = true;
+    }
+    void toCorner(std::vector<Key>& keys) {
+        if (!lost) return;
+        keys.push_back(Home);
+        keys.push_back(PageUp);
+        column = 0;
+        row = 0;
+        lost = false;
     }
     // After a zone was chosen with the keys, the pointer is in its middle:
     // the stone in hand starts from the cell there.
@@ -93,6 +106,7 @@ struct Session {
         row = (spot.y + 8) / 25;
         if (column > 11) column = 11;
         if (row > 7) row = 7;
+        lost = false;
     }
 };
 
@@ -125,7 +139,10 @@ Session buildSession(const std::vector<Spot>& cells) {
             // The in-game menu, its level information, a save and a load.
             // The save holds the cell the stone in hand pointed at: the
             // mouse opens the menu over the cell the keys left it on.
-            s.add({Escape}, {s.column * 25, s.row * 25}, 2);
+            std::vector<Key> keys;
+            s.toCorner(keys);
+            keys.push_back(Escape);
+            s.add(keys, {s.column * 25, s.row * 25}, 2);
             s.choose(3, MenuLevelInfo);
             s.choose(1, InfoSave);
             s.choose(0, WorkingFileSpot);

@@ -38,7 +38,7 @@ readonly -a QuitKeys=(KP_Home Tab Tab Tab Tab shift+Tab Return)
 readonly -a YesKeys=(Left Return)
 readonly ExitLimitSeconds=20
 readonly ClosingLine=$'DANKE F\xc3\x9cR IHR INTERESSE AN DIESEM KELVARION-GAME'
-readonly EnglishClosingLine='THANK YOU FOR PLAYING THIS KELVARION GAME'
+readonly EnglishClosingLine='THANK YOU FOR PLAYING STEINE!'
 
 skipWithoutDisplayOrXdotool
 if [[ ! -x "$Game" ]]; then

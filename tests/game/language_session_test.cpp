@@ -79,18 +79,18 @@ const SessionTexts EnglishSession{EnglishMenuGround,
                                   EnglishConfirmGround,
                                   "PLAYER 2",
                                   "OR PRESS RETURN TO PLAY ALONE",
-                                  {"SAME PATTERN & SAME COLOUR", "PLACING  -->  NOT ALLOWED!"},
-                                  "CLICK OR RETURN: NEXT   RIGHT CLICK OR ESC: BACK",
+                                  {"SAME PATTERN & SAME COLOUR", "PLACING --> NOT ALLOWED!"},
+                                  "CLICK OR RETURN: NEXT   RIGHT CLICK OR ESC: LEAVE",
                                   "LEVEL 1  SCORES",
                                   "TURN: EVA",
-                                  {"Clear the", "high-score table?"},
+                                  {"Clear the high scores", "of this level?"},
                                   {"QUICK SAVE (ANY LEVEL)", "SAVE FOR THIS LEVEL"},
                                   {"THE QUICK SAVE IS ALWAYS OVERWRITTEN,", "WHATEVER THE LEVEL."},
                                   "RIGHT CLICK OR ESC: CANCEL",
                                   "NO SAVED GAME FOUND",
                                   {"End the current game and", "go back to the main menu?"},
                                   {"Quit Steine?", ""},
-                                  "THANK YOU FOR PLAYING THIS KELVARION GAME\n"};
+                                  "THANK YOU FOR PLAYING STEINE!\n"};
 
 const std::string& sessionDataDir() {
     static const TempDir dir;
@@ -269,12 +269,15 @@ struct Session {
 
 // What the German session showed at each of its stops before the game had
 // a second language, but for the first rule page, which has since the note
-// on the sound key and the colour marks over its lines.
+// on the sound key and the colour marks over its lines; the main menu
+// (stops 2, 13 and 14) since with the chosen stone set and board framed, the
+// level information (stop 7) with the label of the next stones clear of the
+// confirmation box.
 const std::vector<uint64_t> GermanScreens = {
-    0xf64e2532ebcb3332ull, 0xc9b551a5153c3970ull, 0x4d392072161cb4e8ull, 0x87919e217eb3e416ull,
-    0xca8a4d9d3fd4625cull, 0x49c64ba02291d5a5ull, 0x81f5a89bb7542500ull, 0x1bd244de080ae1cbull,
+    0xf64e2532ebcb3332ull, 0x5525d7b0af7d7ce8ull, 0x4d392072161cb4e8ull, 0x87919e217eb3e416ull,
+    0xca8a4d9d3fd4625cull, 0x49c64ba02291d5a5ull, 0x8f7f90acc8e824d0ull, 0x1bd244de080ae1cbull,
     0xee19c785a7e6040dull, 0x67edbc9840b219b3ull, 0xd749506c21c93f9dull, 0x404b227f8b55d80bull,
-    0xc9b551a5153c3970ull, 0x3f611e035b938f08ull};
+    0x5525d7b0af7d7ce8ull, 0x102cb25c79216a97ull};
 
 TEST(LanguageSession, GermanShowsTodaysScreensByteForByte) {
     Session session;

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "game/program.h"
 #include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
+#include "screens/layout.h"
 #include "storage/level_file.h"
 #include "support/game_data.h"
 #include "support/game_script.h"
@@ -30,6 +33,25 @@ bool paletteIs(const uint8_t* rgb, const std::string& picture) {
     return std::memcmp(rgb, picturePalette(picture).rgb, 765) == 0;
 }
 
+// The chosen stone set's column and board's thumbnail are framed: white one
+// pixel outside the picture, yellow on its edge, all round.
+bool framedChoice(const Zone& picture) {
+    for (int x = picture.left; x <= picture.right; ++x) {
+        for (const int y : {picture.top, picture.bottom}) {
+            if (pixelAt(0, x, y) != 14) return false;
+        }
+        for (const int y : {picture.top - 1, picture.bottom + 1}) {
+            if (pixelAt(0, x, y) != 15) return false;
+        }
+    }
+    for (int y = picture.top; y <= picture.bottom; ++y) {
+        for (const int x : {picture.left, picture.right}) {
+            if (pixelAt(0, x, y) != 14) return false;
+        }
+    }
+    return true;
+}
+
 struct ZoneCase {
     Spot spot;
     int expected;  // the value after the click; unchanged for a click beside the zones
@@ -49,7 +71,9 @@ TEST_F(MainMenu, BackgroundZonesMoveTheMarker) {
             const int markerY[] = {61, 112, 140};
             for (int b = 1; b <= 3; ++b) {
                 EXPECT_EQ(readText(0, ">", 129, markerY[b - 1], 31) == ">", b == c.expected);
+                EXPECT_EQ(framedChoice(MenuBoardThumbnails[b - 1]), b == c.expected) << b;
             }
+            EXPECT_EQ(platformChosenBoard(), c.expected);
             EXPECT_TRUE(headlessPointerVisible());
         });
     }
@@ -71,13 +95,38 @@ TEST_F(MainMenu, StoneSetZonesLoadTheSheetWithoutItsColours) {
             EXPECT_EQ(pixelAt(2, 200, 0), pictureGround(sheets[c.expected - 1]));
             for (int set = 1; set <= 4; ++set) {
                 EXPECT_EQ(readText(0, "<", 28 * set, 14, 31) == "<", set == c.expected);
+                EXPECT_EQ(framedChoice(MenuStoneSetColumns[set - 1]), set == c.expected) << set;
             }
+            EXPECT_EQ(platformChosenStoneSet(), c.expected);
             // The sheets' own colours are never taken up.
             EXPECT_TRUE(paletteIs(LoadedPalette.rgb, "TAV7.PCX"));
             EXPECT_TRUE(paletteIs(headlessDisplayPalette(), "TAV7.PCX"));
         });
     }
     EXPECT_EQ(runScript(), RunEnd::ScriptDone);
+}
+
+// A run begins with the stone set and board chosen in the run before, as
+// the settings keep them: the sheet of that set, that board framed.
+TEST(MainMenuChoices, ARunBeginsWithTheStoneSetAndBoardChosenBefore) {
+    TempDir user;
+    Script script;
+    script.toMainMenu();
+    script.check([] {
+        EXPECT_EQ(Game.StoneSet, 3);
+        EXPECT_EQ(Game.BoardBackground, 2);
+        EXPECT_EQ(pixelAt(2, 200, 0), pictureGround("TAV3.PCX"));
+        EXPECT_TRUE(framedChoice(MenuStoneSetColumns[2]));
+        EXPECT_TRUE(framedChoice(MenuBoardThumbnails[1]));
+        EXPECT_FALSE(framedChoice(MenuStoneSetColumns[0]));
+    });
+    HeadlessConfig config;
+    config.dataDir = testDataDir();
+    config.userDir = user.path;
+    config.stoneSet = 3;
+    config.board = 2;
+    config.script = script.actions;
+    EXPECT_EQ(runHeadless(config, runProgram), RunEnd::ScriptDone);
 }
 
 TEST_F(MainMenu, StripBesideTheButtonsOnlyOpensTheSummaryAtItsMiddle) {

@@ -19,6 +19,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "rules/placement.h"
 #include "rules/stones.h"
 #include "screens/layout.h"
 #include "support/game_data.h"
@@ -96,6 +97,9 @@ Played play(const Script& script) {
     config.dataDir = generatedDir();
     config.userDir = user.path;
     config.script = script.actions;
+    // Every step waits for the game to look for input a while, as a person
+    // does: hours of virtual time for a whole level.
+    config.timeLimitMs = 24 * 3600 * 1000;
     const RunEnd end = runHeadless(config, runProgram);
     return {end, filesIn(user.path)};
 }
@@ -152,6 +156,16 @@ void layBoth(Twins& twins, CellWalk& walk, const std::vector<Cell>& cells, size_
 void toCornerByKeys(Twins& twins, CellWalk& walk) {
     twins.keys({HomeKey, PageUpKey});
     walk.at = {0, 0};
+    walk.lost = false;
+}
+
+// The stone in hand of a player who steps starts beside the stone just
+// laid, the mouse player's stays where the pointer is: both lead it to the
+// top-left cell before their screens are compared.
+void sameScreenAtTheCorner(Twins& twins, CellWalk& walk) {
+    walk.walkTo(twins.hand, {0, 0});
+    twins.mouse.add(moveTo(0, 0)).pause();
+    twins.sameScreen();
 }
 
 TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
@@ -223,12 +237,32 @@ TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
     });
     constexpr size_t Saved = 20;
     layBoth(twins, walk, clearing, 0, Saved);
-    twins.sameScreen();
+    // The keys' next stone starts on the nearest cell where it fits, not
+    // over the stone just laid; the mouse's stays under the pointer.
+    const Cell last = clearing[Saved - 1];
+    twins.handSees([last] {
+        const Cell start{Game.CursorColumn, Game.CursorRow};
+        expectStoneOn(start);
+        EXPECT_TRUE(isLegalPlacement(Game.CursorColumn, Game.CursorRow));
+        const auto distance = [last](int column, int row) {
+            return (column - last.column) * (column - last.column) +
+                   (row - last.row) * (row - last.row);
+        };
+        for (int16_t column = 0; column < BoardColumns; ++column) {
+            for (int16_t row = 0; row < BoardRows; ++row) {
+                if (!isLegalPlacement(column, row)) continue;
+                EXPECT_GE(distance(column, row), distance(start.column, start.row))
+                    << column << "," << row << " is nearer";
+            }
+        }
+    });
+    twins.mouse.check([last] { expectStoneOn(last); });
+    sameScreenAtTheCorner(twins, walk);
 
     // The in-game menu, its level information, the save screen: the game
-    // saved for this level.
-    const Spot lastCell = cellSpot(clearing[Saved - 1]);
-    twins.keys({EscapeKey}).rightClick(lastCell);
+    // saved for this level, with the stone in hand on the top-left cell.
+    toCornerByKeys(twins, walk);
+    twins.keys({EscapeKey}).rightClick(cellSpot({0, 0}));
     twins.keys({HomeKey, TabKey, TabKey, TabKey}).handSees([] {
         expectFramed(InGameMenuFocus, InGameLevelInfoZone, MenuLevelInfo);
     });
@@ -248,8 +282,8 @@ TEST(MouselessSession, TheKeyboardAlonePlaysTheWholeSessionTheClicksPlay) {
     // Three stones more, the working file saved, and the level's save
     // loaded again: play goes on from where it was saved.
     layBoth(twins, walk, clearing, Saved, Saved + 3);
-    const Spot laterCell = cellSpot(clearing[Saved + 2]);
-    twins.keys({MenuKey}).rightClick(laterCell);
+    toCornerByKeys(twins, walk);
+    twins.keys({MenuKey}).rightClick(cellSpot({0, 0}));
     twins.keys({EndKey, UpKey, UpKey}).handSees([] {
         expectFramed(InGameMenuFocus, InGameLevelInfoZone, MenuLevelInfo);
     });
@@ -341,11 +375,12 @@ TEST(MouselessSession, AGamepadPlaysTheMenusTheLevelDialogPlayAndTheInGameMenu) 
     twins.pad({PadButton::A}).click(MenuStart);
     walk.at = cellUnder(MenuStart);
     layBoth(twins, walk, clearing, 0, 6);
-    twins.sameScreen();
+    sameScreenAtTheCorner(twins, walk);
 
     // Start opens the in-game menu; the working file saved from the level
     // information, whose B goes back to play.
-    twins.pad({PadButton::Start}).rightClick(cellSpot(clearing[5]));
+    walk.walkTo(twins.hand, {0, 0});
+    twins.pad({PadButton::Start}).rightClick(cellSpot({0, 0}));
     twins.handSees([] { expectFramed(InGameMenuFocus, InGamePlayOnZone, MenuBack); });
     twins.pad({PadButton::Up, PadButton::Right}).handSees([] {
         expectFramed(InGameMenuFocus, InGameLevelInfoZone, MenuLevelInfo);
@@ -359,9 +394,11 @@ TEST(MouselessSession, AGamepadPlaysTheMenusTheLevelDialogPlayAndTheInGameMenu) 
     // Two stones more from where the pointer was left (on "yes"), then
     // leaving play from the in-game menu.
     walk.at = cellUnder(DialogYes);
+    walk.lost = false;
     layBoth(twins, walk, clearing, 6, 8);
     twins.bothSee([] { EXPECT_EQ(Game.PouchPosition, OpeningStoneCount + 8); });
-    twins.pad({PadButton::Start}).rightClick(cellSpot(clearing[7]));
+    walk.walkTo(twins.hand, {0, 0});
+    twins.pad({PadButton::Start}).rightClick(cellSpot({0, 0}));
     twins.pad({PadButton::Up, PadButton::Up, PadButton::Right}).handSees([] {
         expectFramed(InGameMenuFocus, InGameLeaveZone, MenuLeave);
     });

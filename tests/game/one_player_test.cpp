@@ -2,6 +2,8 @@
 // pouch with the advance, and the last level.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "rules/game_state.h"
 #include "rules/placement.h"
 #include "storage/level_file.h"
@@ -11,6 +13,27 @@ namespace {
 
 std::vector<StoneId> shortDeal() {
     return gridDeal(shortCells(), 3, 3, StrangerStone);
+}
+
+// The level beside the board: one and two digits from x 303, three from
+// x 302, so that the last digit ends before the screen's last column.
+TEST(OnePlayerPlay, TheLevelNumberFitsTheStripWithThreeDigits) {
+    struct Case {
+        uint8_t level;
+        int x;
+        const char* shown;
+    };
+    for (const Case& c : {Case{3, 303, "3"}, Case{45, 303, "45"}, Case{200, 302, "200"}}) {
+        PlayFiles files;
+        files.writePictures();
+        files.writeLevel(c.level, shortDeal());
+        Script script;
+        script.add(moveTo(60, 60)).check([c] {
+            const int digits = static_cast<int>(std::string(c.shown).size());
+            EXPECT_EQ(screenText(c.x, 165, 31, digits), c.shown);
+        });
+        EXPECT_EQ(playLevel(files, script, c.level, "ANNA").end, RunEnd::ScriptDone);
+    }
 }
 
 TEST(OnePlayerPlay, BlockedEndBooksTheScoreAndShowsTheResult) {

@@ -214,10 +214,16 @@ TEST_F(LevelInfo, SavingWritesTheChosenFileOnlyAfterYes) {
         expectLevelInfo(1);
         expectNoSaveFiles();
     });
-    // Saved to both files, with both buttons held on the bands.
+    // Saved to both files, with both buttons held on the bands; each save
+    // is told for a moment in a box with the file's name.
     script.click(InfoSave);
     script.click(WorkingFileSpot, 3);
     script.click(DialogYes);
+    script.add(after(300, callback([this] {
+                         EXPECT_EQ(readText(0, "GESICHERT", 133, 78, 10), "GESICHERT");
+                         EXPECT_EQ(readText(0, "STGLAST.DAT", 127, 92, 31), "STGLAST.DAT");
+                         EXPECT_TRUE(fileExists(user.file("STGLAST.DAT")));
+                     })));
     script.click(InfoSave);
     script.click(LevelFileSpot, 3);
     script.check([] { expectQuestion("SPIEL", "wirklich speichern ?", 119, "STG1.DAT", 144); });

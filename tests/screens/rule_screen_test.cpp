@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/palette.h"
 #include "platform/headless/headless.h"
@@ -38,7 +39,7 @@ const RulePageView Pages[10] = {
     {{4, 1}, {2, 1}, {4, 1}, {3, 1}, {5, 1}, 150, 31, "F\x9aNF GLEICHE MUSTER MIT EVENTUELL"},
     {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, 160, 31, "UNTERSCHIEDLICHEN FARBEN"},
     {{2, 1}, {2, 1}, {3, 2}, {5, 1}, {3, 1}, 160, 31, "& VIER GLEICHE MUSTER"},
-    {{1, 1}, {2, 1}, {3, 2}, {5, 1}, {3, 1}, 188, 6, "MAXIMALSCORE =  4.294.967.295"},
+    {{1, 1}, {2, 1}, {3, 2}, {5, 1}, {3, 1}, 180, 6, "MAXIMALSCORE =  4.294.967.295"},
 };
 
 const std::string GoOnHint =
@@ -62,7 +63,8 @@ void expectPage(int number) {
     expectStone(page.down, 75, 75);
     expectStone(page.middle, 75, 50);
     EXPECT_EQ(readTypedCentredText(0, page.line, page.lineY, page.lineColour), page.line);
-    EXPECT_EQ(readText(0, GoOnHint, 15, 190, 2) == GoOnHint, number < 9);
+    // Every page says how to go on, the last one too.
+    EXPECT_EQ(readText(0, GoOnHint, 15, 190, 2), GoOnHint);
     // The first page says how to switch the sound and that colour marks exist.
     const char* note = "TASTE M: TON AN/AUS   FARBZEICHEN: EINE OPTION";
     EXPECT_EQ(readTypedCentredText(0, note, 130, 6) == note, number == 0);
@@ -178,6 +180,52 @@ TEST(RuleScreenQuick, AClickDrawsThePageAtOnceWithoutTurningIt) {
         const QuickRun run = runQuickRules(c.quick, start + c.clickAfterMs);
         ASSERT_EQ(run.pageStartMs, start);
         EXPECT_EQ(run.drawnSoonAfter, c.quick);
+    }
+}
+
+// The right button, Escape or the pad's B leave the rules while a page is
+// still built up, in quick mode or not: the main menu is back at once, and
+// what left it does nothing there.
+TEST(RuleScreenLeave, TheWayBackLeavesWhileAPageIsBuiltUp) {
+    const uint64_t start = runQuickRules(false, 0).pageStartMs;
+    ASSERT_GT(start, 0u);
+    struct Case {
+        const char* name;
+        bool quick;
+        uint64_t afterMs;
+        std::vector<ScriptAction> leave;  // its times after `afterMs`
+    };
+    const std::vector<Case> cases = {
+        {"right button while the stone blinks", false, 1000, {at(0, press(2)), at(120, release())}},
+        {"right button while the lines are typed",
+         true,
+         BlinksMs + 200,
+         {at(0, press(2)), at(120, release())}},
+        {"Escape while the stone blinks", false, 1000, {at(0, typeKeys({27}))}},
+        {"the pad's B while the lines are typed",
+         false,
+         BlinksMs + 200,
+         {at(0, pressPad(PadButton::B))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir user;
+        Script script;
+        script.toMainMenu();
+        script.click(MenuRules);
+        for (ScriptAction action : c.leave) {
+            action.atMs += start + c.afterMs;
+            script.add(action);
+        }
+        uint64_t menuMs = 0;
+        script.check([&menuMs] {
+            menuMs = headlessVirtualMs();
+            expectMenu();
+        });
+        EXPECT_EQ(runGame({testDataDir(), user.path, c.quick}, script), RunEnd::ScriptDone);
+        // The page would wait for a click once built up; the menu comes back
+        // with its fade, without one.
+        EXPECT_LT(menuMs, start + c.afterMs + 5000);
     }
 }
 

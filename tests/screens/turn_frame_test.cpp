@@ -67,19 +67,19 @@ TEST(TurnFrame, PointerIsLimitedAndPicksTheCellUnderTheStonesCorner) {
     EXPECT_EQ(level.play(script), RunEnd::ScriptDone);
 }
 
-// The target cell's outer ring light and the ring inside it dark, under the
+// The target cell's outer ring dark and the ring inside it light, under the
 // floating stone; nothing of it when the player switched the frame off.
 TEST(TurnFrame, TheTargetCellIsFramedUnderTheStoneUnlessSwitchedOff) {
     struct Case {
         int x, y;                // pointer
-        int lightX, lightY;      // a pixel of the outer ring the stone leaves free
-        int darkX, darkY;        // one of the inner ring
+        int lightX, lightY;      // a pixel of the second ring the stone leaves free
+        int darkX, darkY;        // one of the outer ring
         int coveredX, coveredY;  // a ring pixel under the stone's opaque corner
     };
     const Case cases[] = {
-        {19, 17, 49, 45, 48, 45, 25, 25},          // cell (1, 1)
-        {268, 166, 250, 150, 251, 151, 274, 174},  // cell (10, 6)
-        {18, 16, 0, 0, 1, 1, 24, 24},              // cell (0, 0)
+        {19, 17, 48, 45, 49, 45, 25, 25},          // cell (1, 1)
+        {268, 166, 251, 151, 250, 150, 274, 174},  // cell (10, 6)
+        {18, 16, 1, 1, 0, 0, 24, 24},              // cell (0, 0)
     };
     for (const bool shown : {true, false}) {
         Level level;

@@ -43,6 +43,16 @@ void CellWalk::walkTo(Script& script, Cell cell) {
             pressKeys(script, {key});
         }
     };
+    if (lost) {
+        if (pad) {
+            pressPad(script, {PadButton::RightShoulder});
+            for (int k = 0; k < LastColumn; ++k) pressPad(script, {PadButton::Left});
+        } else {
+            pressKeys(script, {HomeKey, PageUpKey});
+        }
+        at = {0, 0};
+        lost = false;
+    }
     // A key to the edge where one is at hand, else one step at a time.
     if (!pad && cell.column == 0 && at.column > 1) {
         step(HomeKey, PadButton::Left);
@@ -72,6 +82,7 @@ void CellWalk::lay(Script& script, Cell cell) {
         pressKeys(script, {laid % 2 == 0 ? ReturnKey : SpaceKey});
     }
     ++laid;
+    lost = true;
 }
 
 Cell cellUnder(Spot spot) {
@@ -105,7 +116,10 @@ bool ringOutside(const Zone& zone, int out, uint8_t colour) {
 
 }  // namespace
 
-bool frameDrawnAround(const Zone& zone) {
+bool frameDrawnAround(const Zone& zone, int width) {
+    if (width == ThinFocusFrame) {
+        return ringOutside(zone, 1, FocusFrameLight) && ringOutside(zone, 0, FocusFrameDark);
+    }
     return ringOutside(zone, 3, FocusFrameDark) && ringOutside(zone, 2, FocusFrameLight) &&
            ringOutside(zone, 1, FocusFrameLight) && ringOutside(zone, 0, FocusFrameDark);
 }
@@ -121,7 +135,8 @@ void expectFramed(const FocusPlan& plan, const Zone& zone, Spot spot) {
         << shown.bottom;
     EXPECT_TRUE(zone.contains(spot.x, spot.y));
     // Round the button as its picture draws it, where that is larger.
-    EXPECT_TRUE(frameDrawnAround(plan.frames != nullptr ? plan.frames[framed] : zone));
+    EXPECT_TRUE(
+        frameDrawnAround(plan.frames != nullptr ? plan.frames[framed] : zone, plan.frameWidth));
 }
 
 void expectNoFrame(const Zone& zone) {
@@ -143,9 +158,9 @@ void expectStoneOn(Cell cell) {
             const int ring =
                 std::min(std::min(dx, dy), std::min(CellSize - 1 - dx, CellSize - 1 - dy));
             uint8_t expected = stone;
-            if (stone == 0 && ring == 0) expected = TargetFrameLight;
-            if (stone == 0 && ring == 1) expected = TargetFrameDark;
-            if (stone == 0 && ring > 1) continue;  // the board shows through
+            if (stone == 0 && (ring == 0 || ring == 2)) expected = TargetFrameDark;
+            if (stone == 0 && ring == 1) expected = TargetFrameLight;
+            if (stone == 0 && ring > 2) continue;  // the board shows through
             if (screenAt(left + dx, top + dy) != expected) ++wrong;
         }
     }

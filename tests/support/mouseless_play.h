@@ -50,6 +50,10 @@ struct CellWalk {
     bool pad = false;
     Cell at{};
     int laid = 0;
+    // After a stone is laid the next starts on the nearest cell where it
+    // fits, which the walk does not work out: it goes to the top-left cell
+    // first (Home and Page Up, or on a pad the right shoulder and Left).
+    bool lost = false;
 
     // Steps the stone onto the cell.
     void walkTo(Script& script, Cell cell);
@@ -61,8 +65,9 @@ struct CellWalk {
 Cell cellUnder(Spot spot);
 
 // True when the focus frame is drawn round the zone: a light band two
-// pixels wide between dark lines, the inner line on the zone's edge.
-bool frameDrawnAround(const Zone& zone);
+// pixels wide between dark lines, the inner line on the zone's edge; or,
+// thin, a light line outside a dark one on the edge.
+bool frameDrawnAround(const Zone& zone, int width = FocusFrameWidth);
 
 // The zone of the plan that the focus frame is on now shows the frame, and
 // holds the tests' own spot for it.

@@ -321,6 +321,41 @@ TEST_F(RealWindow, WindowKeysActButStayOutOfTheKeyStream) {
     EXPECT_EQ(png[41 + 21], 255);
     EXPECT_EQ(png[41 + 22], 0);
     EXPECT_EQ(png[41 + 23], 0);
+
+    // For a moment a white and black mark shows in the picture's top-right
+    // corner, drawn into the window only: the screen stays red.
+    SDL_Delay(30);
+    ASSERT_TRUE(sdlPresentIfDue());
+    SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow());
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    const SDL_Rect picture = pictureRect(surface->w, surface->h);
+    const int corner = picture.h * 20 / ScreenHeight;
+    const uint32_t white = SDL_MapRGB(surface->format, 255, 255, 255);
+    const uint32_t red = SDL_MapRGB(surface->format, 255, 0, 0);
+    auto whiteInCorner = [&] {
+        int count = 0;
+        SDL_LockSurface(surface);
+        for (int y = picture.y; y < picture.y + corner; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = picture.x + picture.w - corner; x < picture.x + picture.w; ++x) {
+                count += row[x] == white;
+            }
+        }
+        const auto* middle =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                              (picture.y + picture.h / 2) * surface->pitch);
+        EXPECT_EQ(middle[picture.x + picture.w / 2], red);
+        SDL_UnlockSurface(surface);
+        return count;
+    };
+    EXPECT_GT(whiteInCorner(), 0);
+    for (int i = 0; i < ScreenBytes; ++i) ASSERT_EQ(platformScreen()[i], 7) << i;
+    // A second later it has gone.
+    SDL_Delay(1100);
+    ASSERT_TRUE(sdlPresentIfDue());
+    EXPECT_EQ(whiteInCorner(), 0);
 }
 
 // ---- display -----------------------------------------------------------------

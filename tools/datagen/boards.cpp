@@ -152,10 +152,12 @@ void drawSideStrip(Canvas& canvas) {
     drawDarkField(canvas, 305, 105, 11, 14);
     drawGoldRule(canvas, 302, 124, 17);
 
-    // Level: figure at (303, 165), white, up to three digits reaching x 319;
-    // the field runs off the right edge, so that no light edge crosses them.
+    // Level: figure at (303, 165), white, three digits from (302, 165) to
+    // x 318; the field takes the whole width of the strip there, the gold
+    // lines included, and runs off the right edge, so that no light edge
+    // comes near the digits.
     flagIcon(canvas, 306, 149);
-    drawDarkField(canvas, 301, 162, 20, 14);
+    drawDarkField(canvas, 300, 162, 21, 14);
 
     // Multiplier: figure at (305, 188) in black, on a light field that
     // keeps two clean pixels round it and runs off the right and bottom

@@ -23,7 +23,7 @@ const PictureWords GermanPictureWords = {
     .leftClick1Level = "LINKE TASTE: 1 LEVEL",
     .rightClick5Levels = "RECHTE TASTE: 5 LEVEL",
     .clickAnArrow = "AUF DEN PFEIL KLICKEN",
-    .noMoveLeft = "KEIN PLATZ MEHR !",
+    .noMoveLeft = "KEIN PLATZ MEHR!",
     .thisStoneFits = "DIESER STEIN PASST",
     .nowhere = "NIRGENDS HIN.",
     .blockedGoOn =
@@ -35,8 +35,8 @@ const PictureWords GermanPictureWords = {
     .no = "NEIN",
     // The intro and the title.
     .presents = "PR\x8eSENTIERT",
-    .maker = "EIN SPIEL AUS DEM HAUSE KELVARION",
-    .gameKind = "DAS LEGESPIEL MIT 36 STEINEN",
+    .maker = "EIN SPIEL MIT STEINEN UND MUSTERN",
+    .gameKind = "DAS LEGESPIEL MIT 72 STEINEN IN 36 PAAREN",
     .playersAndLevels = "F\x9aR EINEN ODER ZWEI SPIELER  -  200 LEVEL",
     .titlePrompt =
         "BITTE MAUSTASTE DR\x9a"
@@ -52,7 +52,7 @@ const PictureWords GermanPictureWords = {
     .quit = "ENDE",
     .record = "REKORD",
     .stonesLaid = "STEINE",
-    .whatsYourName = "WIE HEISST DU ?",
+    .whatsYourName = "WIE HEISST DU?",
     .pleaseTypeYourName = "BITTE DEINEN NAMEN EINTIPPEN",
     .andPressReturn = "UND MIT RETURN BEST\x8eTIGEN.",
     .nameCharacters = "(2 BIS 10 ZEICHEN: BUCHSTABEN UND ZIFFERN)",
@@ -67,7 +67,7 @@ const PictureWords GermanPictureWords = {
     .arrowGoOn = "WEITER MIT DEM PFEIL OBEN RECHTS.",
     .laid = "GELEGT",
     .inPouch = "IM BEUTEL",
-    .cleared = "GESCHAFFT !",
+    .cleared = "GESCHAFFT!",
     .pouchEmptyBonus = "BEUTEL LEER - 1000 PUNKTE EXTRA",
     .levelOver = "LEVEL BEENDET",
     .currentHighScores = "SO STEHT DIE BESTENLISTE",
@@ -75,13 +75,13 @@ const PictureWords GermanPictureWords = {
     .standings = "SPIELSTAND",
     // The level information, saving and loading.
     .loadReplaces = "EIN GELADENES SPIEL ERSETZT DAS LAUFENDE.",
-    .saveHolds = "SICHERT BRETT, BEUTEL, PUNKTE",
+    .saveHolds = "GESICHERT: BRETT, BEUTEL, PUNKTE",
     .clear = "L\x99SCHEN",
     .save = "SICHERN",
     .load = "LADEN",
     .nextStones =
-        "N\x8e"
-        "CHSTE STEINE",
+        "DIE N\x8e"
+        "CHSTEN",
     .saveAndLoad = "SPEICHERN UND",
     .onlyWhenYou = "LADEN NUR IM",
     .playAlone = "EINZELSPIEL.",
@@ -96,7 +96,7 @@ const PictureWords GermanPictureWords = {
     .pleaseNote = "HINWEIS",
     .refusalOnlyWhen = "SPEICHERN UND LADEN GEHT NUR",
     .refusalOnlyAlone = "IM SPIEL MIT EINEM SPIELER.",
-    .refusalBoardStays = "ZU ZWEIT BLEIBT DAS BRETT, WIE ES IST.",
+    .refusalBoardStays = "ES WURDE NICHTS GESICHERT ODER GELADEN.",
     .refusalGoOn =
         "BITTE MAUSTASTE DR\x9a"
         "CKEN",

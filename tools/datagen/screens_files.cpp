@@ -42,8 +42,9 @@ void drawFileScreen(Canvas& canvas, const PictureWords& words, const char* headi
     drawDisk(canvas, 14, 9, 22);
     drawDisk(canvas, 284, 9, 22);
 
-    drawButton(canvas, 4, 44, 312, 20, "", 1, 0);
-    drawButton(canvas, 4, 65, 312, 20, "", 1, 0);
+    for (const Zone& button : FileButtons) {
+        drawButton(canvas, button.left, button.top, button.width(), button.height(), "", 1, 0);
+    }
     for (int k = 0; k < 2; ++k) {
         const Zone line = fieldZone(FileChoices[k]);
         drawDarkField(canvas, line.left - 6, line.top - 4, 276 - (line.left - 6),
@@ -100,7 +101,8 @@ Canvas drawLevelInfo(const PictureWords& words) {
             if (hashPoint(i, j, 1401) % 5 == 0) setPixel(canvas, i, j, rampEntry(FeltRamp, 4));
         }
     }
-    drawShadowLabel(canvas, words.nextStones, 203, 62, rampEntry(CreamRamp, 7), Black);
+    // Right of x 205, where a confirmation box over this screen ends.
+    drawShadowLabel(canvas, words.nextStones, 207, 62, rampEntry(CreamRamp, 7), Black);
 
     // Notes at the right.
     drawPanel(canvas, 200, 86, 112, 64);

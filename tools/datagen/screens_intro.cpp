@@ -180,8 +180,10 @@ Canvas drawTitleSubtitle(const PictureWords& words) {
 
 Canvas drawTitlePrompt(const PictureWords& words) {
     Canvas canvas = drawTitleSubtitle(words);
-    // The request for a click, on a gold-framed plate over the board.
-    drawPanel(canvas, 62, 144, 196, 26);
+    // The request for a click, on a gold-framed plate over the board's
+    // middle row of cells, from the line above it to the line below, so
+    // that no sliver of a stone under it shows.
+    drawPanel(canvas, 62, 142, 196, 29);
     drawMouseIcon(canvas, 72, 150, 0);
     drawShadowLabel(canvas, words.titlePrompt, 92, 153, rampEntry(CreamRamp, 7), Black);
     return canvas;

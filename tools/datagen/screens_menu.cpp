@@ -66,7 +66,9 @@ Canvas drawMainMenu(const PictureWords& words) {
 
     // ---- stone sets: four columns under their click zones; the program
     // marks the chosen one with "<" right of its number.
-    drawPanel(canvas, 1, 1, 119, 165);
+    // One column wider than the stone sets need, so that the last marker's
+    // field ends inside the gold border.
+    drawPanel(canvas, 1, 1, 120, 165);
     drawCentredLabel(canvas, words.stoneSet, 59, 4, rampEntry(GoldRamp, 10), Black);
     const char* numbers[4] = {"1", "2", "3", "4"};
     for (int set = 1; set <= 4; ++set) {
@@ -77,15 +79,20 @@ Canvas drawMainMenu(const PictureWords& words) {
         // to its right, at the end of the same little field, which keeps two
         // clean pixels round the marker's place; a gold line parts the
         // fields.
+        // The last field stops inside the panel's gold border, and the gold
+        // lines stay two rows under the heading's letters.
         const Zone marker = fieldZone(MenuStoneSetMarkers[set - 1]);
         const int fieldLeft = set == 1 ? left : left + 2;
-        drawDarkField(canvas, fieldLeft, marker.top - 3, marker.right + 4 - fieldLeft,
+        const int fieldRight = std::min(marker.right + 3, 118);
+        drawDarkField(canvas, fieldLeft, marker.top - 3, fieldRight + 1 - fieldLeft,
                       marker.height() + 5);
-        if (set > 1) fillRect(canvas, left + 1, 11, 1, 13, rampEntry(GoldRamp, 8));
+        if (set > 1) fillRect(canvas, left + 1, 14, 1, 10, rampEntry(GoldRamp, 8));
         drawShadowLabel(canvas, numbers[set - 1], left + width / 2 - 3, 13, rampEntry(GoldRamp, 10),
                         Black);
-        // The column with one stone of each colour and pattern.
-        drawDarkField(canvas, left, 25, width, 141);
+        // The column with one stone of each colour and pattern, above the
+        // panel's lower border.
+        const Zone& stones = MenuStoneSetColumns[set - 1];
+        drawDarkField(canvas, stones.left, stones.top, stones.width(), stones.height());
         const int stoneX = left + (width - 19) / 2;
         for (int k = 1; k <= 6; ++k) {
             drawStone(canvas, set, k, k, stoneX, 27 + (k - 1) * 23, 19);
@@ -107,14 +114,10 @@ Canvas drawMainMenu(const PictureWords& words) {
     drawDarkField(canvas, 125, 58, 12, 107);
     const Canvas boards[3] = {drawWoodBoard(), drawMarbleBoard(), drawFeltBoard()};
     const char* boardNames[3] = {words.wood, words.marble, words.felt};
-    // First and last row of each thumbnail, its inner frame included (the
-    // outer frame lies one row outside).
-    const int thumbTop[3] = {62, 114, 141};
-    const int thumbBottom[3] = {110, 137, 163};
     for (int k = 0; k < 3; ++k) {
-        const Zone& zone = MenuBackgroundZones[k];
-        drawBoardChoice(canvas, boards[k], zone.left, thumbTop[k], zone.width(),
-                        thumbBottom[k] - thumbTop[k] + 1, boardNames[k], k == 0);
+        const Zone& thumb = MenuBoardThumbnails[k];
+        drawBoardChoice(canvas, boards[k], thumb.left, thumb.top, thumb.width(), thumb.height(),
+                        boardNames[k], k == 0);
     }
 
     // ---- the two-player summary at x 217..231, y 63..82, and the player
@@ -253,14 +256,15 @@ Canvas drawRuleScreen(const PictureWords& words) {
         y += line[0] != '\0' ? 9 : 5;
     }
     // The explanation is typed into RuleLines, centred, across nearly the
-    // whole width; below a gold rule follow the hint how to go on and the
-    // line of the highest score. All of them lie on deep navy, dark enough
-    // for the green hint. The panel runs the full width and on past the last
-    // row, so that its frame stays clear of the texts' ground.
-    drawPanel(canvas, 0, 114, 320, 90);
-    const Zone lines = fieldZone(RuleLines);
-    const int linesBottom = ruleLineY(RuleLineCount - 1) + GlyphHeight;
-    fillRect(canvas, 3, 117, lines.right - 2, 200 - 117, rampEntry(NavyRamp, 1));
-    drawGoldRule(canvas, 20, linesBottom + 2, 280);
+    // whole width; below follow the line of the highest score and the hint
+    // how to go on, without a rule between them, which the three rows leave
+    // no room for. All of them lie on deep navy, dark enough for the green
+    // hint. The band runs to the edges on purpose: a gold
+    // line on top and no frame at the sides or the bottom, which the texts'
+    // ground leaves no room for.
+    fillRect(canvas, 0, 114, 320, 1, rampEntry(GoldRamp, 3));
+    fillRect(canvas, 0, 115, 320, 1, rampEntry(GoldRamp, 8));
+    fillRect(canvas, 0, 116, 320, 1, rampEntry(GoldRamp, 2));
+    fillRect(canvas, 0, 117, 320, 200 - 117, rampEntry(NavyRamp, 1));
     return canvas;
 }

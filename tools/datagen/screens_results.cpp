@@ -19,7 +19,7 @@ void labelEndingAt(Canvas& canvas, const char* text, int rightX, int y, uint8_t 
 // The common layout of both result screens. The program draws "LEVEL n"
 // (ResultCaption), six table rows (ResultRowY: name, score, stones laid) and
 // the player's line (name, score, stones left) just above the bottom edge:
-// its tray runs off the screen, so that no frame crosses the line.
+// it lies on a bar across the bottom, so that no frame crosses the line.
 void drawResultLayout(Canvas& canvas, const PictureWords& words, const char* heading,
                       const char* line) {
     drawBackdrop(canvas, 1000);
@@ -42,7 +42,12 @@ void drawResultLayout(Canvas& canvas, const PictureWords& words, const char* hea
         drawGem(canvas, 24, rows[i] + 3, 2);
     }
 
-    drawPanel(canvas, 26, 165, 268, 40);
+    // The player's line lies on a bar across the whole bottom of the screen:
+    // a gold line on top, running off the sides and the bottom on purpose.
+    fillRect(canvas, 0, 165, 320, 1, rampEntry(GoldRamp, 3));
+    fillRect(canvas, 0, 166, 320, 1, rampEntry(GoldRamp, 8));
+    fillRect(canvas, 0, 167, 320, 1, rampEntry(GoldRamp, 2));
+    gradientV(canvas, 0, 168, 320, 200 - 168, NavyRamp, 5 * 16, 3 * 16);
     drawShadowLabel(canvas, words.yourResult, 40, 171, rampEntry(GoldRamp, 8), Black);
     labelEndingAt(canvas, words.score, 201, 171, rampEntry(GoldRamp, 8));
     labelEndingAt(canvas, words.restLeft, 281, 171, rampEntry(GoldRamp, 8));
@@ -81,10 +86,8 @@ void drawTwoPlayerLayout(Canvas& canvas, const PictureWords& words, const char* 
     const char* question = turnChange ? words.whoseTurn : words.twoPlayersOneLevel;
     drawShadowLabel(canvas, question, next.left, 45, rampEntry(GoldRamp, 10), Black);
     drawShadowLabel(canvas, words.arrowGoOn, next.left, 57, rampEntry(CreamRamp, 7), Black);
-    if (turnChange) {
-        drawDarkField(canvas, next.left - 5, next.top - 5, 308 - (next.left - 5),
-                      next.height() + 8);
-    }
+    // The line of the next player, or on the summary the winner's.
+    drawDarkField(canvas, next.left - 5, next.top - 5, 308 - (next.left - 5), next.height() + 8);
     drawGoldRule(canvas, 14, 94, 292);
     drawPanel(canvas, 8, 144, 304, 54);
 

@@ -76,12 +76,6 @@ void drawScorePanel(Canvas& canvas, const PictureWords& words, int x, int y) {
     drawDarkField(canvas, x + 64, y + 23, 30, 12);
     drawDarkField(canvas, x + 100, y + 10, 70, 12);
     drawDarkField(canvas, x + 100, y + 23, 70, 12);
-    // Footer: the name of the panel and the six stone colours.
-    drawShadowLabel(canvas, words.standings, x + 6, y + 36, rampEntry(GoldRamp, 8), Black);
-    for (int c = 1; c <= 6; ++c) {
-        const int gx = x + 102 + (c - 1) * 11;
-        shadedDisc(canvas, gx + 4, y + 40, 3.2, stoneRamp(c), 2, 10);
-    }
 }
 
 void drawBonusPanel(Canvas& canvas, int x, int y) {
@@ -119,15 +113,17 @@ void drawBonusPanel(Canvas& canvas, int x, int y) {
 
 void drawMenuBox(Canvas& canvas, const PictureWords& words, int x, int y) {
     drawFlatPanel(canvas, x, y, MenuBoxW, MenuBoxH);
-    // Items in box coordinates; the box is shown at (100, 100), and each
-    // button covers its click zone less a one-pixel joint.
-    drawButton(canvas, x + 2, y + 2, 53, 11, words.menuRestart, 1, 1);
-    drawButton(canvas, x + 57, y + 2, 57, 11, words.endGame, 1, 1);
-    drawButton(canvas, x + 2, y + 14, 53, 12, words.hints, 1, 0);
-    drawButton(canvas, x + 57, y + 14, 57, 12, "INFO", 1, 0);
-    drawButton(canvas, x + 2, y + 28, 53, 13, words.playOn, 1, 2);
-    drawButton(canvas, x + 57, y + 28, 57, 13, words.picture, 1, 0);
-    drawButton(canvas, x + 2, y + 44, 112, 11, words.changePlayer, 1, 3);
+    // Items where InGameMenuButtons has them on the screen, the box shown at
+    // (MenuBoxScreenX, MenuBoxScreenY): inside their click zones and two
+    // pixels apart, room for the focus frame round each.
+    const char* labels[7] = {words.menuRestart, words.endGame, words.hints,       "INFO",
+                             words.playOn,      words.picture, words.changePlayer};
+    const int accents[7] = {1, 1, 0, 0, 2, 0, 3};
+    for (int k = 0; k < 7; ++k) {
+        const Zone& b = InGameMenuButtons[k];
+        drawButton(canvas, x + b.left - MenuBoxScreenX, y + b.top - MenuBoxScreenY, b.width(),
+                   b.height(), labels[k], 1, accents[k]);
+    }
 }
 
 void drawTakeBackSlices(Canvas& canvas, const PictureWords& words) {

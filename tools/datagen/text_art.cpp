@@ -72,7 +72,7 @@ const std::array<double, 256>& luminances() {
 void noteLabel(const Canvas& canvas, const char* text, const Mask& mask, int x, int y,
                uint8_t colour, int outline) {
     if (OpenLog == nullptr) return;
-    DrawnLabel label{text, 1 << 20, 1 << 20, -1, -1, colour, 21};
+    DrawnLabel label{text, 1 << 20, 1 << 20, -1, -1, colour, 21, canvas.width, canvas.height};
     for (int j = 0; j < mask.height; ++j) {
         for (int i = 0; i < mask.width; ++i) {
             if (!maskAt(mask, i, j)) continue;

@@ -22,6 +22,9 @@ struct DrawnLabel {
     int left, top, right, bottom;
     uint8_t colour;
     double leastContrast;
+    // The size of the canvas it was drawn on (a part drawn apart and then
+    // copied into a picture has its own).
+    int canvasWidth, canvasHeight;
 };
 
 // While a LabelLog is open, every plain, shadowed and outlined label drawn

@@ -98,7 +98,10 @@ public:
         for (const char* board : boards) {
             add("PLAY", board, PouchCountText, "66", 12);
             add("PLAY", board, PlayerNumberText, "2", 31);
-            add("PLAY", board, LevelNumberText, Level, 31);
+            // One and two digits stand one pixel further right; the previews
+            // show the three.
+            add("PLAY: TWO-DIGIT LEVEL", board, LevelNumberText, "99", 31);
+            add("PLAY", board, LevelNumberWideText, Level, 31);
             add("PLAY", board, MultiplierText, "67", 0);
         }
         // The score panel is shown at ScorePanelScreenX/Y, the bonus panel
@@ -131,8 +134,8 @@ public:
 
     void rules() {
         // The longest line of each row any page uses, and the two last rows:
-        // the hint how to go on (every page but the last) and the line of the
-        // highest score (the last page only).
+        // the hint how to go on (every page) and the line of the highest
+        // score (the last page only).
         for (int line = 0; line < RuleLineCount; ++line) {
             const RuleLine& longest = longestRuleLine(texts, line);
             add("RULES", "TAV8.PCX", ruleLineField(longest), longest.text, longest.colour);
@@ -145,6 +148,7 @@ public:
             if (line.y < ruleLineY(RuleLineCount - 1)) continue;
             add("RULES: LAST PAGE", "TAV8.PCX", ruleLineField(line), line.text, line.colour);
         }
+        add("RULES: LAST PAGE", "TAV8.PCX", RuleGoOnHint, texts.ruleGoOnHint, 2);
     }
 
     void results() {
@@ -157,6 +161,7 @@ public:
                 add(s, picture, ResultName.atRow(y), Name, colour);
                 add(s, picture, ResultScore.atRow(y), Score, colour);
                 add(s, picture, ResultStones.atRow(y), Stones, colour);
+                add(s, picture, ResultEntryMark.atRow(y), ResultEntryMarkText, 31);
             }
             add(s, picture, ResultPlayerName, Name, 31);
             add(s, picture, ResultPlayerScore, Score, 12);
@@ -229,6 +234,10 @@ public:
             if (turnChange) {
                 add(s, picture, TurnNextPlayer,
                     texts.nextPlayer.before + Name + texts.nextPlayer.after, 31);
+            } else {
+                const std::string winner = texts.winner.before + Name + texts.winner.after;
+                const std::string drawn = texts.drawnGame;
+                add(s, picture, TurnNextPlayer, winner.size() > drawn.size() ? winner : drawn, 14);
             }
         }
         add("STARTER BOX", "BOX.PIC", StarterName, Name, 31);

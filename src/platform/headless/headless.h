@@ -98,6 +98,8 @@ struct HeadlessConfig {
     bool fullscreen = false;
     int screenshotScale = 1;
     bool audioDevice = true;  // false: a machine without one (silent, one note)
+    int stoneSet = 1;         // the stone set and board remembered from a run before
+    int board = 1;
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held

@@ -408,6 +408,7 @@ void startHeadless(const HeadlessConfig& config) {
     usePlayAidOptions(options);
     Machine.WindowOptions = options;
     Machine.SoundsPlayed.reserve(HeadlessSoundRecords);
+    setChosenStoneSetAndBoard(config.stoneSet, config.board);
 }
 
 PlayerOptions platformOptions() {

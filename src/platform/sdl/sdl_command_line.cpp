@@ -93,8 +93,9 @@ const OptionRow Options[] = {
      "wipes (dissolve, the default) or at once (cut)",
      transitionsWords},
     {"intro-skip", 0, "yes|no", ValueKind::Words,
-     "a click or a key skips an intro picture (yes,\n"
-     "the default) or not",
+     "a click or Return skips an intro picture (yes,\n"
+     "the default), or the intro keeps its own pace\n"
+     "(no)",
      yesNoWords},
     {"sound", 0, "yes|no", ValueKind::Words,
      "play the sound effects (yes, the default) or\n"
@@ -144,7 +145,8 @@ constexpr const char* HelpHead =
 constexpr const char* HelpTail =
     "\n"
     "The window's mode, size and scaling, the screenshots' scale, a chosen\n"
-    "language and every other option above are remembered in\n"
+    "language, the stone set and board last chosen and every other option\n"
+    "above are remembered in\n"
     "$XDG_CONFIG_HOME/steine/steine.cfg (~/.config/steine/steine.cfg); an\n"
     "option given here holds for this run and is remembered.\n"
     "O or F2 (or the main menu's OPTIONEN or OPTIONS button) opens the options\n"

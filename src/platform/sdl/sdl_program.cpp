@@ -98,6 +98,7 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     if (line.solverHelp) settings.solverHelp = *line.solverHelp;
     setFileLanguage(settings.language ? *settings.language : localeLanguage(environmentLocale()));
     usePlayAidOptions(optionsOfSettings(settings, platformLanguage()));
+    setChosenStoneSetAndBoard(settings.stoneSet, settings.board);
     sdlUseWindowSettings(settings);
     sdlStartSound();
     return -1;
@@ -114,10 +115,13 @@ void reportDamagedData(const std::vector<std::string>& files) {
 
 namespace {
 
-// The settings to keep: the window's, with the sound as the key M left it.
+// The settings to keep: the window's, with the sound as the key M left it
+// and the stone set and board the game chose during the run.
 WindowSettings settingsToKeep() {
     WindowSettings settings = sdlWindowSettings();
     settings.sound = platformSoundOn();
+    settings.stoneSet = platformChosenStoneSet();
+    settings.board = platformChosenBoard();
     return settings;
 }
 

@@ -1,8 +1,9 @@
-// The window as the player left it, the screenshots' scale and the language
-// chosen, kept between runs in $XDG_CONFIG_HOME/steine/steine.cfg (by
-// default ~/.config/steine/): plain "key = value" lines, one per setting,
-// read at start and updated in place when the player changes one and at
-// exit, so that the player's own lines stay.
+// The window as the player left it, the screenshots' scale, the language,
+// the switches and the stone set and board chosen, kept between runs in
+// $XDG_CONFIG_HOME/steine/steine.cfg (by default ~/.config/steine/): plain
+// "key = value" lines, one per setting, read at start and updated in place
+// when the player changes one and at exit, so that the player's own lines
+// stay.
 #pragma once
 
 #include <optional>
@@ -29,6 +30,8 @@ struct WindowSettings {
     bool colourMarks = false;  // every stone carries a mark of its colour
     bool takeBack = false;     // the in-game menu offers to take a stone back
     bool solverHelp = false;   // the solver's help is offered
+    int stoneSet = 1;          // the stone set chosen last, 1..4
+    int board = 1;             // the board chosen last, 1..3
 };
 
 // The sizes a window may be remembered with.

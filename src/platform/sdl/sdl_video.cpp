@@ -40,6 +40,17 @@ bool RedrawNeeded = false;
 uint64_t LastPresentedFrame = NoFrame;
 uint64_t PresentedFrames = 0;
 
+// After F12 a small mark shows in the picture's top-right corner for a
+// second: drawn into the window's pixels only, never into the screen, so
+// that no screenshot holds it.
+constexpr uint64_t ShotMarkNs = 1000000000;
+uint64_t ShotMarkUntilNs = 0;
+bool ShotMarkDrawn = false;
+
+bool shotMarkDue() {
+    return ShotMarkUntilNs != 0 && sdlNowNs() < ShotMarkUntilNs;
+}
+
 SDL_Window* Window = nullptr;
 // On a scaled desktop a window has more pixels than coordinates, and its
 // surface only the coordinates' resolution: there the picture is drawn at
@@ -278,6 +289,25 @@ void sendToTexture(const TargetRect& drawn) {
     SDL_RenderPresent(Renderer);
 }
 
+// The mark: a white square with a black rim round a black lens, as large
+// as twelve screen rows, inside the picture's top-right corner.
+void drawShotMark(uint32_t* pixels, int pitch, uint32_t black, uint32_t white) {
+    const int size = std::max(6, Map.pictureHeight * 12 / ScreenHeight);
+    const int margin = size / 3;
+    const int left = Map.pictureX + Map.pictureWidth - margin - size;
+    const int top = Map.pictureY + margin;
+    const int rim = std::max(1, size / 8);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int fromEdge = std::min(std::min(x, y), std::min(size - 1 - x, size - 1 - y));
+            const int dx = 2 * x - (size - 1);
+            const int dy = 2 * y - (size - 1);
+            const bool lens = dx * dx + dy * dy <= (size * size) / 4;
+            pixels[(top + y) * pitch + left + x] = fromEdge < rim || lens ? black : white;
+        }
+    }
+}
+
 bool screenHoldsPicture() {
     for (uint8_t pixel : Screen) {
         if (pixel != 0) return true;
@@ -302,7 +332,9 @@ bool present() {
         if (surface == nullptr) return false;
         newSurface = takeSurface(surface);
     }
-    const bool whole = newSurface || RedrawNeeded || PaletteChanged;
+    // While the mark shows, and once when it goes, the whole window is drawn.
+    const bool markDue = shotMarkDue();
+    const bool whole = newSurface || RedrawNeeded || PaletteChanged || markDue || ShotMarkDrawn;
     if (newSurface || PaletteChanged) mapPalette(UseStaging ? nullptr : surface->format);
     const ScreenRect changed = whole ? WholeScreen : changedRect(Screen, PresentedScreen);
 
@@ -312,6 +344,13 @@ bool present() {
     if (whole) fillBars(Map, BarColour, pixels, pitch);
     TargetRect drawn = scaleRect(Screen, PaletteColours, Map, changed, pixels, pitch);
     if (whole) drawn = TargetRect{0, 0, TargetWidth, TargetHeight};
+    if (markDue) {
+        const bool argb = UseStaging || surface == nullptr;
+        drawShotMark(pixels, pitch, argb ? 0xFF000000u : SDL_MapRGB(surface->format, 0, 0, 0),
+                     argb ? 0xFFFFFFFFu : SDL_MapRGB(surface->format, 255, 255, 255));
+    }
+    ShotMarkDrawn = markDue;
+    if (!markDue) ShotMarkUntilNs = 0;
     if (surface == nullptr) {
         sendToTexture(drawn);
     } else if (UseStaging && drawn.width > 0 && drawn.height > 0) {
@@ -359,6 +398,8 @@ SDL_Rect pictureRect(int width, int height) {
 
 bool sdlPresentPending() {
     if (Window == nullptr) return false;
+    // A mark shown is drawn every frame until it has gone.
+    if (shotMarkDue() || ShotMarkDrawn) return true;
     return RedrawNeeded || PaletteChanged || std::memcmp(Screen, PresentedScreen, ScreenBytes) != 0;
 }
 
@@ -423,6 +464,7 @@ bool sdlSaveScreenshot() {
                  written ? "steine: screenshot saved as %s\n"
                          : "steine: the screenshot could not be saved as %s\n",
                  path.c_str());
+    if (written) ShotMarkUntilNs = sdlNowNs() + ShotMarkNs;
     return written;
 }
 

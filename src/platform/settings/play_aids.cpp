@@ -10,6 +10,17 @@ PlayerOptions& aids() {
     return options;
 }
 
+// The stone set and the board chosen in the main menu, kept between runs.
+struct Choices {
+    int stoneSet = 1;
+    int board = 1;
+};
+
+Choices& choicesStorage() {
+    static Choices choices;
+    return choices;
+}
+
 }  // namespace
 
 void setTargetFrameShown(bool shown) {
@@ -101,4 +112,21 @@ void usePlayAidOptions(const PlayerOptions& options) {
     kept.colourMarks = options.colourMarks;
     kept.takeBack = options.takeBack;
     kept.solverHelp = options.solverHelp;
+}
+
+void setChosenStoneSetAndBoard(int stoneSet, int board) {
+    choicesStorage() = Choices{stoneSet >= 1 && stoneSet <= 4 ? stoneSet : 1,
+                               board >= 1 && board <= 3 ? board : 1};
+}
+
+int platformChosenStoneSet() {
+    return choicesStorage().stoneSet;
+}
+
+int platformChosenBoard() {
+    return choicesStorage().board;
+}
+
+void platformKeepChoices(int stoneSet, int board) {
+    setChosenStoneSetAndBoard(stoneSet, board);
 }

@@ -29,3 +29,5 @@ PlayerOptions playAidOptions();
 // Sets every aid to play of `options`; the language and the window's
 // fields are the backend's to take.
 void usePlayAidOptions(const PlayerOptions& options);
+// The stone set and board remembered from the last run, at start.
+void setChosenStoneSetAndBoard(int stoneSet, int board);
