@@ -1,5 +1,6 @@
 #include "game/main_menu.h"
 
+#include "game/level_reached.h"
 #include "game/level_setup.h"
 #include "rules/game_state.h"
 #include "screens/dialogs.h"
@@ -43,6 +44,7 @@ static MenuAction actOn(MainMenuItem item) {
         case MainMenuItem::LevelChoice:
             // Prepared again even when the number did not change.
             chooseLevel();
+            keepLevelReached();
             prepareLevel();
             return MenuAction::Rebuild;
         case MainMenuItem::Quit:

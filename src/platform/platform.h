@@ -191,6 +191,21 @@ long platformDataFileLength(const char* name, bool ownLanguage);
 // in the data directory stays where it is).
 bool platformSetAsideDamaged(const char* name);
 
+// ---- two copies on one user directory ----------------------------------------
+//
+// Two copies of the game may run on one user directory (a second window, a
+// second login on the same home). Each read, change and write of a
+// player's file runs between these two calls, which hold an advisory lock
+// on the user directory, so that the other copy waits instead of writing
+// over it; nested calls hold it once. A lock of a copy that crashed is
+// released with it.
+void platformBeginFileUpdate();
+void platformEndFileUpdate();
+
+// True when another copy of the game is running on this user directory (at
+// start, for the notice that both copies' results are kept).
+bool platformAnotherCopyRuns();
+
 // ---- notes and settings ------------------------------------------------------
 
 // A line for the player running the game from a terminal (stderr), about

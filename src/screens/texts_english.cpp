@@ -70,6 +70,12 @@ constexpr GameTexts EnglishTexts = {
                       "NO USER DIRECTORY", "WRITE ERROR"},
     .levelUnplayable = "THIS LEVEL CANNOT BE PLAYED",
     .damagedFile = {"", " IS MISSING OR DAMAGED"},
+    .saveSetAside = {"", " SET ASIDE"},
+    .saveNotLoaded = {"", " NOT LOADED"},
+    .saveRefusals = {"THE FILE CANNOT BE READ", "THE FILE IS DAMAGED",
+                     "LEVEL FILE MISSING OR DAMAGED", "NOT THE STONES OF ITS LEVEL",
+                     "NOT A POSITION PLAY CAN REACH"},
+    .alreadyOpen = {"STEINE IS ALREADY OPEN", "RESULTS OF BOTH ARE KEPT"},
     .noticeWayOn = "CLICK TO CONTINUE",
 };
 static_assert(textsFit(EnglishTexts));

@@ -41,6 +41,12 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     visit(texts.levelUnplayable);
     visit(texts.damagedFile.before);
     visit(texts.damagedFile.after);
+    for (Surround* around : {&texts.saveSetAside, &texts.saveNotLoaded}) {
+        visit(around->before);
+        visit(around->after);
+    }
+    for (const char*& text : texts.saveRefusals) visit(text);
+    for (const char*& text : texts.alreadyOpen) visit(text);
     visit(texts.noticeWayOn);
 }
 
