@@ -156,6 +156,8 @@ uint64_t deadlineNs(uint64_t deadlineMs, uint64_t callNs) {
 }  // namespace
 
 void sdlPumpEvents() {
+    InputEvent hangUp;
+    if (sdlHangUpQuit(&hangUp)) queueEvent(hangUp);
     if (sdlWindow() == nullptr) {
         PadRepeatNs = UINT64_MAX;  // the pads closed with the window
         return;

@@ -64,6 +64,8 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     // A write past the file-size limit (ulimit -f) fails and is reported
     // like a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Logging out hangs up: the game ends as when its window is closed.
+    sdlEndOnHangUp();
 
     // A directory named on the command line is meant: it holds the data, or
     // the player hears that it does not, never other data in its place.
@@ -106,11 +108,19 @@ void reportDamagedData(const std::vector<std::string>& files) {
 }
 
 bool platformKeepSettings() {
-    if (saveSettings(sdlWindowSettings())) return true;
-    noteWriteProblem(errno);
+    // The settings file is read, changed and written while no other copy
+    // of the game writes it.
+    platformBeginFileUpdate();
+    const bool kept = saveSettings(sdlWindowSettings());
+    const int cause = errno;
+    platformEndFileUpdate();
+    if (kept) return true;
+    noteWriteProblem(cause);
     return false;
 }
 
 void finishDesktopProgram() {
-    saveSettings(sdlWindowSettings());
+    platformBeginFileUpdate();
+    (void)saveSettings(sdlWindowSettings());
+    platformEndFileUpdate();
 }

@@ -197,6 +197,7 @@ void openWindow() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) cannotOpen("video");
     refuseInvisibleDisplay();
+    sdlEndWhenTheDisplayGoes();
     // On X11 the window surface is a shared-memory image that the server
     // copies; left to itself SDL would put an OpenGL texture behind it,
     // which costs far more for a picture this small. Other systems keep
