@@ -3,6 +3,10 @@
 // screen's own size or scaled as a window shows it.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -169,6 +173,47 @@ TEST_F(ScreenshotPicture, AtTheScreensSizeTheIndexedPictureAsDrawn) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.png")));
     EXPECT_EQ(readPicture(path).width, ScreenWidth);
+}
+
+TEST_F(ScreenshotPicture, APictureThatCannotBeWrittenWholeLeavesNoFile) {
+    // A disk that takes only 100 more bytes per file, as a full disk does
+    // part way through the picture: the write fails and its file goes.
+    for (int width : {ScreenWidth, 640}) {
+        SCOPED_TRACE(width);
+        const std::string path = dir.file("cut.png");
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{100, 100};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(77);
+            const int height = width == ScreenWidth ? ScreenHeight : 480;
+            ::_exit(writeScreenshot(path, screen, palette, width, height, Scaling::Sharp) ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot limit the file size here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write reported success";
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+TEST(ScreenshotName, NeverRunsOutWithinOneSecond) {
+    TempDir dir;
+    EXPECT_EQ(freeScreenshotPath(dir.path, "20270105-001500"),
+              dir.path + "/steine-20270105-001500.png");
+    writeBytes(dir.path + "/steine-20270105-001500.png", {});
+    for (int n = 2; n <= 150; ++n) {
+        writeBytes(dir.path + "/steine-20270105-001500-" + std::to_string(n) + ".png", {});
+    }
+    EXPECT_EQ(freeScreenshotPath(dir.path, "20270105-001500"),
+              dir.path + "/steine-20270105-001500-151.png");
+    // A dangling link takes its name too.
+    std::filesystem::create_symlink(dir.path + "/nowhere",
+                                    dir.path + "/steine-20270105-001500-151.png");
+    EXPECT_EQ(freeScreenshotPath(dir.path, "20270105-001500"),
+              dir.path + "/steine-20270105-001500-152.png");
 }
 
 TEST_F(ScreenshotPicture, ScaledInTheWindowsShapeAndScaling) {
