@@ -177,7 +177,8 @@ enum class WriteProblem : uint8_t {
 WriteProblem platformLastWriteProblem();
 
 // The length of the data directory's own copy of `name` (with `ownLanguage`,
-// of the copy in the chosen language's folder), -1 when there is none. The
+// of the copy in the chosen language's folder), -1 when there is none or it
+// cannot be opened for reading. The
 // player's copies are not looked at: for checking the game's data.
 long platformDataFileLength(const char* name, bool ownLanguage);
 

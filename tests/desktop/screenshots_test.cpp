@@ -1,8 +1,10 @@
 // Where F12 saves and what it writes: the pictures directory that
-// user-dirs.dirs names (else the user directory), and the picture at the
-// screen's own size or scaled as a window shows it.
+// user-dirs.dirs names (else the user directory), the picture at the
+// screen's own size or scaled as a window shows it, and the home those
+// directories start from.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include "desktop/environment.h"
 #include "platform/common/files.h"
 #include "platform/sdl/sdl_screenshots.h"
+#include "platform/sdl/sdl_settings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -248,6 +251,26 @@ TEST_F(ScreenshotPicture, ScaledInTheWindowsShapeAndScaling) {
             EXPECT_EQ(picture.at(c.width - 1, c.height - 1), 0u);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A relative HOME or XDG_CONFIG_HOME would name a place under the working
+// directory: both are passed over, for the password database's home.
+TEST(HomeDirectory, RelativePathsArePassedOver) {
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string home = entry->pw_dir;
+    ScopedEnvironment environment;
+    environment.set("HOME", "relative/home");
+    environment.set("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(homeDirectory(), home);
+    EXPECT_EQ(settingsDirectory(), home + "/.config/steine");
+    environment.set("HOME", "/absolute/home");
+    EXPECT_EQ(homeDirectory(), "/absolute/home");
+    EXPECT_EQ(settingsDirectory(), "/absolute/home/.config/steine");
 }
 
 }  // namespace

@@ -167,10 +167,15 @@ const std::string& userDirectory() {
 }
 
 std::string homeDirectory() {
+    // A relative path would name a place under whatever directory the game
+    // was started in: it is passed over, as the desktop's rules for these
+    // directories say.
     const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return home;
+    if (home != nullptr && home[0] == '/') return home;
     const passwd* entry = ::getpwuid(::getuid());
-    if (entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+    if (entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') {
+        return entry->pw_dir;
+    }
     return {};
 }
 
@@ -264,10 +269,15 @@ long platformDataFileLength(const char* name, bool ownLanguage) {
     if (!isPlainFileName(name) || dataDirStorage().empty()) return -1;
     std::string dir = dataDirStorage();
     if (ownLanguage) dir = joinPath(dir, languageFolder(languageStorage()));
-    struct stat info {};
+    // Opened, not only looked at: a file that cannot be read is as good as
+    // none for the game.
     const std::string path = joinPath(dir, name);
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-    return static_cast<long>(info.st_size);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular ? static_cast<long>(info.st_size) : -1;
 }
 
 void platformReportProblem(const char* text) {

@@ -26,8 +26,8 @@ const std::string& userDirectory();
 // Records why a write failed (an errno value), for platformLastWriteProblem.
 void noteWriteProblem(int error);
 
-// The user's home directory: $HOME, else the one the password database
-// gives; empty when there is none.
+// The user's home directory: $HOME when it is an absolute path, else the one
+// the password database gives; empty when there is none.
 std::string homeDirectory();
 
 // True for a plain file name: no path separator, no "..", not empty.

@@ -33,10 +33,11 @@ SettingsFileState readSettingsFile(const std::string& path, std::string& text);
 using TakeSetting = std::function<std::string(const std::string& key, const std::string& value)>;
 
 // Passes each "key = value" line of `text` (key and value trimmed, a comment
-// after the value, from a '#' after a blank, left out) to `take`, skipping a
-// leading UTF-8 byte order mark, blank lines and lines starting with '#'. A line without '=' or one `take` refuses is noted on
-// stderr with `source` and its number, at most MostSettingsNotes of them,
-// with every byte that is not printable ASCII written as \xNN.
+// after the value, from a '#' after a blank, left out) to `take`, skipping
+// a leading UTF-8 byte order mark, blank lines and lines starting with '#'.
+// A line without '=' or one `take` refuses is noted on stderr with `source`
+// and its number, at most MostSettingsNotes of them, with every byte that
+// is not printable ASCII written as \xNN.
 void parseSettingsText(const std::string& text, const std::string& source, const TakeSetting& take);
 
 // Reads the settings file at `path` and parses it as parseSettingsText. A
