@@ -88,8 +88,6 @@ bool markRunningOn(const std::string& userDir) {
     return probe.l_type != F_UNLCK;
 }
 
-#ifndef __EMSCRIPTEN__
-
 void platformBeginFileUpdate() {
     lockUserDirectory(userDirectory());
 }
@@ -101,5 +99,3 @@ void platformEndFileUpdate() {
 bool platformAnotherCopyRuns() {
     return markRunningOn(userDirectory());
 }
-
-#endif

@@ -1,10 +1,10 @@
-// Advisory locks on the user directory, for the desktop and headless
-// backends (platformBeginFileUpdate, platformEndFileUpdate and
-// platformAnotherCopyRuns on the user directory of the file services): one
-// lock taken around each read, change and write of a player's file, and
-// one held while the program runs, so that a second copy on the same
-// directory can tell that it is not alone. The browser keeps its tabs
-// apart itself and has its own.
+// Advisory locks on the user directory (platformBeginFileUpdate,
+// platformEndFileUpdate and platformAnotherCopyRuns on the user directory
+// of the file services): one lock taken around each read, change and write
+// of a player's file, and one held while the program runs, so that a second
+// copy on the same directory can tell that it is not alone. In the browser
+// the runtime grants every record lock and sees no other holder: one tab's
+// program is alone on its file system.
 #pragma once
 
 #include <string>

@@ -24,11 +24,3 @@ void platformExit() {
 bool platformKeepSettings() {
     return true;  // the page keeps no settings of its own
 }
-
-// A page's store is written by one tab's program at a time, in its own
-// turns: there is no other copy on it to wait for.
-void platformBeginFileUpdate() {}
-void platformEndFileUpdate() {}
-bool platformAnotherCopyRuns() {
-    return false;
-}
