@@ -44,9 +44,10 @@ mergeInto(LibraryManager.library, {
           if (error) Module['page'].storeProblem(error);
         });
       };
+      // 0 tells the game that the browser refused the store.
       FS.syncfs(true, function (error) {
         if (error) Module['page'].storeProblem(error);
-        wakeUp();
+        wakeUp(error ? 0 : 1);
       });
     });
   },

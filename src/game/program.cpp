@@ -63,8 +63,10 @@ void runProgram() {
     applyPalette();
     resetMouse();
     hidePointer();
-    // A second copy on the same files is told once that both are kept.
+    // A second copy on the same files is told once that both are kept; a
+    // browser that keeps no files, that nothing will be kept.
     if (platformAnotherCopyRuns()) tellAlreadyOpen();
+    if (!platformPlayerFilesKept()) tellFilesNotKept();
     loadRawPicture(BoardPage, "KLVKIT1.PIC");
 
     playIntro();

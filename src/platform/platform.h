@@ -207,6 +207,11 @@ void platformEndFileUpdate();
 // start, for the notice that both copies' results are kept).
 bool platformAnotherCopyRuns();
 
+// False when what the game writes will not outlast this run: a browser
+// whose storage is switched off or refused the page. The desktop's files
+// are kept.
+bool platformPlayerFilesKept();
+
 // ---- notes and settings ------------------------------------------------------
 
 // A line for the player running the game from a terminal (stderr), about

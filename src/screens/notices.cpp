@@ -110,6 +110,11 @@ void tellAlreadyOpen() {
     showNotice(gameTexts().alreadyOpen[0], gameTexts().alreadyOpen[1]);
 }
 
+void tellFilesNotKept() {
+    platformReportProblem("the browser keeps no files: results will not be kept");
+    showNotice(gameTexts().filesNotKept[0], gameTexts().filesNotKept[1]);
+}
+
 void resetNotices() {
     std::memset(Told, 0, sizeof Told);
 }

@@ -32,5 +32,9 @@ void tellSaveRefused(const char* fileName, SaveRefusal why);
 // and that the results of both are kept.
 void tellAlreadyOpen();
 
+// The player is told that the results will not be kept (the browser keeps
+// no files).
+void tellFilesNotKept();
+
 // Forgets which notices this run has shown (at program start).
 void resetNotices();

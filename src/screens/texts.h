@@ -95,6 +95,9 @@ struct GameTexts {
     const char* saveRefusals[SaveRefusalCount];
     // Another copy of the game runs on the same files: headline and line.
     const char* alreadyOpen[2];
+    // The browser keeps no files (its storage is switched off): headline
+    // and line.
+    const char* filesNotKept[2];
     const char* noticeWayOn;
 };
 
@@ -198,6 +201,8 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
     for (const char* reason : texts.saveRefusals) visit(FieldText{NoticeLines[1], reason});
     visit(FieldText{NoticeLines[0], texts.alreadyOpen[0]});
     visit(FieldText{NoticeLines[1], texts.alreadyOpen[1]});
+    visit(FieldText{NoticeLines[0], texts.filesNotKept[0]});
+    visit(FieldText{NoticeLines[1], texts.filesNotKept[1]});
     visit(FieldText{NoticeLines[2], texts.noticeWayOn});
 }
 

@@ -76,6 +76,7 @@ constexpr GameTexts EnglishTexts = {
                      "LEVEL FILE MISSING OR DAMAGED", "NOT THE STONES OF ITS LEVEL",
                      "NOT A POSITION PLAY CAN REACH"},
     .alreadyOpen = {"STEINE IS ALREADY OPEN", "RESULTS OF BOTH ARE KEPT"},
+    .filesNotKept = {"BROWSER STORAGE IS OFF", "RESULTS WILL NOT BE KEPT HERE"},
     .noticeWayOn = "CLICK TO CONTINUE",
 };
 static_assert(textsFit(EnglishTexts));

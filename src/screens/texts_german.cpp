@@ -83,6 +83,7 @@ constexpr GameTexts GermanTexts = {
     .alreadyOpen = {"STEINE IST SCHON GE\x99"
                     "FFNET",
                     "ERGEBNISSE BEIDER BLEIBEN ERHALTEN"},
+    .filesNotKept = {"BROWSERSPEICHER IST AUS", "ERGEBNISSE BLEIBEN NICHT ERHALTEN"},
     .noticeWayOn =
         "MAUSTASTE DR\x9a"
         "CKEN",

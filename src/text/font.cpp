@@ -94,9 +94,11 @@ void drawNumberRight(PageId page, uint32_t value, int16_t rightX, int16_t y, uin
 
 void drawShadowedText(PageId page, const char* text, int16_t x, int16_t y, uint8_t colour,
                       ShadowOffset shadow) {
-    drawText(page, text, static_cast<int16_t>(x + shadow.dx), static_cast<int16_t>(y + shadow.dy),
-             0, Transparent);
-    drawText(page, text, x, y, colour, Transparent);
+    // A centred text's shadow lies beside the text, not at the left edge.
+    const auto start = static_cast<int16_t>(x < 0 ? centredStart(text) : x);
+    drawText(page, text, static_cast<int16_t>(start + shadow.dx),
+             static_cast<int16_t>(y + shadow.dy), 0, Transparent);
+    drawText(page, text, start, y, colour, Transparent);
 }
 
 void drawShadowedNumberRight(PageId page, uint32_t value, int16_t rightX, int16_t y, uint8_t colour,

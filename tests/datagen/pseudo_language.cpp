@@ -47,6 +47,7 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     }
     for (const char*& text : texts.saveRefusals) visit(text);
     for (const char*& text : texts.alreadyOpen) visit(text);
+    for (const char*& text : texts.filesNotKept) visit(text);
     visit(texts.noticeWayOn);
 }
 

@@ -213,11 +213,13 @@ public:
             longer(headline, around.before + std::string("STGLAST.DAT") + around.after);
         }
         longer(headline, texts.alreadyOpen[0]);
+        longer(headline, texts.filesNotKept[0]);
         std::string line =
             texts.damagedFile.before + std::string("STGLAST.DAT") + texts.damagedFile.after;
         for (const char* text : texts.writeProblems) longer(line, text);
         for (const char* text : texts.saveRefusals) longer(line, text);
         longer(line, texts.alreadyOpen[1]);
+        longer(line, texts.filesNotKept[1]);
         const char* s = "NOTICE";
         add(s, "BO4.PCC", NoticeLines[0], headline, 14, NoticeBoxX, NoticeBoxY);
         add(s, "BO4.PCC", NoticeLines[1], line, 31, NoticeBoxX, NoticeBoxY);

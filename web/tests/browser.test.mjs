@@ -4,7 +4,8 @@
 // 1 is played to its end by clicks on the canvas, and the table and the
 // progress survive a reload; keys typed during the intro do not reach the
 // name. Keys, fingers and a gamepad (the browser's Gamepad API stood in for
-// by the test) reach the game without moving the page.
+// by the test) reach the game without moving the page. A browser that
+// refuses the page its store shows one notice at the start.
 //
 // The single-file build beside the site (build/web/single) is opened from
 // disk.
@@ -148,6 +149,22 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     await page.locator('#again').click();
     assert.ok(await reachNameEntry(page), 'the game starts again');
     assert.deepEqual(errors, []);
+  }));
+
+  test('with the browser\'s storage switched off, one notice at the start says so',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    // As a browser that refuses the page its store: opening one throws.
+    await page.addInitScript(() => {
+      Object.defineProperty(IDBFactory.prototype, 'open', {
+        value() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+      });
+    });
+    await page.goto(site.url);
+    const notice = await reference(page, 'storage-off');
+    assert.ok(await h.reachScreen(page, notice), 'the notice equals the headless one');
+    await h.clickScreen(page, 160, 96);
+    assert.ok(await reachNameEntry(page), 'the game goes on after the notice');
+    await nameToMainMenu(page);
   }));
 
   test('speaks English in an English browser',

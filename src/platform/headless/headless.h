@@ -78,6 +78,7 @@ struct HeadlessConfig {
     Language language = Language::German;
     bool targetFrame = true;  // frame the cell the stone in hand would be laid in
     bool quick = false;       // a click cuts the bonus panel and a rule page's build-up short
+    bool filesKept = true;    // false: a browser's storage switched off, as the page would say
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held

@@ -18,3 +18,7 @@ void platformExit() {
 bool platformKeepSettings() {
     return true;  // the headless backend keeps no settings of its own
 }
+
+bool platformPlayerFilesKept() {
+    return Machine.Config.filesKept;
+}

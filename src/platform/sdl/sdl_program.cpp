@@ -119,6 +119,10 @@ bool platformKeepSettings() {
     return false;
 }
 
+bool platformPlayerFilesKept() {
+    return true;  // a write that fails is told as it fails
+}
+
 void finishDesktopProgram() {
     platformBeginFileUpdate();
     (void)saveSettings(sdlWindowSettings());
