@@ -347,14 +347,7 @@
     layOut();
     push(Resized, 0, 0, 0, 0);
   });
-  // What the game wrote is in the browser's store already; this catches a
-  // write still on its way as the tab closes.
-  window.addEventListener('pagehide', () => {
-    if (page.keepFiles) page.keepFiles();
-  });
-
   const page = {
-    keepFiles: null,
     times,
 
     draw(screen, palette, top, bottom) {

@@ -5,7 +5,9 @@
 // progress survive a reload; keys typed during the intro do not reach the
 // name. Keys, fingers and a gamepad (the browser's Gamepad API stood in for
 // by the test) reach the game without moving the page. A browser that
-// refuses the page its store shows one notice at the start.
+// refuses the page its store shows one notice at the start; two tabs keep
+// each other's files; a write that the store refuses (full, aborted) is
+// told as on the desktop.
 //
 // The single-file build beside the site (build/web/single) is opened from
 // disk.
@@ -37,6 +39,9 @@ const StartFramed = [228, 50, 318, 86];
 const MenuBack = [120, 133];  // the in-game menu's "back to play"
 // The pouch's counter of stones left, which changes with every stone laid.
 const Counter = [301, 8, 19, 17];
+// The headline of a notice box, the same whatever the reason under it.
+const NoticeHeadline = [40, 76, 240, 11];
+const NoticeSpot = [160, 96];
 
 // A phone's screen, touch only.
 const Phone = {locale: 'de-DE', hasTouch: true, isMobile: true, viewport: {width: 900, height: 700}};
@@ -121,6 +126,34 @@ async function layStone(page, column, row, clickAt = h.clickScreen) {
   assert.fail(`the stone for cell ${column},${row} was not laid`);
 }
 
+// From the main menu into play and on to saving the working file, at a
+// player's pace (a click during the game's pauses is not heard).
+async function saveWorkingFile(page) {
+  const clicks = [[...MenuStart], [150, 60, 'right'], [180, 118], [103, 17], [150, 54],
+                  [...DialogYes]];
+  for (const [x, y, button] of clicks) {
+    await h.sleep(1500);
+    await h.clickScreen(page, x, y, button);
+  }
+  await h.sleep(1500);
+  await h.settle(page);
+}
+
+// The browser's store stood in so that it fails each write from the moment
+// the test sets window.steineStoreFails: 'full' throws the store's
+// QuotaExceededError, 'abort' aborts the write's transaction.
+function failingStore() {
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (window.steineStoreFails === 'full') {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    }
+    const request = put.apply(this, args);
+    if (window.steineStoreFails === 'abort') this.transaction.abort();
+    return request;
+  };
+}
+
 describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set'}, () => {
   let site;
   before(async () => {
@@ -166,6 +199,51 @@ describe('the web page in Chromium', {skip: !Site && 'STEINE_WEB_SITE is not set
     assert.ok(await reachNameEntry(page), 'the game goes on after the notice');
     await nameToMainMenu(page);
   }));
+
+  test('two tabs keep each other\'s files: a save in one leaves the progress of the other',
+       () => withPage({locale: 'de-DE'}, async (first) => {
+    const second = await first.context().newPage();
+    await first.goto(site.url);
+    await second.goto(site.url);
+    // Both have read the store before either writes.
+    assert.ok(await reachNameEntry(first));
+    await nameToMainMenu(first);
+    await h.clickScreen(first, ...MenuQuit);
+    await h.sleep(800);
+    await h.clickScreen(first, ...DialogYes);
+    await first.locator('#again').waitFor({state: 'visible'});
+    assert.notEqual(await h.storedFile(first, 'STINFO.DAT'), null, 'the first tab kept its level');
+
+    assert.ok(await reachNameEntry(second));
+    await nameToMainMenu(second);
+    await saveWorkingFile(second);
+    assert.notEqual(await h.storedFile(second, 'STGLAST.DAT'), null, 'the second tab saved');
+    await second.close({runBeforeUnload: true});
+    assert.notEqual(await h.storedFile(first, 'STINFO.DAT'), null,
+                    'the first tab\'s level is still stored');
+  }));
+
+  for (const [failure, what] of [['full', 'a full store'], ['abort', 'an aborted write']]) {
+    test(`${what}: the save is told as not saved and the game goes on`,
+         () => withPage({locale: 'de-DE'}, async (page) => {
+      await page.addInitScript(failingStore);
+      await page.goto(site.url);
+      assert.ok(await reachNameEntry(page));
+      await nameToMainMenu(page);
+      await page.evaluate((how) => { window.steineStoreFails = how; }, failure);
+      await saveWorkingFile(page);
+      const expected = h.frameRect(await reference(page, 'game-not-saved'), NoticeHeadline);
+      const notice = await h.frame(page);
+      assert.equal(h.differingPixels(h.frameRect(notice, NoticeHeadline), expected), 0,
+                   'the notice that the game was not saved');
+      assert.equal(await h.storedFile(page, 'STGLAST.DAT'), null, 'nothing is stored');
+      // The click answers the notice, and the game draws on.
+      await h.clickScreen(page, ...NoticeSpot);
+      await h.sleep(800);
+      await h.settle(page);
+      assert.ok(h.differingPixels(await h.frame(page), notice) > 0, 'the game goes on');
+    }));
+  }
 
   test('speaks English in an English browser',
        () => withPage({locale: 'en-US'}, async (page) => {

@@ -221,10 +221,11 @@ bool platformSetAsideDamaged(const char* name) {
     if (!isPlainFileName(name)) return false;
     const std::string path = joinPath(userDir, name);
     if (!isRegularFile(path)) return false;
-    std::string aside = path + ".damaged";
-    for (int n = 2; ::access(aside.c_str(), F_OK) == 0; ++n) {
-        aside = path + ".damaged." + std::to_string(n);
+    std::string suffix = ".damaged";
+    for (int n = 2; ::access((path + suffix).c_str(), F_OK) == 0; ++n) {
+        suffix = ".damaged." + std::to_string(n);
     }
+    const std::string aside = path + suffix;
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         std::fprintf(stderr,
                      "steine: %s is damaged and cannot be moved aside (%s); it is not read "
@@ -235,6 +236,8 @@ bool platformSetAsideDamaged(const char* name) {
     }
     std::fprintf(stderr, "steine: %s was damaged and is not read; it is kept as %s\n", path.c_str(),
                  aside.c_str());
+    (void)storeUserFile(name, true);
+    (void)storeUserFile((name + suffix).c_str(), false);
     return true;
 }
 
@@ -289,7 +292,7 @@ bool platformWriteFile(const char* name, const void* data, size_t size) {
         noteWriteProblem(ENOENT);
         return false;
     }
-    if (!writeFileAtomically(userDirStorage(), name, data, size)) {
+    if (!writeFileAtomically(userDirStorage(), name, data, size) || !storeUserFile(name, false)) {
         noteWriteProblem(errno);
         return false;
     }

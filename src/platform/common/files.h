@@ -26,6 +26,13 @@ const std::string& userDirectory();
 // Records why a write failed (an errno value), for platformLastWriteProblem.
 void noteWriteProblem(int error);
 
+// Makes the user directory's file `name`, just written (or, with `removed`,
+// just gone), last beyond the run where the backend's files do not by
+// themselves: the browser stores that one file in its store, nothing else.
+// False with errno set (ENOSPC: the store is full) when it could not. Each
+// backend has its own; on a disk there is nothing more to do.
+bool storeUserFile(const char* name, bool removed);
+
 // The user's home directory: $HOME when it is an absolute path, else the one
 // the password database gives; empty when there is none.
 std::string homeDirectory();

@@ -19,6 +19,10 @@ bool platformKeepSettings() {
     return true;  // the headless backend keeps no settings of its own
 }
 
+bool storeUserFile(const char*, bool) {
+    return true;  // the files are on a disk
+}
+
 bool platformPlayerFilesKept() {
     return Machine.Config.filesKept;
 }

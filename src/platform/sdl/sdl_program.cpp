@@ -119,6 +119,10 @@ bool platformKeepSettings() {
     return false;
 }
 
+bool storeUserFile(const char*, bool) {
+    return true;  // the files are on a disk
+}
+
 bool platformPlayerFilesKept() {
     return true;  // a write that fails is told as it fails
 }

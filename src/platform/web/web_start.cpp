@@ -1,5 +1,8 @@
 // The start of the browser backend: the player's files (and whether the
 // browser keeps them) and the language.
+#include <cerrno>
+#include <string>
+
 #include "platform/common/files.h"
 #include "platform/web/web_backend.h"
 
@@ -13,6 +16,16 @@ bool StoreOpened = false;
 
 bool platformPlayerFilesKept() {
     return StoreOpened;
+}
+
+bool storeUserFile(const char* name, bool removed) {
+    // Without a store the player was told at the start; nothing more to say.
+    if (!StoreOpened) return true;
+    const std::string path = std::string(WebUserDir) + "/" + name;
+    const int stored = steine_page_store_file(WebUserDir, path.c_str(), removed ? 1 : 0);
+    if (stored == 1) return true;
+    errno = stored == 0 ? ENOSPC : EIO;
+    return false;
 }
 
 void startWebBackend() {
