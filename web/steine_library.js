@@ -47,15 +47,60 @@ mergeInto(LibraryManager.library, {
       var path = UTF8ToString(dir);
       FS.mkdir(path);
       FS.mount(IDBFS, {}, path);
-      // Writing to the store again, for the page's own use (as it is hidden).
-      Module['page'].keepFiles = function () {
-        FS.syncfs(false, function (error) {
-          if (error) Module['page'].storeProblem(error);
-        });
-      };
+      // 0 tells the game that the browser refused the store.
       FS.syncfs(true, function (error) {
         if (error) Module['page'].storeProblem(error);
-        wakeUp();
+        // From now on each write stores its own file (steine_page_store_file).
+        // A sync of the whole mount, which the runtime makes of every fsync,
+        // would remove from the store what this tab does not hold: another
+        // tab's files.
+        var readStore = IDBFS.syncfs;
+        IDBFS.syncfs = function (mount, populate, done) {
+          if (populate) return readStore(mount, populate, done);
+          done(null);
+        };
+        wakeUp(error ? 0 : 1);
+      });
+    });
+  },
+
+  // One file at a time, so that a write never removes or overwrites what
+  // this tab does not hold (another tab's files).
+  steine_page_store_file__deps: ['$FS', '$IDBFS'],
+  steine_page_store_file: function (dir, path, removed) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      var file = UTF8ToString(path);
+      var answered = false;
+      var answer = function (code) {
+        if (answered) return;
+        answered = true;
+        wakeUp(code);
+      };
+      var failed = function (error) {
+        Module['page'].storeProblem(error);
+        answer(error && error.name === 'QuotaExceededError' ? 0 : -1);
+      };
+      IDBFS.getDB(UTF8ToString(dir), function (error, db) {
+        if (error) return failed(error);
+        var transaction;
+        try {
+          transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+          var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+          if (removed) {
+            store.delete(file);
+          } else {
+            var stat = FS.stat(file);
+            store.put({'timestamp': stat.mtime, 'mode': stat.mode,
+                       'contents': FS.readFile(file)}, file);
+          }
+        } catch (e) {
+          return failed(e);
+        }
+        transaction.oncomplete = function () { answer(1); };
+        transaction.onerror = function (event) { event.preventDefault(); };
+        transaction.onabort = function () {
+          failed(transaction.error || new DOMException('the write was aborted', 'AbortError'));
+        };
       });
     });
   },

@@ -345,12 +345,6 @@
     layOut();
     push(Resized, 0, 0, 0, 0);
   });
-  // What the game wrote is in the browser's store already; this catches a
-  // write still on its way as the tab closes.
-  window.addEventListener('pagehide', () => {
-    if (page.keepFiles) page.keepFiles();
-  });
-
   // Sound: browsers let a page make sound only after a click or a key, so
   // the audio context is made by the first of them; sounds asked for before
   // then are not heard. Each sound's buffer is made once.
@@ -372,7 +366,6 @@
   window.addEventListener('keydown', startAudio, {capture: true, once: true});
 
   const page = {
-    keepFiles: null,
     times,
     soundsAsked: [],
 

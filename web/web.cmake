@@ -28,7 +28,8 @@ target_link_libraries(steine_platform_web PUBLIC steine_platform)
 # The waits of the page: Asyncify unwinds the game at them and rewinds it
 # when the page wakes it.
 set(STEINE_WEB_WAITS
-  steine_page_wait steine_page_mount_user_files steine_page_wait_for_play_again)
+  steine_page_wait steine_page_mount_user_files steine_page_wait_for_play_again
+  steine_page_store_file)
 list(JOIN STEINE_WEB_WAITS "," STEINE_WEB_WAIT_LIST)
 set(STEINE_WEB_LINK
   -sASYNCIFY -sASYNCIFY_IMPORTS=[${STEINE_WEB_WAIT_LIST}] -sASYNCIFY_STACK_SIZE=65536

@@ -40,7 +40,7 @@ long smallestLength(DataKind kind) {
 
 // "" when `length` will do for a file of this kind, else why not.
 std::string lengthProblem(long length, long smallest) {
-    if (length < 0) return "missing";
+    if (length < 0) return "missing or unreadable";
     if (length == 0) return "empty";
     if (length < smallest) return "too short (" + std::to_string(length) + " bytes)";
     return {};

@@ -1,5 +1,6 @@
 #include "game/level_info_menu.h"
 
+#include "game/level_reached.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "screens/level_info_menu_screen.h"
@@ -41,9 +42,17 @@ static void loadGame() {
     Game.GameLoadedFlag = 0;
     const FileName levelFile = levelSaveFileName(Game.CurrentLevel);
     const FileName chosen = chooseFileToLoad(offered(WorkingSaveFileName), offered(levelFile.text));
-    // A file that cannot be read, or holds values the game cannot play,
-    // leaves the game as it was and GameLoadedFlag at 0.
-    if (chosen.text[0] != '\0') (void)readSaveFile(chosen.text);
+    // A file that cannot be read, or holds a game that cannot be played on,
+    // leaves the game as it was and GameLoadedFlag at 0; the player sees
+    // why. A game loaded from another level has changed the level reached.
+    if (chosen.text[0] != '\0') {
+        SaveRefusal why = SaveRefusal::None;
+        if (readSaveFile(chosen.text, &why)) {
+            keepLevelReached();
+        } else {
+            tellSaveRefused(chosen.text, why);
+        }
+    }
     closeFileScreen();
 }
 

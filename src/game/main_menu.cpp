@@ -1,5 +1,6 @@
 #include "game/main_menu.h"
 
+#include "game/level_reached.h"
 #include "game/level_setup.h"
 #include "game/options_menu.h"
 #include "platform/platform.h"
@@ -46,6 +47,7 @@ static MenuAction actOn(MainMenuItem item) {
         case MainMenuItem::LevelChoice:
             // Prepared again even when the number did not change.
             chooseLevel();
+            keepLevelReached();
             prepareLevel();
             return MenuAction::Rebuild;
         case MainMenuItem::Quit:

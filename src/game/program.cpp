@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/level_end.h"
+#include "game/level_reached.h"
 #include "game/level_setup.h"
 #include "game/main_menu.h"
 #include "game/play_loop.h"
@@ -44,7 +45,7 @@ static void resetProgramMemory() {
 // with a stored level that has no level (201 after the last one was cleared).
 static void readProgress() {
     Game.CurrentLevel = 1;
-    if (platformFileExists(ProgressFileName)) loadProgress();
+    loadProgress();
     if (Game.CurrentLevel < 1 || Game.CurrentLevel > LastLevel) Game.CurrentLevel = 1;
 }
 
@@ -69,6 +70,10 @@ void runProgram() {
     applyPalette();
     resetMouse();
     hidePointer();
+    // A second copy on the same files is told once that both are kept; a
+    // browser that keeps no files, that nothing will be kept.
+    if (platformAnotherCopyRuns()) tellAlreadyOpen();
+    if (!platformPlayerFilesKept()) tellFilesNotKept();
     loadRawPicture(BoardPage, "KLVKIT1.PIC");
 
     playIntro();
@@ -96,6 +101,7 @@ void runTopLevelCycle() {
     for (;;) {
         if (runMainMenu() == MenuChoice::QuitProgram) endProgram();
         finishPlay(enterPlay());
+        keepLevelReached();
         // Every way back to the main menu prepares the level afresh.
         prepareLevel();
     }
@@ -104,9 +110,7 @@ void runTopLevelCycle() {
 // The end of the program with the player told of what could not be kept;
 // while the window closes only on stderr, since no click can answer a box.
 [[noreturn]] static void endProgramTelling(bool boxAllowed) {
-    if (!saveProgress()) {
-        tellNotKept(KeptFile::Progress, ProgressFileName, WriteCause::ByTheGame, boxAllowed);
-    }
+    keepLevelReached(boxAllowed);
     if (!platformKeepSettings()) {
         tellNotKept(KeptFile::Settings, "steine.cfg", WriteCause::ByTheGame, boxAllowed);
     }

@@ -327,7 +327,8 @@ enum class WriteProblem : uint8_t {
 WriteProblem platformLastWriteProblem();
 
 // The length of the data directory's own copy of `name` (with `ownLanguage`,
-// of the copy in the chosen language's folder), -1 when there is none. The
+// of the copy in the chosen language's folder), -1 when there is none or it
+// cannot be opened for reading. The
 // player's copies are not looked at: for checking the game's data.
 long platformDataFileLength(const char* name, bool ownLanguage);
 
@@ -340,6 +341,26 @@ long platformDataFileLength(const char* name, bool ownLanguage);
 // False when the user directory holds no file of that name (a damaged copy
 // in the data directory stays where it is).
 bool platformSetAsideDamaged(const char* name);
+
+// ---- two copies on one user directory ----------------------------------------
+//
+// Two copies of the game may run on one user directory (a second window, a
+// second login on the same home). Each read, change and write of a
+// player's file runs between these two calls, which hold an advisory lock
+// on the user directory, so that the other copy waits instead of writing
+// over it; nested calls hold it once. A lock of a copy that crashed is
+// released with it.
+void platformBeginFileUpdate();
+void platformEndFileUpdate();
+
+// True when another copy of the game is running on this user directory (at
+// start, for the notice that both copies' results are kept).
+bool platformAnotherCopyRuns();
+
+// False when what the game writes will not outlast this run: a browser
+// whose storage is switched off or refused the page. The desktop's files
+// are kept.
+bool platformPlayerFilesKept();
 
 // ---- notes and settings ------------------------------------------------------
 

@@ -162,24 +162,30 @@ uint32_t lowestScoreWith(int multiplier) {
     return least > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(least);
 }
 
+PlacementResult creditPlacement(PlayerFigures& figures, uint32_t points) {
+    const uint32_t cut = points > PointsCap ? PointsCap : points;
+    const int16_t multiplier = figures.multiplier;
+    const uint32_t credited = static_cast<uint32_t>(multiplier) * cut;
+    figures.score = addToScore(figures.score, credited);
+    PlacementResult result{false, cut, multiplier, credited};
+    if (cut > 5) {
+        result.bonus = true;
+        figures.multiplier = static_cast<int16_t>(multiplier + 1);
+    }
+    return result;
+}
+
 PlacementResult commitPlacement(int16_t column, int16_t row) {
     const uint8_t p = Game.CurrentPlayer;
     if (Game.PlayerCount == 1) {
         Game.PlayerDone[1] = 1;
         Game.PlayerDone[2] = 1;
     }
-    const uint32_t before = Game.PlayerScore[p];
-    if (Game.PlacementPoints > PointsCap) Game.PlacementPoints = PointsCap;
-
-    const int16_t multiplier = Game.Multiplier[p];
-    const uint32_t credited = static_cast<uint32_t>(multiplier) * Game.PlacementPoints;
-    Game.PlayerScore[p] = addToScore(before, credited);
-
-    PlacementResult result{false, Game.PlacementPoints, multiplier, credited};
-    if (Game.PlacementPoints > 5) {
-        result.bonus = true;
-        Game.Multiplier[p] = static_cast<int16_t>(multiplier + 1);
-    }
+    PlayerFigures figures{Game.PlayerScore[p], Game.Multiplier[p]};
+    const PlacementResult result = creditPlacement(figures, Game.PlacementPoints);
+    Game.PlacementPoints = result.points;
+    Game.PlayerScore[p] = figures.score;
+    Game.Multiplier[p] = figures.multiplier;
 
     Game.HintsOn = 0;
     Game.MissCount = 0;

@@ -77,6 +77,17 @@ struct PlacementResult {
     uint32_t credited;   // multiplier * points, modulo 2^32
 };
 
+// A player's running figures in an attempt.
+struct PlayerFigures {
+    uint32_t score;
+    int16_t multiplier;
+};
+
+// Credits an accepted placement worth `points` to the figures as play does:
+// the points cut to 100,000,000, times the multiplier (modulo 2^32), added
+// by the top rule; more than 5 points raise the multiplier by one.
+PlacementResult creditPlacement(PlayerFigures& figures, uint32_t points);
+
 // Lays CurrentStone on the cell that judgePlacement has just accepted and
 // carries out the consequences: one-player PlayerDone, the credit with the
 // multiplier (cut, modulo arithmetic, top rule), the multiplier rise above

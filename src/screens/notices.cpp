@@ -73,6 +73,10 @@ const char* reasonForTerminal(WriteProblem problem) {
 constexpr const char* KeptFileWords[KeptFileCount] = {"the saved game", "the high-score table",
                                                       "the level reached", "the settings"};
 
+constexpr const char* SaveRefusalWords[SaveRefusalCount] = {
+    "it cannot be read", "it is damaged", "its level's file is missing or damaged",
+    "its stones are not those of its level", "its board is not a position play can reach"};
+
 }  // namespace
 
 void tellNotKept(KeptFile file, const char* fileName, WriteCause cause, bool boxAllowed) {
@@ -103,6 +107,30 @@ void tellSaved(const char* fileName) {
     // A click ends the moment; it does nothing else.
     const QuickStretch moment{true};
     pauseFor(SavedShownMs);
+}
+
+void tellSaveRefused(const char* fileName, SaveRefusal why) {
+    if (why == SaveRefusal::None) return;
+    const bool setAside = why != SaveRefusal::Missing && why != SaveRefusal::LevelFileMissing;
+    const Surround& around = setAside ? gameTexts().saveSetAside : gameTexts().saveNotLoaded;
+    char headline[64];
+    std::snprintf(headline, sizeof headline, "%s%s%s", around.before, fileName, around.after);
+    const int index = static_cast<int>(why) - static_cast<int>(SaveRefusal::Missing);
+    char note[160];
+    std::snprintf(note, sizeof note, "the saved game %s was not loaded: %s%s", fileName,
+                  SaveRefusalWords[index], setAside ? "; it is kept as a .damaged file" : "");
+    platformReportProblem(note);
+    showNotice(headline, gameTexts().saveRefusals[index]);
+}
+
+void tellAlreadyOpen() {
+    platformReportProblem("Steine is already open on these files; the results of both are kept");
+    showNotice(gameTexts().alreadyOpen[0], gameTexts().alreadyOpen[1]);
+}
+
+void tellFilesNotKept() {
+    platformReportProblem("the browser keeps no files: results will not be kept");
+    showNotice(gameTexts().filesNotKept[0], gameTexts().filesNotKept[1]);
 }
 
 void resetNotices() {

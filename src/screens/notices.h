@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "screens/texts.h"
+#include "storage/save_check.h"
 
 // Who wanted a write: the game by itself (a result, the progress and the
 // settings at the end), or the player (saving, clearing a table).
@@ -29,6 +30,19 @@ void tellPracticeNotEntered();
 // Tells the player that the game was saved into `fileName`: the box with
 // its headline and the file's name, for a moment or until a click.
 void tellSaved(const char* fileName);
+
+// The player is told that the saved game in `fileName` was not loaded, and
+// why (SaveRefusal, in save_check.h); a refusal for want of its level's file
+// names that file. Nothing is told for a load that was not refused.
+void tellSaveRefused(const char* fileName, SaveRefusal why);
+
+// The player is told that another copy of the game runs on the same files,
+// and that the results of both are kept.
+void tellAlreadyOpen();
+
+// The player is told that the results will not be kept (the browser keeps
+// no files).
+void tellFilesNotKept();
 
 // Forgets which notices this run has shown (at program start).
 void resetNotices();

@@ -38,6 +38,9 @@ enum class KeptFile : uint8_t { SavedGame, HighScores, Progress, Settings };
 constexpr int KeptFileCount = 4;
 // The reasons a write fails, in the order of WriteProblem from DiskFull on.
 constexpr int WriteProblemCount = 5;
+// The reasons a saved game is not loaded, in the order of SaveRefusal from
+// Missing on.
+constexpr int SaveRefusalCount = 5;
 
 // The two lines of a confirmation dialog's question.
 struct QuestionLines {
@@ -105,6 +108,17 @@ struct GameTexts {
     const char* writeProblems[WriteProblemCount];
     const char* levelUnplayable;
     Surround damagedFile;
+    // A saved game that was not loaded: the headline around its file's
+    // name when the file was set aside and when it was kept, and why (in
+    // the order of SaveRefusal from Missing on).
+    Surround saveSetAside;
+    Surround saveNotLoaded;
+    const char* saveRefusals[SaveRefusalCount];
+    // Another copy of the game runs on the same files: headline and line.
+    const char* alreadyOpen[2];
+    // The browser keeps no files (its storage is switched off): headline
+    // and line.
+    const char* filesNotKept[2];
     const char* noticeWayOn;
     // The notice over the result of a practice game (a stone taken back,
     // the solver asked): its headline and the line that it is not entered.
@@ -130,7 +144,7 @@ enum class Insertion : uint8_t {
     Nothing,
     Name,      // a player's name: at most LongestName characters
     Level,     // a level number: at most three digits
-    FileName,  // a level file's name: at most "STO200.LEV"
+    FileName,  // a level or save file's name: at most "STGLAST.DAT"
 };
 
 // A text of a table in its field: `text`, then the insertion at its longest,
@@ -145,7 +159,7 @@ struct FieldText {
 constexpr int insertionCharacters(Insertion insertion) {
     if (insertion == Insertion::Name) return LongestName;
     if (insertion == Insertion::Level) return 3;
-    if (insertion == Insertion::FileName) return 10;
+    if (insertion == Insertion::FileName) return 11;
     return 0;
 }
 
@@ -250,6 +264,14 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
     visit(FieldText{NoticeLines[0], texts.levelUnplayable});
     visit(FieldText{NoticeLines[1], texts.damagedFile.before, Insertion::FileName,
                     texts.damagedFile.after});
+    for (const Surround& headline : {texts.saveSetAside, texts.saveNotLoaded}) {
+        visit(FieldText{NoticeLines[0], headline.before, Insertion::FileName, headline.after});
+    }
+    for (const char* reason : texts.saveRefusals) visit(FieldText{NoticeLines[1], reason});
+    visit(FieldText{NoticeLines[0], texts.alreadyOpen[0]});
+    visit(FieldText{NoticeLines[1], texts.alreadyOpen[1]});
+    visit(FieldText{NoticeLines[0], texts.filesNotKept[0]});
+    visit(FieldText{NoticeLines[1], texts.filesNotKept[1]});
     visit(FieldText{NoticeLines[2], texts.noticeWayOn});
     visit(FieldText{NoticeLines[0], texts.practiceGame});
     visit(FieldText{NoticeLines[1], texts.practiceNotEntered});

@@ -79,6 +79,15 @@ constexpr GameTexts GermanTexts = {
                       "DATEIGR\x99SSE BEGRENZT", "KEIN BENUTZERVERZEICHNIS", "SCHREIBFEHLER"},
     .levelUnplayable = "DIESER LEVEL IST NICHT SPIELBAR",
     .damagedFile = {"", " FEHLT ODER IST DEFEKT"},
+    .saveSetAside = {"", " BEISEITE GELEGT"},
+    .saveNotLoaded = {"", " NICHT GELADEN"},
+    .saveRefusals = {"DIE DATEI IST NICHT LESBAR", "DIE DATEI IST DEFEKT",
+                     "LEVELDATEI FEHLT ODER IST DEFEKT", "ANDERE STEINE ALS IM LEVEL",
+                     "KEIN ERREICHBARER SPIELSTAND"},
+    .alreadyOpen = {"STEINE IST SCHON GE\x99"
+                    "FFNET",
+                    "ERGEBNISSE BEIDER BLEIBEN ERHALTEN"},
+    .filesNotKept = {"BROWSERSPEICHER IST AUS", "ERGEBNISSE BLEIBEN NICHT ERHALTEN"},
     .noticeWayOn =
         "MAUSTASTE DR\x9a"
         "CKEN",

@@ -1,10 +1,12 @@
 #include "storage/level_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "storage/byte_order.h"
+#include "storage/file_update.h"
 
 FileName levelFileName(uint8_t level) {
     return numberedFileName("STO", level, ".LEV");
@@ -39,9 +41,9 @@ void decodeLevelRecord(const uint8_t* bytes, LevelRecord& record) {
     }
 }
 
-// Reads the level file of this name into CurrentRecord; false when it
-// cannot be read or is refused as damaged (CurrentRecord is then unchanged).
-static bool readLevelRecord(const char* name) {
+// Reads the level file of this name into `record`; false when it cannot be
+// read or is refused as damaged (`record` is then unchanged).
+static bool readLevelRecord(const char* name, LevelRecord& record) {
     uint8_t bytes[LevelRecordBytes];
     long length = platformReadFile(name, 0, bytes, sizeof bytes);
     if (length < LevelRecordBytes) return false;
@@ -49,16 +51,20 @@ static bool readLevelRecord(const char* name) {
         StoneId stone = bytes[DealOffset + entry];
         if (stone < 1 || stone > StoneKinds) return false;
     }
-    decodeLevelRecord(bytes, CurrentRecord);
+    decodeLevelRecord(bytes, record);
     return true;
 }
 
-bool loadLevelRecord(uint8_t level) {
+bool readLevelRecordOf(uint8_t level, LevelRecord& record) {
     const FileName name = levelFileName(level);
     // A damaged copy of the player's own would make the level unplayable for
     // good: it is set aside, and the game's pristine copy read instead.
-    const bool read = readLevelRecord(name.text) ||
-                      (platformSetAsideDamaged(name.text) && readLevelRecord(name.text));
+    return readLevelRecord(name.text, record) ||
+           (platformSetAsideDamaged(name.text) && readLevelRecord(name.text, record));
+}
+
+bool loadLevelRecord(uint8_t level) {
+    const bool read = readLevelRecordOf(level, CurrentRecord);
     if (read) CurrentRecordLevel = level;
     return read;
 }
@@ -79,7 +85,25 @@ static void copyName(char* destination, const char* source) {
     destination[i] = 0;
 }
 
+// Takes the table of the level's file as it is now into CurrentRecord, so
+// that a write keeps the results another copy of the game entered since the
+// record was read (or a loaded save brought an older table). A file that
+// holds another deal is not this record's: its table is not taken.
+static void takeTableFromFile(uint8_t level) {
+    if (level != CurrentRecordLevel) return;
+    LevelRecord stored{};
+    if (!readLevelRecordOf(level, stored)) return;
+    if (!std::equal(stored.deal, stored.deal + PouchSize, CurrentRecord.deal)) return;
+    std::copy_n(stored.stonesLaid, HighScoreEntryCount, CurrentRecord.stonesLaid);
+    std::copy_n(stored.score, HighScoreEntryCount, CurrentRecord.score);
+    std::memcpy(CurrentRecord.name, stored.name, sizeof stored.name);
+}
+
 bool enterHighScore() {
+    // The table is read, changed and written under the lock of the user
+    // directory, so that two copies of the game never drop each other's entries.
+    const FileUpdate update;
+    takeTableFromFile(Game.CurrentLevel);
     const uint8_t p = Game.CurrentPlayer;
     CurrentRecord.stonesLaid[IntakeSlot] = static_cast<int16_t>(PouchSize - Game.StonesLeft[p]);
     CurrentRecord.score[IntakeSlot] = Game.PlayerScore[p];
@@ -92,6 +116,7 @@ bool enterHighScore() {
 }
 
 bool resetHighScores() {
+    const FileUpdate update;
     for (int k = 0; k < HighScoreEntryCount; ++k) setDefaultEntry(CurrentRecord, k);
     return saveLevelRecord(Game.CurrentLevel);
 }

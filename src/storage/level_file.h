@@ -39,13 +39,20 @@ void decodeLevelRecord(const uint8_t* bytes, LevelRecord& record);
 // copy read in its place.
 [[nodiscard]] bool loadLevelRecord(uint8_t level);
 
+// Reads the level's file into `record`, as loadLevelRecord does, without
+// touching CurrentRecord: false (and `record` unchanged) when neither the
+// player's copy nor the data directory's can be read.
+[[nodiscard]] bool readLevelRecordOf(uint8_t level, LevelRecord& record);
+
 // Writes CurrentRecord as the level's file (an atomic replace); false when
 // the write failed, leaving the old file whole. A record that does not
 // belong to `level` is never written under its name (false, nothing written).
 [[nodiscard]] bool saveLevelRecord(uint8_t level);
 
-// Enters the current player's result into the table: into the intake slot,
-// then bubbled up while it beats the entry above (strictly). Sets
+// Enters the current player's result into the table: the level file's table
+// as it is now is taken first (the results another copy of the game entered
+// stay), then the result goes into the intake slot and is bubbled up while
+// it beats the entry above (strictly); all under the user directory's lock. Sets
 // LastEnteredScore and HighScoreChanged; writes the level file of
 // CurrentLevel when the table changed. False when that write failed (the
 // table stays in memory for this run).

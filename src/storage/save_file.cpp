@@ -10,7 +10,9 @@
 #include "rules/placement.h"
 #include "rules/stone_sheet.h"
 #include "storage/byte_order.h"
+#include "storage/file_update.h"
 #include "storage/level_file.h"
+#include "storage/save_check.h"
 
 FileName levelSaveFileName(uint8_t level) {
     return numberedFileName("STG", level, ".DAT");
@@ -154,8 +156,9 @@ bool snapshotAddsUp(const GameState& state, const LevelRecord& record) {
 
 // A refused save file of the player's is set aside, so that it is kept but
 // no longer offered.
-bool refuse(const char* name) {
-    platformSetAsideDamaged(name);
+bool refuse(const char* name, SaveRefusal reason, SaveRefusal* why) {
+    if (reason != SaveRefusal::LevelFileMissing) platformSetAsideDamaged(name);
+    if (why != nullptr) *why = reason;
     return false;
 }
 
@@ -176,6 +179,7 @@ void encodeSaveFile(uint8_t* bytes) {
 bool writeSaveFile(const char* name) {
     uint8_t bytes[SaveFileBytes];
     encodeSaveFile(bytes);
+    const FileUpdate update;
     return platformWriteFile(name, bytes, sizeof bytes);
 }
 
@@ -198,14 +202,27 @@ bool decodeSaveFile(const uint8_t* bytes, GameState& state, LevelRecord& record)
     return true;
 }
 
-bool readSaveFile(const char* name) {
+bool readSaveFile(const char* name, SaveRefusal* why) {
     uint8_t bytes[SaveFileBytes];
     long length = platformReadFile(name, 0, bytes, sizeof bytes);
-    if (length < 0) return false;
-    if (length < static_cast<long>(SaveFileBytes)) return refuse(name);
-    if (!decodeSaveFile(bytes, Game, CurrentRecord)) return refuse(name);
-    CurrentRecordLevel = Game.CurrentLevel;  // the saved game brings its level's record
+    if (length < 0) {
+        if (why != nullptr) *why = SaveRefusal::Missing;
+        return false;
+    }
+    if (length < static_cast<long>(SaveFileBytes)) return refuse(name, SaveRefusal::Damaged, why);
+    GameState state = Game;
+    LevelRecord saved = CurrentRecord;
+    if (!decodeSaveFile(bytes, state, saved)) return refuse(name, SaveRefusal::Damaged, why);
+    // The game goes on with the level's record as its file holds it now, so
+    // that an old save never brings back an old high-score table.
+    LevelRecord levelRecord{};
+    const SaveRefusal reason = checkSaveAgainstLevel(state, saved, levelRecord);
+    if (reason != SaveRefusal::None) return refuse(name, reason, why);
+    Game = state;
+    CurrentRecord = levelRecord;
+    CurrentRecordLevel = Game.CurrentLevel;
     Game.GameLoadedFlag = 1;
+    if (why != nullptr) *why = SaveRefusal::None;
     return true;
 }
 

@@ -40,6 +40,7 @@
 #include "rules/game_state.h"
 #include "rules/level_record.h"
 #include "storage/file_name.h"
+#include "storage/save_check.h"
 
 constexpr size_t SaveFileBytes = 672;
 // The name of no player in a practice game's save: an empty name (its first
@@ -79,12 +80,16 @@ void encodeSaveFile(uint8_t* bytes);
 // file holds PracticeMark (and PlayerName[0] is then empty), else 0.
 [[nodiscard]] bool decodeSaveFile(const uint8_t* bytes, GameState& state, LevelRecord& record);
 
-// Reads a snapshot back into the game state and CurrentRecord and sets
-// GameLoadedFlag to 1. A file that cannot be read, is shorter than 672
-// bytes or does not add up (above) is refused whole: the answer is false,
-// the game state, CurrentRecord and GameLoadedFlag stay exactly as they
-// were, and a file of the player's is set aside.
-[[nodiscard]] bool readSaveFile(const char* name);
+// Reads a snapshot back into the game state and sets GameLoadedFlag to 1;
+// CurrentRecord becomes the record of the save's level as its file holds it
+// now (the save's own copy of the table is older). A file that cannot be
+// read, is shorter than 672 bytes, does not add up (above), holds another
+// deal than its level's file or a board that does not replay
+// (save_check.h) is refused whole: the answer is false, `why` (if given)
+// tells the reason, the game state, CurrentRecord and GameLoadedFlag stay
+// exactly as they were, and a file of the player's is set aside (but not
+// for want of its level's file).
+[[nodiscard]] bool readSaveFile(const char* name, SaveRefusal* why = nullptr);
 
 // The level a save file was made at (its first byte), or -1 when the file
 // cannot be read or is empty.

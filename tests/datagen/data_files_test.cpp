@@ -1,6 +1,9 @@
 // The generated files as files: the shared palette, the font, the picture
 // formats, the level files, and the same bytes on every run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -335,4 +338,31 @@ TEST(DataCheck, KnowsEveryGeneratedPictureAndFindsTheDataWhole) {
         startHeadless(config);
         EXPECT_EQ(damagedGameData(), std::vector<std::string>{});
     }
+}
+
+// A data file that is there but cannot be opened is as bad as a missing
+// one: the check opens each file instead of only looking at its size.
+TEST(DataCheck, NamesAFileThatCannotBeRead) {
+    TempDir copy;
+    std::filesystem::copy(generatedDir(), copy.path, std::filesystem::copy_options::recursive);
+    ::chmod(copy.path.c_str(), 0755);
+    // Unreadable for the player: mode 000 (root, whom modes do not stop,
+    // checks as another user).
+    ::chmod(copy.file("TAV1.PCX").c_str(), 0000);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(77);
+        HeadlessConfig config;
+        config.dataDir = copy.path;
+        startHeadless(config);
+        const std::vector<std::string> expected{"TAV1.PCX: missing or unreadable"};
+        ::_exit(damagedGameData() == expected ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(copy.file("TAV1.PCX").c_str(), 0644);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot take another user's part here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -46,6 +46,13 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     visit(texts.levelUnplayable);
     visit(texts.damagedFile.before);
     visit(texts.damagedFile.after);
+    for (Surround* around : {&texts.saveSetAside, &texts.saveNotLoaded}) {
+        visit(around->before);
+        visit(around->after);
+    }
+    for (const char*& text : texts.saveRefusals) visit(text);
+    for (const char*& text : texts.alreadyOpen) visit(text);
+    for (const char*& text : texts.filesNotKept) visit(text);
     visit(texts.noticeWayOn);
     visit(texts.practiceGame);
     visit(texts.practiceNotEntered);

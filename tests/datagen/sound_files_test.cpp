@@ -79,6 +79,6 @@ TEST(SoundFiles, AMissingOrCutSoundStopsTheStartWithItsName) {
     HeadlessConfig config;
     config.dataDir = data.path;
     startHeadless(config);
-    EXPECT_EQ(damagedGameData(),
-              (std::vector<std::string>{"BONUS.WAV: too short (40 bytes)", "CHOICE.WAV: missing"}));
+    EXPECT_EQ(damagedGameData(), (std::vector<std::string>{"BONUS.WAV: too short (40 bytes)",
+                                                           "CHOICE.WAV: missing or unreadable"}));
 }

@@ -1,8 +1,14 @@
 // Where F12 saves and what it writes: the pictures directory that
-// user-dirs.dirs names (else the user directory), and the picture at the
-// screen's own size or scaled as a window shows it.
+// user-dirs.dirs names (else the user directory), the picture at the
+// screen's own size or scaled as a window shows it, and the home those
+// directories start from.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +18,7 @@
 #include "desktop/environment.h"
 #include "platform/files/files.h"
 #include "platform/sdl/sdl_screenshots.h"
+#include "platform/sdl/sdl_settings.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -171,6 +178,47 @@ TEST_F(ScreenshotPicture, AtTheScreensSizeTheIndexedPictureAsDrawn) {
     EXPECT_EQ(readPicture(path).width, ScreenWidth);
 }
 
+TEST_F(ScreenshotPicture, APictureThatCannotBeWrittenWholeLeavesNoFile) {
+    // A disk that takes only 100 more bytes per file, as a full disk does
+    // part way through the picture: the write fails and its file goes.
+    for (int width : {ScreenWidth, 640}) {
+        SCOPED_TRACE(width);
+        const std::string path = dir.file("cut.png");
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{100, 100};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(77);
+            const int height = width == ScreenWidth ? ScreenHeight : 480;
+            ::_exit(writeScreenshot(path, screen, palette, width, height, Scaling::Sharp) ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot limit the file size here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write reported success";
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+TEST(ScreenshotName, NeverRunsOutWithinOneSecond) {
+    TempDir dir;
+    EXPECT_EQ(freeScreenshotPath(dir.path, "20270105-001500"),
+              dir.path + "/steine-20270105-001500.png");
+    writeBytes(dir.path + "/steine-20270105-001500.png", {});
+    for (int n = 2; n <= 150; ++n) {
+        writeBytes(dir.path + "/steine-20270105-001500-" + std::to_string(n) + ".png", {});
+    }
+    EXPECT_EQ(freeScreenshotPath(dir.path, "20270105-001500"),
+              dir.path + "/steine-20270105-001500-151.png");
+    // A dangling link takes its name too.
+    std::filesystem::create_symlink(dir.path + "/nowhere",
+                                    dir.path + "/steine-20270105-001500-151.png");
+    EXPECT_EQ(freeScreenshotPath(dir.path, "20270105-001500"),
+              dir.path + "/steine-20270105-001500-152.png");
+}
+
 TEST_F(ScreenshotPicture, ScaledInTheWindowsShapeAndScaling) {
     struct Case {
         Scaling scaling;
@@ -203,6 +251,26 @@ TEST_F(ScreenshotPicture, ScaledInTheWindowsShapeAndScaling) {
             EXPECT_EQ(picture.at(c.width - 1, c.height - 1), 0u);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A relative HOME or XDG_CONFIG_HOME would name a place under the working
+// directory: both are passed over, for the password database's home.
+TEST(HomeDirectory, RelativePathsArePassedOver) {
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string home = entry->pw_dir;
+    ScopedEnvironment environment;
+    environment.set("HOME", "relative/home");
+    environment.set("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(homeDirectory(), home);
+    EXPECT_EQ(settingsDirectory(), home + "/.config/steine");
+    environment.set("HOME", "/absolute/home");
+    EXPECT_EQ(homeDirectory(), "/absolute/home");
+    EXPECT_EQ(settingsDirectory(), "/absolute/home/.config/steine");
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 # language otherwise, F12 saves into the pictures directory at the chosen
 # scale, a damaged settings file starts with the defaults and keeps the
 # player's lines, full-screen fills the screen without a window manager,
-# and a file-size limit makes the last writes fail, not the game.
+# a file-size limit makes the last writes fail, not the game, and a hang-up
+# or a lost display end it as closing the window does.
 #
 # Usage: desktop_program.sh path/to/steine
 # Exit status 77 (skipped) when the display part cannot run and nothing
@@ -275,6 +276,51 @@ if startGame; then
         fail "a file-size limit: no note of what was not kept: $(cat "$Work/err")"
 fi
 Launcher=""
+
+# A hang-up (logging out) ends the game as closing its window does: status
+# 0, the closing line, the progress and the settings written.
+rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+if startGame; then
+    status=0
+    kill -HUP "$GamePid"
+    wait "$GamePid" || status=$?
+    GamePid=""
+    [[ "$status" -eq 0 ]] || fail "a hang-up: status $status; stderr: $(cat "$Work/err")"
+    [[ -f "$XDG_DATA_HOME/steine/STINFO.DAT" && -f "$Settings" ]] ||
+        fail "a hang-up: the progress or the settings were not written"
+fi
+
+# A display that goes away (its X server killed) ends the game with status
+# 0 and its files kept, instead of Xlib's end with 1. The game runs on an
+# X server of this test's own, which is then killed.
+if command -v Xvfb >/dev/null 2>&1; then
+    rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+    Xvfb -displayfd 3 -screen 0 640x480x24 3>"$Work/display" >/dev/null 2>&1 &
+    ownServer=$!
+    ownDisplay=""
+    for _ in $(seq 100); do
+        ownDisplay="$(tr -dc 0-9 <"$Work/display")"
+        [[ -n "$ownDisplay" ]] && break
+        sleep 0.1
+    done
+    if [[ -n "$ownDisplay" ]]; then
+        DISPLAY=":$ownDisplay" "$Game" >"$Work/out" 2>"$Work/err" &
+        GamePid=$!
+        DISPLAY=":$ownDisplay" timeout 20 xdotool search --sync --all --pid "$GamePid" \
+            --name '^Steine$' >/dev/null || true
+        kill "$ownServer"
+        status=0
+        wait "$GamePid" || status=$?
+        GamePid=""
+        [[ "$status" -eq 0 ]] || fail "a lost display: status $status; stderr: $(cat "$Work/err")"
+        grep -q "the display went away" "$Work/err" ||
+            fail "a lost display: no note on stderr: $(cat "$Work/err")"
+        [[ -f "$Settings" ]] || fail "a lost display: the settings were not written"
+    else
+        kill "$ownServer" 2>/dev/null || true
+    fi
+    wait "$ownServer" 2>/dev/null || true
+fi
 
 if ((Failures > 0)); then
     echo "$Failures failure(s)"

@@ -141,6 +141,9 @@ TEST(SettingsFile, ReadsOnlyABoundedRegularFileAndNotesItsLinesSafely) {
              writeText(path, "\xEF\xBB\xBFwidth = 800\r\nheight = 600\r\n");
          },
          SettingsFileState::Read, "width=800;height=600;", 0},
+        {"comments after the values",
+         [](const std::string& path) { writeText(path, "width = 800   # mine\nheight=600#x\n"); },
+         SettingsFileState::Read, "width=800;", 1},  // "600#x" is no value: '#' after a blank
         // 21 bad lines: five notes and one that counts the other 16.
         {"binary with escape sequences",
          [&binary](const std::string& path) { writeText(path, binary); }, SettingsFileState::Read,
@@ -266,6 +269,16 @@ TEST(SettingsFile, SavesChangeOnlyTheOwnedValuesInThePlayersFile) {
          ENOTSUP, nullptr, true, 0,
          [](const std::string&, const std::string& target) {
              EXPECT_TRUE(S_ISFIFO(modeOf(target)));
+         }},
+        {"comments after the values kept", plain("width = 640   # mine\nheight =\t# tall\n"), true,
+         0, "width = 800   # mine\nheight =\t600 # tall\n", false, 0, nullptr},
+        {"keys added to a CRLF file end in CRLF", plain("# mine\r\nwidth = 1\r\n"), true, 0,
+         "# mine\r\nwidth = 800\r\nheight = 600\r\n", false, 0, nullptr},
+        {"at the limit: never grown past what is read",
+         [](const std::string& path) { writeText(path, fileOfSize(LargestSettingsFile)); }, false,
+         EFBIG, nullptr, true, 1,
+         [](const std::string&, const std::string& target) {
+             EXPECT_EQ(readText(target), fileOfSize(LargestSettingsFile));
          }},
         {"too large: left alone",
          [](const std::string& path) { writeText(path, fileOfSize(LargestSettingsFile + 1)); },

@@ -117,13 +117,14 @@ void startStorage(const std::string& userDir) {
     startHeadless(config);
 }
 
-// Everything in the directory besides the game's three files.
+// Everything in the directory besides the game's three files (and the lock
+// file that copies of the game share).
 std::vector<std::string> strayFiles(const std::string& dir) {
     std::vector<std::string> stray;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
         if (name != "STO1.LEV" && name != ProgressFileName && name != WorkingSaveFileName &&
-            name != "filler") {
+            name != "filler" && name != ".steine.lock") {
             stray.push_back(name);
         }
     }

@@ -309,6 +309,46 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
     EXPECT_EQ(runScript(), RunEnd::ScriptDone);
 }
 
+TEST_F(LevelInfo, ARefusedLoadIsToldInABoxAndThePlayGoesOn) {
+    const Plan plan = findPlan();
+    ASSERT_NE(plan.level, 0) << "no level of the test data fits the plan";
+    // The working save, its level byte turned to the next level's, whose
+    // deal is another: loaded, it would write this deal under that number.
+    const uint8_t other = static_cast<uint8_t>(plan.level % 200 + 1);
+    startPlayAtLevel(plan.level);
+    addLayStoneOn(script, plan.first);
+    script.openLevelInfo();
+    script.click(InfoSave);
+    script.click(WorkingFileSpot);
+    script.click(DialogYes);
+    script.check([&] {
+        std::vector<unsigned char> bytes = readBytes(user.file("STGLAST.DAT"));
+        bytes[0] = other;
+        writeBytes(user.file("STGLAST.DAT"), bytes);
+    });
+    script.click(InfoLoad);
+    script.click(WorkingFileSpot);
+    script.click(DialogYes);
+    script.check([] {
+        EXPECT_EQ(readText(0, "STGLAST.DAT BEISEITE GELEGT", -1, 78, 14),
+                  "STGLAST.DAT BEISEITE GELEGT");
+        EXPECT_EQ(readText(0, "ANDERE STEINE ALS IM LEVEL", -1, 92, 31),
+                  "ANDERE STEINE ALS IM LEVEL");
+        EXPECT_TRUE(headlessPointerVisible());
+    });
+    script.click(NoticeSpot);
+    script.check([&] {
+        expectLevelInfo(plan.level);
+        EXPECT_EQ(Game.GameLoadedFlag, 0);
+        EXPECT_EQ(Game.CurrentLevel, plan.level);
+        EXPECT_EQ(Game.PouchPosition, 7);
+        EXPECT_TRUE(fileExists(user.file("STGLAST.DAT.damaged")));
+        EXPECT_FALSE(fileExists(user.file("STGLAST.DAT")));
+    });
+    EXPECT_EQ(runScript(), RunEnd::ScriptDone);
+    EXPECT_FALSE(fileExists(user.file(levelFileName(other).text)));
+}
+
 TEST_F(LevelInfo, LoadScreenOffersTheFilesThatExist) {
     // First run, level 1: nothing to load yet; then the working file is saved.
     startPlayAtLevel(1);

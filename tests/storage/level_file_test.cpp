@@ -257,6 +257,43 @@ TEST_F(HighScoreTest, ATableOutOfOrderIsSortedAndWritten) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(&b[156 + 15 * 6])), "E4");
 }
 
+TEST_F(HighScoreTest, AResultJoinsTheTableTheFileHoldsNowNotTheOneReadBefore) {
+    // This copy read the table; another copy (or a loaded save's older
+    // table) has the file hold more since. Both copies' results stay.
+    setTable({0, 100, 200, 300, 400, 500, 600});
+    for (int i = 0; i < 72; ++i) CurrentRecord.deal[i] = static_cast<StoneId>(i % 36 + 1);
+    ASSERT_TRUE(saveLevelRecord(3));
+    const LevelRecord readBefore = CurrentRecord;
+    LevelRecord other = CurrentRecord;
+    other.score[0] = 500;
+    std::strcpy(other.name[0], "Other");
+    ASSERT_TRUE(orderHighScores(other));
+    Bytes otherBytes(LevelRecordBytes);
+    encodeLevelRecord(other, otherBytes.data());
+    writeBytes(user.file("STO3.LEV"), otherBytes);
+
+    enter(1, 650, 0);
+    const char* names[7] = {"E2", "E3", "E4", "Other", "E5", "E6", "Anna"};
+    LevelRecord onFile{};
+    decodeLevelRecord(fileBytes("STO3.LEV").data(), onFile);
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(nameAt(k), names[k]) << "in memory";
+        EXPECT_STREQ(onFile.name[k], names[k]) << "on file";
+    }
+    EXPECT_EQ(onFile.score[6], 650u);
+
+    // A file that holds another deal is not this record's: its table stays out.
+    CurrentRecord = readBefore;
+    LevelRecord otherDeal = other;
+    std::swap(otherDeal.deal[10], otherDeal.deal[11]);
+    encodeLevelRecord(otherDeal, otherBytes.data());
+    writeBytes(user.file("STO3.LEV"), otherBytes);
+    enter(1, 650, 0);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(nameAt(k), "E" + std::to_string(k + 1));
+    EXPECT_EQ(nameAt(6), "Anna");
+}
+
 TEST_F(HighScoreTest, AnOverlongPlayerNameIsCutToFourteenCharacters) {
     std::memcpy(Game.PlayerName[1], "ABCDEFGHIJKLMNO", 15);  // no zero
     enter(1, 5000, 0);

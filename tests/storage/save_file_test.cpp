@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
 #include "rules/solver.h"
 #include "rules/stone_in_hand.h"
+#include "storage/level_file.h"
 #include "support/game_data.h"
 #include "support/hand_deal.h"
 #include "support/headless_fixture.h"
@@ -58,10 +60,12 @@ int cellOfEntry(int entry) {
 }
 
 // A one-player game of level 12, played through the game's own operations:
-// `placements` stones laid on the cells of the clearing.
+// `placements` stones laid on the cells of the clearing. The user directory
+// holds level 12's file with the same deal (saves load only against it).
 void playStones(int placements) {
     resetGameState();
     CurrentRecord = clearedDeal().record;
+    writeLevelFile(userDirectory(), 12, CurrentRecord);
     Game.CurrentLevel = 12;
     Game.StartLevel = 12;
     std::strcpy(Game.PlayerName[1], "Anna");
@@ -377,9 +381,17 @@ TEST_F(SaveFileTest, ReadingRestoresTheSnapshotAndKeepsTheRest) {
     Game.BoardBackground = 2;
     Game.LegalCellExists = 1;
 
+    // The level's table changed after the save: its file's table is the one
+    // the loaded game goes on with, never the save's older copy.
+    LevelRecord levelNow = savedRecord;
+    levelNow.score[6] = 777;
+    std::strcpy(levelNow.name[6], "Later");
+    writeLevelFile(userDirectory(), 12, levelNow);
+
     ASSERT_TRUE(readSaveFile("STGLAST.DAT"));
     EXPECT_EQ(Game.GameLoadedFlag, 1);
-    EXPECT_EQ(std::memcmp(&CurrentRecord, &savedRecord, sizeof savedRecord), 0);
+    EXPECT_EQ(std::memcmp(&CurrentRecord, &levelNow, sizeof levelNow), 0);
+    EXPECT_EQ(CurrentRecordLevel, 12);
     EXPECT_EQ(Game.Board, saved.Board);
     EXPECT_EQ(Game.PlayerBoards[1], saved.PlayerBoards[1]);
     EXPECT_EQ(Game.PlayerBoards[2], saved.PlayerBoards[2]);
@@ -399,10 +411,12 @@ TEST_F(SaveFileTest, ReadingRestoresTheSnapshotAndKeepsTheRest) {
     EXPECT_EQ(Game.BoardBackground, 2);
     EXPECT_EQ(Game.LegalCellExists, 1);
 
-    // Writing the loaded state gives the same bytes again.
-    Bytes original = fileBytes("STGLAST.DAT");
+    // Writing the loaded state gives the same bytes again, with the level's
+    // table of now.
+    Bytes expected = fileBytes("STGLAST.DAT");
+    encodeLevelRecord(levelNow, expected.data() + 289);
     ASSERT_TRUE(writeSaveFile("STG12.DAT"));
-    EXPECT_EQ(fileBytes("STG12.DAT"), original);
+    EXPECT_EQ(fileBytes("STG12.DAT"), expected);
 }
 
 TEST_F(SaveFileTest, ReadingTakesEachFieldFromItsOffset) {
@@ -410,23 +424,24 @@ TEST_F(SaveFileTest, ReadingTakesEachFieldFromItsOffset) {
     const Board board = Game.Board;
     ASSERT_TRUE(writeSaveFile("STGLAST.DAT"));
     Bytes b = fileBytes("STGLAST.DAT");
+    const uint32_t score = Game.PlayerScore[1];
+    const int16_t multiplier = Game.Multiplier[1];
+    writeLevelFile(userDirectory(), 150, CurrentRecord);  // level 150 with the same deal
     b[0] = 150;
     b[597] = 150;
     b[629] = 150;
-    put32(b, 602 + 4, 0x12345678u);  // PlayerScore[1]
-    put16(b, 638 + 2, 31);           // Multiplier[1], the most that 30 placements reach
-    b[614 + 1] = 0;                  // FewestStonesLeft[1]
-    put32(b, 617 + 4, 77u);          // BestScore[1]
-    put16(b, 666, -25);              // CursorCellY
-    b[193 + 95] = 36;                // PlayerBoards[2], cell (11, 7)
+    b[614 + 1] = 0;          // FewestStonesLeft[1]
+    put32(b, 617 + 4, 77u);  // BestScore[1]
+    put16(b, 666, -25);      // CursorCellY
+    b[193 + 95] = 36;        // PlayerBoards[2], cell (11, 7)
     writeBytes(user.file("STGLAST.DAT"), b);
     resetGameState();
     ASSERT_TRUE(readSaveFile("STGLAST.DAT"));
     EXPECT_EQ(Game.CurrentLevel, 150);
     EXPECT_EQ(Game.StartLevel, 150);
     EXPECT_EQ(Game.Board, board);
-    EXPECT_EQ(Game.PlayerScore[1], 0x12345678u);
-    EXPECT_EQ(Game.Multiplier[1], 31);
+    EXPECT_EQ(Game.PlayerScore[1], score);
+    EXPECT_EQ(Game.Multiplier[1], multiplier);
     EXPECT_EQ(Game.FewestStonesLeft[1], 0);
     EXPECT_EQ(Game.BestScore[1], 77u);
     EXPECT_EQ(Game.CursorCellY, -25);
@@ -434,6 +449,51 @@ TEST_F(SaveFileTest, ReadingTakesEachFieldFromItsOffset) {
     EXPECT_EQ(Game.PouchPosition, 36);
     EXPECT_EQ(Game.StonesLeft[1], 36);
     EXPECT_EQ(Game.CurrentStone, CurrentRecord.deal[36]);
+}
+
+// The stone laid last moves to an empty cell next to the board where the
+// rules refuse it (a neighbour that agrees in neither colour nor pattern),
+// keeping every stone joined.
+void layWhereRefused() {
+    const int last = cellOfEntry(Game.PouchPosition - 1);
+    const StoneId stone = Game.Board[last];
+    Game.Board[last] = 0;
+    for (int cell = 0; cell < BoardCellCount; ++cell) {
+        if (Game.Board[cell] != 0 || cell == last) continue;
+        const auto around = neighbours(Game.Board, cell / BoardRows, cell % BoardRows);
+        const bool joined = std::any_of(around.begin(), around.end(), [](StoneId s) { return s; });
+        if (joined &&
+            !judgeCell(Game.Board, stone, cell / BoardRows, cell % BoardRows, 0).accepted) {
+            Game.Board[cell] = stone;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no refused cell";
+}
+
+// Two stones dealt one after the other trade places in the deal (and in
+// the level's file, so that the deal is the level's), where the later one
+// was laid next to the earlier alone: the board adds up, but its stone is
+// now dealt first, joined only to one dealt after it.
+void joinedOnlyToALaterStone() {
+    Board laid{};
+    for (int entry = 0; entry < OpeningStoneCount; ++entry) {
+        laid[cellIndex(OpeningCells[entry].column, OpeningCells[entry].row)] = 1;
+    }
+    for (int entry = OpeningStoneCount; entry + 1 < Game.PouchPosition; ++entry) {
+        laid[cellOfEntry(entry)] = 1;
+        const int next = cellOfEntry(entry + 1);
+        const auto around = neighbours(laid, next / BoardRows, next % BoardRows);
+        int joins = 0;
+        for (StoneId s : around) joins += s;
+        const int dc = next / BoardRows - cellOfEntry(entry) / BoardRows;
+        const int dr = next % BoardRows - cellOfEntry(entry) % BoardRows;
+        if (joins != 1 || dc * dc + dr * dr != 1) continue;
+        std::swap(CurrentRecord.deal[entry], CurrentRecord.deal[entry + 1]);
+        writeLevelFile(userDirectory(), 12, CurrentRecord);
+        return;
+    }
+    ADD_FAILURE() << "no stone laid next to the one before alone";
 }
 
 // Which crafted saves load. Each starts from a game played through the
@@ -444,6 +504,8 @@ struct Craft {
     int placements;
     void (*state)() = nullptr;
     void (*bytes)(Bytes&) = nullptr;
+    // The snapshot adds up: only the replay against the level's file refuses it.
+    bool addsUp = false;
 };
 
 const Craft AddingUp[] = {
@@ -452,15 +514,13 @@ const Craft AddingUp[] = {
     {"the last stone in hand", 65},
     {"just restarted: the players stay done", 0,
      [] { Game.PlayerDone[1] = Game.PlayerDone[2] = 1; }},
-    {"level 200", 10, [] { Game.CurrentLevel = Game.StartLevel = 200; }},
+    {"level 200", 10,
+     [] {
+         Game.CurrentLevel = Game.StartLevel = 200;
+         writeLevelFile(userDirectory(), 200, CurrentRecord);
+     }},
     {"no result yet in this run", 30, [] { Game.FewestStonesLeft[1] = 72; }},
     {"a level cleared before", 30, [] { Game.FewestStonesLeft[1] = 0; }},
-    {"the highest multiplier that the placements reach", 30,
-     [] {
-         Game.Multiplier[1] = 31;
-         Game.PlayerScore[1] = 2790;  // bonuses at 1, 2, ... 30, 6 points each
-     }},
-    {"the most that three placements can score", 3, [] { Game.PlayerScore[1] = 29750; }},
     {"the figures of no player, and the parked boards, as they may be", 30,
      [] {
          Game.Multiplier[0] = -32768;
@@ -472,7 +532,7 @@ const Craft AddingUp[] = {
          Game.PlayerBoards[1].fill(36);
          Game.PlayerBoards[2].fill(0);
      }},
-    {"a high-score table as a level file may hold it", 30,
+    {"a high-score table of its own, which the level file's replaces", 30,
      [] {
          CurrentRecord.score[6] = 0;
          CurrentRecord.stonesLaid[3] = -1;
@@ -548,6 +608,28 @@ const Craft NotAddingUp[] = {
     {"a score without a placement", 0, [] { Game.PlayerScore[1] = 2; }},
     {"fewest stones left 67", 30, [] { Game.FewestStonesLeft[1] = 67; }},
     {"stone 37 on a parked board", 30, [] { Game.PlayerBoards[2][95] = 37; }},
+    // Figures that add up but were not earned on this board, and boards
+    // that play cannot lay in the deal's order.
+    {"a multiplier and score within reach but not earned", 30,
+     [] {
+         Game.Multiplier[1] = 31;
+         Game.PlayerScore[1] = 2790;  // bonuses at 1, 2, ... 30, 6 points each
+     },
+     nullptr, true},
+    {"the most that three placements can score", 3, [] { Game.PlayerScore[1] = 29750; }, nullptr,
+     true},
+    {"multiplier 1 with the highest score", 40,
+     [] {
+         Game.Multiplier[1] = 1;
+         Game.PlayerScore[1] = 4294967295u;
+     },
+     nullptr, true},
+    {"one point more than the placements earned", 30, [] { Game.PlayerScore[1] += 1; }, nullptr,
+     true},
+    {"a stone laid where the rules refuse it", 30, layWhereRefused, nullptr, true},
+    {"a stone joined only to a stone dealt after it", 30, joinedOnlyToALaterStone, nullptr, true},
+    {"a deal in another order than the level's", 30,
+     [] { std::swap(CurrentRecord.deal[50], CurrentRecord.deal[60]); }, nullptr, true},
     {"a parked pouch position of 73", 30, [] { Game.PlayerPouchPosition[2] = 73; }},
 };
 
@@ -568,9 +650,12 @@ TEST_F(SaveFileTest, SavesThatAddUpLoad) {
         writeBytes(user.file("STGLAST.DAT"), bytes);
         resetGameState();
         ASSERT_TRUE(readSaveFile("STGLAST.DAT"));
+        // Saved again, it is the same game with the level file's record.
+        Bytes expected = bytes;
+        encodeLevelRecord(clearedDeal().record, expected.data() + 289);
         Bytes again(SaveFileBytes);
         encodeSaveFile(again.data());
-        EXPECT_EQ(again, bytes);
+        EXPECT_EQ(again, expected);
     }
 }
 
@@ -580,6 +665,11 @@ TEST_F(SaveFileTest, SavesThatDoNotAddUpAreRefusedWholeAndSetAside) {
         const Bytes bytes = craftedSave(craft);
         ASSERT_FALSE(HasFatalFailure());
         writeBytes(user.file("STG3.DAT"), bytes);
+        if (craft.addsUp) {
+            GameState state{};
+            LevelRecord record{};
+            EXPECT_TRUE(decodeSaveFile(bytes.data(), state, record));
+        }
 
         // The running game differs from the saved one in every field.
         resetGameState();
@@ -602,15 +692,17 @@ TEST_F(SaveFileTest, SavesThatDoNotAddUpAreRefusedWholeAndSetAside) {
     EXPECT_FALSE(readSaveFile("STG99.DAT"));  // missing
 }
 
-TEST_F(SaveFileTest, EveryOneByteChangeIsRefusedOrLoadsAGamePlayCanReach) {
-    // Early in the attempt the score is still bounded by the placements;
-    // from the middle on any score can be reached.
-    // How many changes of each kind load, for the record.
+TEST_F(SaveFileTest, EveryOneByteChangeIsRefusedOrLoadsTheGameAsPlayed) {
+    // A change that loads may touch only what play never reads back from
+    // the board (names, bests, the parked boards, the drawing scratch):
+    // the level, the board, the stone in hand and the figures of the
+    // attempt are those of the game as it was played.
     const unsigned char flips[] = {0x01, 0x10, 0xFF};
     long loads[3] = {};
     for (int placements : {8, 30}) {
         playStones(placements);
         giveFreeFieldsValues();
+        const GameState played = Game;
         Bytes good(SaveFileBytes);
         encodeSaveFile(good.data());
         ASSERT_EQ(reachableBreak(Game, CurrentRecord), "");
@@ -626,13 +718,25 @@ TEST_F(SaveFileTest, EveryOneByteChangeIsRefusedOrLoadsAGamePlayCanReach) {
                 b[offset] ^= flips[kind];
                 GameState state = running;
                 LevelRecord record = runningRecord;
-                if (decodeSaveFile(b.data(), state, record)) {
-                    ++loads[kind];
-                    EXPECT_EQ(reachableBreak(state, record), "");
-                } else {
+                LevelRecord levelRecord{};
+                if (!decodeSaveFile(b.data(), state, record)) {
                     EXPECT_EQ(std::memcmp(&state, &running, sizeof state), 0);
                     EXPECT_EQ(std::memcmp(&record, &runningRecord, sizeof record), 0);
+                    continue;
                 }
+                EXPECT_EQ(reachableBreak(state, record), "");
+                if (checkSaveAgainstLevel(state, record, levelRecord) != SaveRefusal::None) {
+                    continue;
+                }
+                ++loads[kind];
+                EXPECT_EQ(state.CurrentLevel, played.CurrentLevel);
+                EXPECT_EQ(state.Board, played.Board);
+                EXPECT_EQ(state.PouchPosition, played.PouchPosition);
+                EXPECT_EQ(state.CurrentStone, played.CurrentStone);
+                EXPECT_EQ(state.PlayerScore[1], played.PlayerScore[1]);
+                EXPECT_EQ(state.Multiplier[1], played.Multiplier[1]);
+                EXPECT_TRUE(std::equal(levelRecord.deal, levelRecord.deal + PouchSize,
+                                       clearedDeal().record.deal));
             }
         }
     }
@@ -642,20 +746,96 @@ TEST_F(SaveFileTest, EveryOneByteChangeIsRefusedOrLoadsAGamePlayCanReach) {
         2 * SaveFileBytes, loads[0], loads[1], loads[2]);
 }
 
+TEST_F(SaveFileTest, LoadingAnOldSaveNeverRollsBackTheTable) {
+    // Saved early in an attempt; then the level is cleared twice with the
+    // same score; then the old save is loaded and another result entered.
+    playStones(14);
+    CurrentRecordLevel = 12;
+    for (int k = 0; k < HighScoreEntryCount; ++k) setDefaultEntry(CurrentRecord, k);
+    ASSERT_TRUE(saveLevelRecord(12));
+    ASSERT_TRUE(writeSaveFile("STGLAST.DAT"));
+    const GameState saved = Game;
+    auto enterResult = [](uint32_t score) {
+        Game.PlayerScore[1] = score;
+        Game.StonesLeft[1] = 0;
+        ASSERT_TRUE(enterHighScore());
+    };
+    enterResult(5322);
+    enterResult(5322);
+
+    ASSERT_TRUE(readSaveFile("STGLAST.DAT"));
+    EXPECT_EQ(Game.PlayerScore[1], saved.PlayerScore[1]);
+    EXPECT_EQ(CurrentRecord.score[6], 5322u);
+    EXPECT_EQ(CurrentRecord.score[5], 5322u);
+    enterResult(4000);
+
+    LevelRecord onFile{};
+    decodeLevelRecord(fileBytes("STO12.LEV").data(), onFile);
+    EXPECT_EQ(onFile.score[6], 5322u);
+    EXPECT_EQ(onFile.score[5], 5322u);
+    EXPECT_EQ(onFile.score[4], 4000u);
+}
+
+TEST_F(SaveFileTest, ARefusedLoadSaysWhyAndSetsAsideOnlyTheSaveAtFault) {
+    struct Case {
+        const char* name;
+        void (*change)(Bytes&, const std::string& userDir);
+        SaveRefusal why;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"cannot be opened",
+         [](Bytes&, const std::string& dir) { std::filesystem::remove(dir + "/STGLAST.DAT"); },
+         SaveRefusal::Missing, false},
+        {"short", [](Bytes& b, const std::string&) { b.resize(600); }, SaveRefusal::Damaged, true},
+        // One flip of the level byte: level 5 deals other stones; its file
+        // must never receive level 12's.
+        {"names another level", [](Bytes& b, const std::string&) { b[0] = 5; },
+         SaveRefusal::OtherDeal, true},
+        {"names a level without a readable file", [](Bytes& b, const std::string&) { b[0] = 7; },
+         SaveRefusal::LevelFileMissing, false},
+        {"a score the board did not earn",
+         [](Bytes& b, const std::string&) { put32(b, 606, littleEndian32(b, 606) + 1); },
+         SaveRefusal::NotReplayable, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        playStones(20);
+        LevelRecord five = testLevelRecord(5);
+        writeLevelFile(userDirectory(), 5, five);
+        const Bytes fiveBefore = fileBytes("STO5.LEV");
+        Bytes b(SaveFileBytes);
+        encodeSaveFile(b.data());
+        c.change(b, userDirectory());
+        if (c.why != SaveRefusal::Missing) writeBytes(user.file("STGLAST.DAT"), b);
+        resetGameState();
+        const GameState before = Game;
+
+        SaveRefusal why = SaveRefusal::None;
+        EXPECT_FALSE(readSaveFile("STGLAST.DAT", &why));
+        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(std::memcmp(&Game, &before, sizeof before), 0);
+        EXPECT_EQ(fileExists(user.file("STGLAST.DAT.damaged")), c.setAside);
+        EXPECT_EQ(fileExists(user.file("STGLAST.DAT")),
+                  !c.setAside && c.why != SaveRefusal::Missing);
+        EXPECT_EQ(fileBytes("STO5.LEV"), fiveBefore);
+        std::filesystem::remove(user.file("STGLAST.DAT.damaged"));
+        std::filesystem::remove(user.file("STGLAST.DAT"));
+    }
+}
+
 TEST_F(SaveFileTest, UnterminatedNamesAreCutToFourteenBytes) {
     playStones(10);
     std::strcpy(Game.PlayerName[2], "Bert");
     ASSERT_TRUE(writeSaveFile("STGLAST.DAT"));
     Bytes b = fileBytes("STGLAST.DAT");
     for (int i = 0; i < 15; ++i) {
-        b[565 + i] = static_cast<unsigned char>('a' + i);        // PlayerName[1]
-        b[289 + 156 + i] = static_cast<unsigned char>('A' + i);  // table entry 0
+        b[565 + i] = static_cast<unsigned char>('a' + i);  // PlayerName[1]
     }
     writeBytes(user.file("STGLAST.DAT"), b);
     ASSERT_TRUE(readSaveFile("STGLAST.DAT"));
     EXPECT_EQ(std::string(Game.PlayerName[1]), "abcdefghijklmn");
     EXPECT_EQ(std::string(Game.PlayerName[2]), "Bert");
-    EXPECT_EQ(std::string(CurrentRecord.name[0]), "ABCDEFGHIJKLMN");
 }
 
 // A practice game is marked in the name that belongs to no player: the

@@ -171,6 +171,8 @@ void expectStoneOn(Cell cell) {
 std::map<std::string, std::vector<unsigned char>> filesIn(const std::string& dir) {
     std::map<std::string, std::vector<unsigned char>> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        // The lock file that copies of the game share holds no data.
+        if (entry.path().filename() == ".steine.lock") continue;
         files[entry.path().filename().string()] = readBytes(entry.path().string());
     }
     return files;

@@ -305,7 +305,13 @@ struct Soak {
         }
         Snapshot now{};
         encodeSaveFile(now.data());
-        if (now != saved) broken("the loaded game is not the saved one");
+        // The saved game, with its level's record as the level file holds it
+        // now (results entered since the save stay in the table).
+        Snapshot expected = saved;
+        LevelRecord onFile{};
+        if (!readLevelRecordOf(Game.CurrentLevel, onFile)) broken("the level file cannot be read");
+        encodeLevelRecord(onFile, expected.data() + 289);  // the record's place in a save
+        if (now != expected) broken("the loaded game is not the saved one");
         if (Game.GameLoadedFlag != 1 || flag != 0) broken("GameLoadedFlag does not mark the load");
         // As the in-game menu does: the board picture rebuilt, the flag cleared.
         drawBoard();

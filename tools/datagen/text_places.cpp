@@ -251,14 +251,21 @@ public:
     // The notice box with the longest headline and the longest line under it.
     void notices() {
         std::string headline = texts.levelUnplayable;
-        for (const char* text : texts.notKept) {
-            if (std::string(text).size() > headline.size()) headline = text;
+        auto longer = [](std::string& longest, const std::string& text) {
+            if (text.size() > longest.size()) longest = text;
+        };
+        for (const char* text : texts.notKept) longer(headline, text);
+        for (const Surround& around : {texts.saveSetAside, texts.saveNotLoaded}) {
+            longer(headline, around.before + std::string("STGLAST.DAT") + around.after);
         }
+        longer(headline, texts.alreadyOpen[0]);
+        longer(headline, texts.filesNotKept[0]);
         std::string line =
-            texts.damagedFile.before + std::string("STO200.LEV") + texts.damagedFile.after;
-        for (const char* text : texts.writeProblems) {
-            if (std::string(text).size() > line.size()) line = text;
-        }
+            texts.damagedFile.before + std::string("STGLAST.DAT") + texts.damagedFile.after;
+        for (const char* text : texts.writeProblems) longer(line, text);
+        for (const char* text : texts.saveRefusals) longer(line, text);
+        longer(line, texts.alreadyOpen[1]);
+        longer(line, texts.filesNotKept[1]);
         const char* s = "NOTICE";
         add(s, "BO4.PCC", NoticeLines[0], headline, 14, NoticeBoxX, NoticeBoxY);
         add(s, "BO4.PCC", NoticeLines[1], line, 31, NoticeBoxX, NoticeBoxY);

@@ -4,7 +4,10 @@
 // 1 is played to its end by clicks on the canvas, and the table and the
 // progress survive a reload; keys typed during the intro do not reach the
 // name. Keys, fingers and a gamepad (the browser's Gamepad API stood in for
-// by the test) reach the game without moving the page.
+// by the test) reach the game without moving the page. A browser that
+// refuses the page its store shows one notice at the start; two tabs keep
+// each other's files; a write that the store refuses (full, aborted) is
+// told as on the desktop.
 //
 // The single-file build beside the site (build/web/single) is opened from
 // disk.
@@ -39,6 +42,12 @@ const BackgroundTwo = [170, 128];  // the main menu's second board
 const MenuChoiceSound = 9;  // Sound::MenuChoice
 // The pouch's counter of stones left, which changes with every stone laid.
 const Counter = [301, 8, 19, 17];
+// The headline of a notice box, the same whatever the reason under it.
+const NoticeHeadline = [40, 76, 240, 11];
+const NoticeSpot = [160, 96];
+// The headline of a notice box, the same whatever the reason under it.
+const NoticeHeadline = [40, 76, 240, 11];
+const NoticeSpot = [160, 96];
 
 // A phone's screen, touch only.
 const Phone = {locale: 'de-DE', hasTouch: true, isMobile: true, viewport: {width: 900, height: 700}};
@@ -205,6 +214,34 @@ function gamepadSession() {
   });
 }
 
+// From the main menu into play and on to saving the working file, at a
+// player's pace (a click during the game's pauses is not heard).
+async function saveWorkingFile(page) {
+  const clicks = [[...MenuStart], [150, 60, 'right'], [180, 118], [103, 17], [150, 54],
+                  [...DialogYes]];
+  for (const [x, y, button] of clicks) {
+    await h.sleep(1500);
+    await h.clickScreen(page, x, y, button);
+  }
+  await h.sleep(1500);
+  await h.settle(page);
+}
+
+// The browser's store stood in so that it fails each write from the moment
+// the test sets window.steineStoreFails: 'full' throws the store's
+// QuotaExceededError, 'abort' aborts the write's transaction.
+function failingStore() {
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (window.steineStoreFails === 'full') {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    }
+    const request = put.apply(this, args);
+    if (window.steineStoreFails === 'abort') this.transaction.abort();
+    return request;
+  };
+}
+
 const Skip = !Site && 'STEINE_WEB_SITE is not set';
 let site;
 before(async () => {
@@ -237,6 +274,67 @@ describe('the web page in Chromium', {skip: Skip, concurrency: true}, () => {
     assert.ok(await reachNameEntry(page), 'the game starts again');
     assert.deepEqual(errors, []);
   }));
+
+  test('with the browser\'s storage switched off, one notice at the start says so',
+       () => withPage({locale: 'de-DE'}, async (page) => {
+    // As a browser that refuses the page its store: opening one throws.
+    await page.addInitScript(() => {
+      Object.defineProperty(IDBFactory.prototype, 'open', {
+        value() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+      });
+    });
+    await page.goto(site.url);
+    const notice = await reference(page, 'storage-off');
+    assert.ok(await h.reachScreen(page, notice), 'the notice equals the headless one');
+    await h.clickScreen(page, 160, 96);
+    assert.ok(await reachNameEntry(page), 'the game goes on after the notice');
+    await nameToMainMenu(page);
+  }));
+
+  test('two tabs keep each other\'s files: a save in one leaves the progress of the other',
+       () => withPage({locale: 'de-DE'}, async (first) => {
+    const second = await first.context().newPage();
+    await first.goto(site.url);
+    await second.goto(site.url);
+    // Both have read the store before either writes.
+    assert.ok(await reachNameEntry(first));
+    await nameToMainMenu(first);
+    await h.clickScreen(first, ...MenuQuit);
+    await h.sleep(800);
+    await h.clickScreen(first, ...DialogYes);
+    await first.locator('#again').waitFor({state: 'visible'});
+    assert.notEqual(await h.storedFile(first, 'STINFO.DAT'), null, 'the first tab kept its level');
+
+    assert.ok(await reachNameEntry(second));
+    await nameToMainMenu(second);
+    await saveWorkingFile(second);
+    assert.notEqual(await h.storedFile(second, 'STGLAST.DAT'), null, 'the second tab saved');
+    await second.close({runBeforeUnload: true});
+    assert.notEqual(await h.storedFile(first, 'STINFO.DAT'), null,
+                    'the first tab\'s level is still stored');
+  }));
+
+  for (const [failure, what] of [['full', 'a full store'], ['abort', 'an aborted write']]) {
+    test(`${what}: the save is told as not saved and the game goes on`,
+         () => withPage({locale: 'de-DE'}, async (page) => {
+      await page.addInitScript(failingStore);
+      await page.goto(site.url);
+      assert.ok(await reachNameEntry(page));
+      await nameToMainMenu(page);
+      await page.evaluate((how) => { window.steineStoreFails = how; }, failure);
+      await saveWorkingFile(page);
+      const expected = h.frameRect(await reference(page, 'game-not-saved'), NoticeHeadline);
+      const notice = await h.frame(page);
+      assert.equal(h.differingPixels(h.frameRect(notice, NoticeHeadline), expected), 0,
+                   'the notice that the game was not saved');
+      assert.equal(await h.storedFile(page, 'STGLAST.DAT'), null, 'nothing is stored');
+      // The click answers the notice, and the game draws on.
+      await h.clickScreen(page, ...NoticeSpot);
+      await h.sleep(800);
+      await h.settle(page);
+      assert.ok(h.differingPixels(await h.frame(page), notice) > 0, 'the game goes on');
+    }));
+  }
 
   test('speaks English in an English browser',
        () => withPage({locale: 'en-US'}, async (page) => {

@@ -18,15 +18,18 @@
 namespace {
 
 // Runs the script from the program's start, with the progress file holding
-// `level` (none for 0).
+// `level` (none for 0); with `filesKept` false as in a browser whose
+// storage is switched off; with `writable` false without a user directory,
+// where every write fails.
 bool takeScreens(const std::string& dataDir, const Script& script, Language language,
-                 uint8_t level = 0) {
+                 uint8_t level = 0, bool filesKept = true, bool writable = true) {
     TempDir user;
     if (level != 0) writeBytes(user.file("STINFO.DAT"), {level});
     HeadlessConfig config;
     config.dataDir = dataDir;
-    config.userDir = user.path;
+    config.userDir = writable ? user.path : std::string();
     config.language = language;
+    config.filesKept = filesKept;
     config.script = script.actions;
     config.script.push_back(endRun());
     return runHeadless(config, runProgram) == RunEnd::ScriptDone;
@@ -74,9 +77,20 @@ int main(int argc, char** argv) {
         .add(screenshot(out + "main-menu-en.png"));
     Script later;
     later.toMainMenu("EVA").add(screenshot(out + "main-menu-level-2.png"));
+    // The notice at the start when the browser keeps no files, answered.
+    Script storageOff;
+    storageOff.add(screenshot(out + "storage-off.png")).click(NoticeSpot).toMainMenu("EVA");
+    // A saved game that could not be written: its notice, whose headline
+    // the browser shows whatever the reason.
+    Script notSaved;
+    notSaved.toMainMenu("EVA").click(MenuStart).openLevelInfo();
+    notSaved.click(InfoSave).click(WorkingFileSpot).click(DialogYes);
+    notSaved.add(screenshot(out + "game-not-saved.png"));
     if (!takeScreens(data, first, Language::German) ||
+        !takeScreens(data, notSaved, Language::German, 0, true, false) ||
         !takeScreens(data, english, Language::English) ||
-        !takeScreens(data, later, Language::German, 2)) {
+        !takeScreens(data, later, Language::German, 2) ||
+        !takeScreens(data, storageOff, Language::German, 0, false)) {
         std::fputs("steine_web_reference: a headless run did not reach the main menu\n", stderr);
         return 1;
     }

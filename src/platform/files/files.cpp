@@ -167,10 +167,15 @@ const std::string& userDirectory() {
 }
 
 std::string homeDirectory() {
+    // A relative path would name a place under whatever directory the game
+    // was started in: it is passed over, as the desktop's rules for these
+    // directories say.
     const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return home;
+    if (home != nullptr && home[0] == '/') return home;
     const passwd* entry = ::getpwuid(::getuid());
-    if (entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+    if (entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') {
+        return entry->pw_dir;
+    }
     return {};
 }
 
@@ -216,10 +221,11 @@ bool platformSetAsideDamaged(const char* name) {
     if (!isPlainFileName(name)) return false;
     const std::string path = joinPath(userDir, name);
     if (!isRegularFile(path)) return false;
-    std::string aside = path + ".damaged";
-    for (int n = 2; ::access(aside.c_str(), F_OK) == 0; ++n) {
-        aside = path + ".damaged." + std::to_string(n);
+    std::string suffix = ".damaged";
+    for (int n = 2; ::access((path + suffix).c_str(), F_OK) == 0; ++n) {
+        suffix = ".damaged." + std::to_string(n);
     }
+    const std::string aside = path + suffix;
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         std::fprintf(stderr,
                      "steine: %s is damaged and cannot be moved aside (%s); it is not read "
@@ -230,6 +236,8 @@ bool platformSetAsideDamaged(const char* name) {
     }
     std::fprintf(stderr, "steine: %s was damaged and is not read; it is kept as %s\n", path.c_str(),
                  aside.c_str());
+    (void)storeUserFile(name, true);
+    (void)storeUserFile((name + suffix).c_str(), false);
     return true;
 }
 
@@ -264,10 +272,15 @@ long platformDataFileLength(const char* name, bool ownLanguage) {
     if (!isPlainFileName(name) || dataDirStorage().empty()) return -1;
     std::string dir = dataDirStorage();
     if (ownLanguage) dir = joinPath(dir, languageFolder(languageStorage()));
-    struct stat info {};
+    // Opened, not only looked at: a file that cannot be read is as good as
+    // none for the game.
     const std::string path = joinPath(dir, name);
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-    return static_cast<long>(info.st_size);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular ? static_cast<long>(info.st_size) : -1;
 }
 
 void platformReportProblem(const char* text) {
@@ -279,7 +292,7 @@ bool platformWriteFile(const char* name, const void* data, size_t size) {
         noteWriteProblem(ENOENT);
         return false;
     }
-    if (!writeFileAtomically(userDirStorage(), name, data, size)) {
+    if (!writeFileAtomically(userDirStorage(), name, data, size) || !storeUserFile(name, false)) {
         noteWriteProblem(errno);
         return false;
     }

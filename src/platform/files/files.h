@@ -26,8 +26,15 @@ const std::string& userDirectory();
 // Records why a write failed (an errno value), for platformLastWriteProblem.
 void noteWriteProblem(int error);
 
-// The user's home directory: $HOME, else the one the password database
-// gives; empty when there is none.
+// Makes the user directory's file `name`, just written (or, with `removed`,
+// just gone), last beyond the run where the backend's files do not by
+// themselves: the browser stores that one file in its store, nothing else.
+// False with errno set (ENOSPC: the store is full) when it could not. Each
+// backend has its own; on a disk there is nothing more to do.
+bool storeUserFile(const char* name, bool removed);
+
+// The user's home directory: $HOME when it is an absolute path, else the one
+// the password database gives; empty when there is none.
 std::string homeDirectory();
 
 // True for a plain file name: no path separator, no "..", not empty.

@@ -100,6 +100,7 @@ struct HeadlessConfig {
     bool audioDevice = true;  // false: a machine without one (silent, one note)
     int stoneSet = 1;         // the stone set and board remembered from a run before
     int board = 1;
+    bool filesKept = true;  // false: a browser's storage switched off, as the page would say
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held

@@ -18,3 +18,11 @@ void platformExit() {
 bool platformKeepSettings() {
     return true;  // the headless backend keeps no settings of its own
 }
+
+bool storeUserFile(const char*, bool) {
+    return true;  // the files are on a disk
+}
+
+bool platformPlayerFilesKept() {
+    return Machine.Config.filesKept;
+}

@@ -7,6 +7,15 @@
 #include <cstdio>
 #include <vector>
 
+// A picture that could not be written whole (a full disk, a file-size
+// limit) is removed, never left behind empty or cut short.
+static bool closeOrRemove(FILE* file, const std::string& path, bool written) {
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    ::unlink(path.c_str());
+    return false;
+}
+
 static FILE* openForWriting(const std::string& path, bool newFileOnly) {
     if (!newFileOnly) return std::fopen(path.c_str(), "wb");
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -25,13 +34,11 @@ bool writePng(const std::string& path, const uint8_t* pixels, int width, int hei
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
-        std::fclose(file);
-        return false;
+        return closeOrRemove(file, path, false);
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
+        return closeOrRemove(file, path, false);
     }
     // Indexed, as the display is: every colour exact, one byte a pixel.
     // Entry 255 shows black, as on the display.
@@ -54,7 +61,7 @@ bool writePng(const std::string& path, const uint8_t* pixels, int width, int hei
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return closeOrRemove(file, path, std::fflush(file) == 0);
 }
 
 bool writePngRgb(const std::string& path, const uint32_t* pixels, int width, int height,
@@ -75,5 +82,5 @@ bool writePngRgb(const std::string& path, const uint32_t* pixels, int width, int
     const bool written =
         png_image_write_to_stdio(&image, file, 0, rgb.data(), width * 3, nullptr) != 0;
     png_image_free(&image);
-    return std::fclose(file) == 0 && written;
+    return closeOrRemove(file, path, written && std::fflush(file) == 0);
 }

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-// With `newFileOnly` the file must not exist yet: nothing at the path, not
+// A file that could not be written whole is removed. With `newFileOnly` the
+// file must not exist yet: nothing at the path, not
 // even a link, is opened or followed (for screenshots in the player's
 // directory); otherwise an existing file is replaced.
 [[nodiscard]] bool writePng(const std::string& path, const uint8_t* pixels, int width, int height,

@@ -137,6 +137,17 @@ uint64_t sdlFrameIndex(uint64_t ns);
 uint64_t sdlFrameStartNs(uint64_t frame);
 uint64_t sdlNextFrameStartNs(uint64_t ns);
 
+// ---- the session's end (sdl_session_end.cpp) ---------------------------------
+
+// Makes a hang-up (SIGHUP) end the game the way closing the window does.
+void sdlEndOnHangUp();
+// After a hang-up: the one Quit event it makes, into `quit`; false before
+// one, and after its Quit was given.
+bool sdlHangUpQuit(InputEvent* quit);
+// Once the display is open: a lost display ends the game with its files
+// kept and status 0 (on X11; other systems end as SDL ends them).
+void sdlEndWhenTheDisplayGoes();
+
 // ---- events (sdl_events.cpp) -----------------------------------------------
 
 // Turns every waiting SDL event into the game's events (or handles it, for

@@ -141,6 +141,8 @@ uint64_t deadlineNs(uint64_t deadlineMs, uint64_t callNs) {
 }  // namespace
 
 void sdlPumpEvents() {
+    InputEvent hangUp;
+    if (sdlHangUpQuit(&hangUp)) queueEvent(hangUp);
     if (sdlWindow() == nullptr) return;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handleEvent(event);

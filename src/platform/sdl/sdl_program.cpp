@@ -64,6 +64,8 @@ int startDesktopProgram(int argc, char** argv, const ProgramFacts& facts) {
     // A write past the file-size limit (ulimit -f) fails and is reported
     // like a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Logging out hangs up: the game ends as when its window is closed.
+    sdlEndOnHangUp();
 
     // A directory named on the command line is meant: it holds the data, or
     // the player hears that it does not, never other data in its place.
@@ -128,12 +130,28 @@ WindowSettings settingsToKeep() {
 }  // namespace
 
 bool platformKeepSettings() {
-    if (saveSettings(settingsToKeep())) return true;
-    noteWriteProblem(errno);
+    // The settings file is read, changed and written while no other copy
+    // of the game writes it.
+    platformBeginFileUpdate();
+    const bool kept = saveSettings(settingsToKeep());
+    const int cause = errno;
+    platformEndFileUpdate();
+    if (kept) return true;
+    noteWriteProblem(cause);
     return false;
+}
+
+bool storeUserFile(const char*, bool) {
+    return true;  // the files are on a disk
+}
+
+bool platformPlayerFilesKept() {
+    return true;  // a write that fails is told as it fails
 }
 
 void finishDesktopProgram() {
     sdlStopSound();
-    saveSettings(settingsToKeep());
+    platformBeginFileUpdate();
+    (void)saveSettings(settingsToKeep());
+    platformEndFileUpdate();
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_screenshots.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -126,6 +128,17 @@ void screenshotSize(int scale, int windowWidth, int windowHeight, int* width, in
         *width = ScreenWidth;
         *height = ScreenHeight;
     }
+}
+
+std::string freeScreenshotPath(const std::string& dir, const std::string& stamp) {
+    const std::string base = dir + "/steine-" + stamp;
+    std::string path = base + ".png";
+    // Anything at the path, a dangling link too, takes the name.
+    struct stat info {};
+    for (long n = 2; ::lstat(path.c_str(), &info) == 0; ++n) {
+        path = base + "-" + std::to_string(n) + ".png";
+    }
+    return path;
 }
 
 bool writeScreenshot(const std::string& path, const uint8_t* screen, const uint8_t* palette6bit,

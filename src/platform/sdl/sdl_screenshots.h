@@ -28,6 +28,11 @@ std::string picturesDirectory(const std::string& userDirsText, const std::string
 // (created if need be), else the user directory; empty when there is none.
 std::string screenshotDirectory();
 
+// The first name in `dir` that nothing holds for a screenshot taken at
+// `stamp` (its time): "steine-STAMP.png", then "steine-STAMP-2.png" and on,
+// however many are taken within a second.
+std::string freeScreenshotPath(const std::string& dir, const std::string& stamp);
+
 // The size in pixels of a screenshot at `scale`; `windowWidth` and
 // `windowHeight` are the picture's size in the window, for
 // ScreenshotAtWindowScale (none yet: the screen's own size).

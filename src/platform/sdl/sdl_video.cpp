@@ -208,6 +208,7 @@ void openWindow() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) cannotOpen("video");
     refuseInvisibleDisplay();
+    sdlEndWhenTheDisplayGoes();
     // On X11 the window surface is a shared-memory image that the server
     // copies; left to itself SDL would put an OpenGL texture behind it,
     // which costs far more for a picture this small. Other systems keep
@@ -379,12 +380,6 @@ bool present() {
     return true;
 }
 
-// Anything at the path, a dangling link too, takes the name.
-bool fileExistsAt(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
 }  // namespace
 
 SDL_Window* sdlWindow() {
@@ -450,10 +445,7 @@ bool sdlSaveScreenshot() {
     std::tm local{};
     localtime_r(&now, &local);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string base = dir + "/steine-" + stamp;
-    std::string path = base + ".png";
-    for (int n = 2; fileExistsAt(path) && n < 100; ++n)
-        path = base + "-" + std::to_string(n) + ".png";
+    const std::string path = freeScreenshotPath(dir, stamp);
     int width = 0;
     int height = 0;
     screenshotSize(Settings.screenshotScale, Map.pictureWidth, Map.pictureHeight, &width, &height);

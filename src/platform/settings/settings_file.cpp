@@ -59,8 +59,20 @@ struct LineParts {
     size_t valueEnd = 0;
 };
 
+// Where the comment of a line begins: the first '#' after the '=' that
+// starts the value or follows a blank ("width = 800   # mine"); the line's
+// size when there is none.
+size_t commentStart(std::string_view line, size_t afterEquals) {
+    for (size_t at = afterEquals; at < line.size(); ++at) {
+        if (line[at] != '#') continue;
+        if (at == afterEquals || line[at - 1] == ' ' || line[at - 1] == '\t') return at;
+    }
+    return line.size();
+}
+
 // Splits one line (without its '\n'): blank lines and comments are skipped,
-// a line without '=' holds no setting.
+// a line without '=' holds no setting. A comment after the value is no
+// part of it.
 LineParts splitLine(std::string_view line) {
     LineParts parts;
     const std::string_view content = trimmed(line);
@@ -73,14 +85,16 @@ LineParts splitLine(std::string_view line) {
     parts.kind = LineKind::Setting;
     parts.key = trimmed(line.substr(0, equals));
     const size_t afterEquals = equals + 1;
-    const size_t first = line.find_first_not_of(Blanks, afterEquals);
+    const size_t comment = commentStart(line, afterEquals);
+    const std::string_view valueArea = line.substr(0, comment);
+    const size_t first = valueArea.find_first_not_of(Blanks, afterEquals);
     if (first == std::string_view::npos) {
-        const bool carriageReturn = line.back() == '\r';
-        parts.valueBegin = parts.valueEnd = line.size() - (carriageReturn ? 1 : 0);
+        const bool carriageReturn = comment == line.size() && line.back() == '\r';
+        parts.valueBegin = parts.valueEnd = comment - (carriageReturn ? 1 : 0);
         return parts;
     }
     parts.valueBegin = first;
-    parts.valueEnd = line.find_last_not_of(Blanks) + 1;
+    parts.valueEnd = valueArea.find_last_not_of(Blanks) + 1;
     return parts;
 }
 
@@ -275,6 +289,11 @@ std::string updatedSettingsText(const std::string& text, const std::string& head
     std::vector<bool> named(owned.size(), false);
     const std::string_view body = withoutByteOrderMark(text);
     updated += text.substr(0, text.size() - body.size());
+    // Added lines end as the file's first line does.
+    const size_t firstEnd = body.find('\n');
+    const bool crlf =
+        firstEnd != std::string_view::npos && firstEnd > 0 && body[firstEnd - 1] == '\r';
+    const char* lineEnd = crlf ? "\r\n" : "\n";
     forEachLine(body, [&](std::string_view line, bool ended) {
         const LineParts parts = splitLine(line);
         size_t index = 0;
@@ -286,6 +305,8 @@ std::string updatedSettingsText(const std::string& text, const std::string& head
             named[index] = true;
             updated += line.substr(0, parts.valueBegin);
             updated += owned[index].value;
+            // A comment right where an empty value was keeps a blank before it.
+            if (parts.valueEnd < line.size() && line[parts.valueEnd] == '#') updated += ' ';
             updated += line.substr(parts.valueEnd);
         } else {
             updated += line;
@@ -294,8 +315,8 @@ std::string updatedSettingsText(const std::string& text, const std::string& head
     });
     for (size_t index = 0; index < owned.size(); ++index) {
         if (named[index] || owned[index].value.empty()) continue;
-        if (!updated.empty() && updated.back() != '\n') updated += '\n';
-        updated += owned[index].key + " = " + owned[index].value + "\n";
+        if (!updated.empty() && updated.back() != '\n') updated += lineEnd;
+        updated += owned[index].key + " = " + owned[index].value + lineEnd;
     }
     return updated;
 }
@@ -309,6 +330,17 @@ bool saveSettingsFile(const std::string& path, const std::string& header,
     if (state != SettingsFileState::Read && state != SettingsFileState::Missing) return false;
     const std::string text = updatedSettingsText(old, header, owned);
     if (state == SettingsFileState::Read && text == old) return true;
+    // A file the game would not read again is never written.
+    if (text.size() > LargestSettingsFile) {
+        if (firstRefusal(target)) {
+            std::fprintf(stderr,
+                         "steine: %s would grow past %zu KiB, the most the game reads; the "
+                         "settings of this run are not kept\n",
+                         printable(target).c_str(), LargestSettingsFile / 1024);
+        }
+        errno = EFBIG;
+        return false;
+    }
 
     struct stat info {};
     const bool existed = state == SettingsFileState::Read && ::stat(target.c_str(), &info) == 0;

@@ -32,11 +32,12 @@ SettingsFileState readSettingsFile(const std::string& path, std::string& text);
 // why not ("unknown setting 'x'"), which is noted.
 using TakeSetting = std::function<std::string(const std::string& key, const std::string& value)>;
 
-// Passes each "key = value" line of `text` (key and value trimmed) to
-// `take`, skipping a leading UTF-8 byte order mark, blank lines and lines
-// starting with '#'. A line without '=' or one `take` refuses is noted on
-// stderr with `source` and its number, at most MostSettingsNotes of them,
-// with every byte that is not printable ASCII written as \xNN.
+// Passes each "key = value" line of `text` (key and value trimmed, a comment
+// after the value, from a '#' after a blank, left out) to `take`, skipping
+// a leading UTF-8 byte order mark, blank lines and lines starting with '#'.
+// A line without '=' or one `take` refuses is noted on stderr with `source`
+// and its number, at most MostSettingsNotes of them, with every byte that
+// is not printable ASCII written as \xNN.
 void parseSettingsText(const std::string& text, const std::string& source, const TakeSetting& take);
 
 // Reads the settings file at `path` and parses it as parseSettingsText. A
@@ -52,8 +53,9 @@ struct OwnedSetting {
 };
 
 // `text` with the value of each owned key set, in place, on every line that
-// names it, and the owned keys that no line names added at the end; every
-// other byte stays as it was. An empty `text` becomes `header` followed by
+// names it (a comment after the value stays), and the owned keys that no
+// line names added at the end, each line ending as the file's first line
+// ends (CRLF or LF); every other byte stays as it was. An empty `text` becomes `header` followed by
 // the owned keys.
 std::string updatedSettingsText(const std::string& text, const std::string& header,
                                 const std::vector<OwnedSetting>& owned);
@@ -62,9 +64,10 @@ std::string updatedSettingsText(const std::string& text, const std::string& head
 // following symbolic links to the file they name and replacing that file
 // atomically in its own directory with its permissions kept. Writes nothing
 // when the content would not change. A file the player made read-only, one
-// that is not a regular file or one too large to read is left alone. False
+// that is not a regular file or one too large to read is left alone, and
+// no file is written that would be too large to read again. False
 // when the file does not hold the owned values afterwards, with errno
 // saying why (EACCES read-only, EISDIR a directory, ENOTSUP another kind of
-// file, EFBIG too large, or the failing call's own).
+// file, EFBIG too large or growing too large, or the failing call's own).
 bool saveSettingsFile(const std::string& path, const std::string& header,
                       const std::vector<OwnedSetting>& owned);

@@ -34,8 +34,14 @@ void steine_page_show_pointer(int visible);
 void steine_page_text_mode(int text);
 // Adds a line (UTF-8) to the text screen.
 void steine_page_print(const char* utf8);
-// Mounts the browser's store at `dir` and reads the player's files from it.
-void steine_page_mount_user_files(const char* dir);
+// Mounts the browser's store at `dir` and reads the player's files from it;
+// 0 when the browser refused the store (storage switched off), 1 when read.
+int steine_page_mount_user_files(const char* dir);
+// Stores the one file `path` of the mount at `dir` in the browser's store as
+// it is now, or removes it there (`removed` 1), and waits for the store: 1
+// when stored, 0 when the store is full, -1 when the write failed otherwise
+// (its transaction aborted). Nothing else in the store is touched.
+int steine_page_store_file(const char* dir, const char* path, int removed);
 // Copies the browser's language tag ("de-AT") into `out`, at most
 // `capacity` bytes with the terminating zero.
 void steine_page_language(char* out, int capacity);

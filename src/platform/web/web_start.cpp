@@ -1,10 +1,35 @@
-// The start of the browser backend: the player's files, the language and
-// the player's options.
+// The start of the browser backend: the player's files (and whether the
+// browser keeps them), the language and the player's options.
+#include <cerrno>
+#include <string>
+
 #include "platform/files/files.h"
 #include "platform/web/web_backend.h"
 
+namespace {
+
+// False when the browser refused its store at the start (storage switched
+// off): the player's files live in memory only.
+bool StoreOpened = false;
+
+}  // namespace
+
+bool platformPlayerFilesKept() {
+    return StoreOpened;
+}
+
+bool storeUserFile(const char* name, bool removed) {
+    // Without a store the player was told at the start; nothing more to say.
+    if (!StoreOpened) return true;
+    const std::string path = std::string(WebUserDir) + "/" + name;
+    const int stored = steine_page_store_file(WebUserDir, path.c_str(), removed ? 1 : 0);
+    if (stored == 1) return true;
+    errno = stored == 0 ? ENOSPC : EIO;
+    return false;
+}
+
 void startWebBackend() {
-    steine_page_mount_user_files(WebUserDir);
+    StoreOpened = steine_page_mount_user_files(WebUserDir) != 0;
     setFileDirectories(WebDataDir, WebUserDir);
     char tag[64] = {};
     steine_page_language(tag, sizeof tag);
