@@ -45,9 +45,6 @@ const Counter = [301, 8, 19, 17];
 // The headline of a notice box, the same whatever the reason under it.
 const NoticeHeadline = [40, 76, 240, 11];
 const NoticeSpot = [160, 96];
-// The headline of a notice box, the same whatever the reason under it.
-const NoticeHeadline = [40, 76, 240, 11];
-const NoticeSpot = [160, 96];
 
 // A phone's screen, touch only.
 const Phone = {locale: 'de-DE', hasTouch: true, isMobile: true, viewport: {width: 900, height: 700}};

@@ -23,8 +23,10 @@ constexpr const char* SettingsHeader =
 // browser's language holds and is not written.
 std::optional<Language> ChosenLanguage;
 
+constexpr const char* SettingsFileName = "steine.cfg";
+
 std::string settingsPath() {
-    return std::string(WebUserDir) + "/steine.cfg";
+    return std::string(WebUserDir) + "/" + SettingsFileName;
 }
 
 const char* yesNo(bool flag) {
@@ -105,7 +107,12 @@ bool platformChangeOptions(const PlayerOptions& options) {
     std::vector<OwnedSetting> owned;
     const PlayerOptions now = playAidOptions();
     for (const OptionKey& known : Keys) owned.push_back({known.key, known.write(now)});
-    if (saveSettingsFile(settingsPath(), SettingsHeader, owned)) return true;
+    // The settings file is written beside the player's other files and
+    // stored on its own, as every file of theirs is.
+    if (saveSettingsFile(settingsPath(), SettingsHeader, owned) &&
+        storeUserFile(SettingsFileName, false)) {
+        return true;
+    }
     noteWriteProblem(errno);
     return false;
 }
