@@ -671,9 +671,11 @@ TEST_F(ShownWindow, APointerMovementIsOnTheScreenAtTheNextPresent) {
             if (presented() || late()) break;
             draw(++ticker);
         }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - moved).count();
-        EXPECT_LT(seconds, 1.0 / 70) << "the move waited for more than one frame";
+        // How soon the move is on the screen is a figure of bench/, not of a
+        // test on a loaded machine; here: the very next frame shown is the
+        // one drawn from the new position.
+        ASSERT_TRUE(presented()) << "no frame was shown within a second of the move";
+        EXPECT_EQ(sdlPresentedFrames(), presents + 1) << "the move waited for another frame";
         EXPECT_EQ(drawnX, target.x);
         EXPECT_EQ(drawnY, target.y);
         EXPECT_TRUE(whiteAt(target.x + Block / 2, target.y + Block / 2))
