@@ -216,6 +216,11 @@ public:
         add("LOAD", "TAV20.PCX", FileWayOut, wayOut, 8);
         add("LOAD: NOTHING SAVED", "TAV20.PCX", NoSavedGame, texts.nothingSaved, 31);
         add("LOAD: NOTHING SAVED", "TAV20.PCX", FileWayOut, wayOut, 8);
+        // While the confirmation box is up only the level numbers stay,
+        // right of the box.
+        add("SAVE: ASKED", "TAV19.PCX", FileChoiceLevels[1], Level, 12);
+        add("LOAD: ASKED", "TAV20.PCX", FileChoiceLevels[0], Level, 12);
+        add("LOAD: ASKED", "TAV20.PCX", FileChoiceLevels[1], Level, 12);
     }
 
     void twoPlayers() {
