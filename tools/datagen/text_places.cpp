@@ -193,6 +193,11 @@ public:
         const QuestionLines& save = question(Question::SaveGame);
         add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[0], quit.first, 31);
         add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[1], quit.second, 31);
+        const QuestionLines& clear = question(Question::ClearTable);
+        add("CONFIRM: CLEAR", "BO3.PCC", ConfirmLines[0], clear.first, 31);
+        add("CONFIRM: CLEAR", "BO3.PCC", ConfirmLines[1],
+            clear.afterLevel == nullptr ? clear.second : clear.second + Level + clear.afterLevel,
+            31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[0], load.first, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[1], load.second, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLoadFileName, levelSaveFileName(200).text, 7);
