@@ -83,9 +83,12 @@ PlayerOptions changedOptions(const PlayerOptions& options, const OptionsClick& c
 void runOptionsMenu() {
     const Language before = platformLanguage();
     const bool markedBefore = platformColourMarks();
-    for (;;) {
+    for (bool opening = true;; opening = false) {
         const PlayerOptions options = platformOptions();
-        drawOptionsScreen(options);
+        if (opening)
+            openOptionsScreen(options);
+        else
+            drawOptionsScreen(options);
         const OptionsClick click = chooseOption(options);
         if (click.choice == OptionsChoice::Back) break;
         const PlayerOptions changed = changedOptions(options, click);

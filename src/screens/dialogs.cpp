@@ -1,9 +1,12 @@
 #include "screens/dialogs.h"
 
+#include <string>
+
 #include "gfx/pages.h"
 #include "gfx/pictures.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
+#include "rules/game_state.h"
 #include "screens/layout.h"
 #include "screens/texts.h"
 #include "text/font.h"
@@ -42,7 +45,13 @@ bool confirm(Question question, const char* fileName) {
     const QuestionPlace& place = QuestionPlaces[static_cast<int>(question)];
     const QuestionLines& lines = gameTexts().questions[static_cast<int>(question)];
     drawText(BoxPage, lines.first, ConfirmLines[0].x, place.firstY, QuestionColour, Transparent);
-    drawText(BoxPage, lines.second, ConfirmLines[1].x, place.secondY, QuestionColour, Transparent);
+    std::string second = lines.second;
+    if (lines.afterLevel != nullptr) {
+        second += std::to_string(Game.CurrentLevel);
+        second += lines.afterLevel;
+    }
+    drawText(BoxPage, second.c_str(), ConfirmLines[1].x, place.secondY, QuestionColour,
+             Transparent);
     if (place.fileNameY != 0 && fileName != nullptr) {
         drawText(BoxPage, fileName, ConfirmLoadFileName.x, place.fileNameY, FileNameColour,
                  Transparent);

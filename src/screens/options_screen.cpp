@@ -6,11 +6,15 @@
 #include "gfx/pictures.h"
 #include "input/mouse.h"
 #include "input/navigation.h"
+#include "input/waits.h"
 #include "screens/texts.h"
 #include "text/font.h"
 
 // The value texts are light on the rows' dark fields.
 constexpr uint8_t ValueColour = 31;
+// A double-click's two presses lie at most this far apart (the systems'
+// usual setting).
+constexpr uint32_t DoubleClickMs = 500;
 
 int optionRowsShown(const PlayerOptions& options) {
     return options.windowOptions ? OptionRowCount : PlayOptionRowCount;
@@ -72,6 +76,11 @@ void drawOptionsScreen(const PlayerOptions& options) {
                  field.y, ValueColour, Transparent);
     }
     showPage(PicturePage);
+}
+
+void openOptionsScreen(const PlayerOptions& options) {
+    drawOptionsScreen(options);
+    pauseFor(DoubleClickMs);
 }
 
 // Tests the zones: the volume's buttons before the rows.

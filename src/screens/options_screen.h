@@ -27,5 +27,11 @@ int optionRowsShown(const PlayerOptions& options);
 // and shows it.
 void drawOptionsScreen(const PlayerOptions& options);
 
+// The screen's first picture: drawn as drawOptionsScreen does, then nothing
+// is heard for a double-click's time. The language row lies under the main
+// menu's OPTIONS button, and the second press of a double-click on the
+// button would change the language.
+void openOptionsScreen(const PlayerOptions& options);
+
 // Waits for a click on the screen drawn for `options` and answers it.
 OptionsClick chooseOption(const PlayerOptions& options);

@@ -17,6 +17,8 @@
 #include "text/font.h"
 
 constexpr uint32_t SaveScreenPauseMs = 400;
+// A file line that shows no level number.
+constexpr uint32_t NoLevelShown = UINT32_MAX;
 
 static void drawShadowedInField(const char* text, const TextField& field, uint8_t colour) {
     drawShadowedText(ComposePage, text, field.x, field.y, colour, field.shadow);
@@ -60,6 +62,20 @@ void showTwoPlayersCannotSave() {
     closeFileScreen();
 }
 
+// While the confirmation box is up the screen keeps its picture and the
+// level numbers, which lie right of the box: the box would cut the file
+// lines and the notes across.
+static void showLevelsOnly(const uint32_t* levels) {
+    hidePointer();
+    copyPage(PicturePage, ComposePage);
+    for (int choice = 0; choice < 2; ++choice) {
+        if (levels[choice] == NoLevelShown) continue;
+        const TextField& field = FileChoiceLevels[choice];
+        drawShadowedNumberRight(ComposePage, levels[choice], field.x, field.y, 12, field.shadow);
+    }
+    showPage(ComposePage);
+}
+
 FileName chooseFileToSave() {
     const FileName levelFile = levelSaveFileName(Game.CurrentLevel);
 
@@ -87,16 +103,24 @@ FileName chooseFileToSave() {
             chosen = levelFile.text;
     }
 
+    const uint32_t levels[2] = {NoLevelShown, Game.CurrentLevel};
+    showLevelsOnly(levels);
     return confirm(Question::SaveGame, chosen) ? namedFile(chosen) : FileName{};
+}
+
+// The level an offered file's line shows: the one stored in it.
+static uint32_t shownLevel(const OfferedSave& offered) {
+    return offered.exists && offered.level >= 0 ? static_cast<uint32_t>(offered.level)
+                                                : NoLevelShown;
 }
 
 // Draws offered file 0 or 1: its band text and the level stored in it.
 static void drawOfferedFile(int choice, const OfferedSave& offered) {
     drawShadowedInField(gameTexts().loadChoices[choice], FileChoices[choice], 31);
     const TextField& levelField = FileChoiceLevels[choice];
-    if (offered.level >= 0) {
-        drawShadowedNumberRight(ComposePage, static_cast<uint32_t>(offered.level), levelField.x,
-                                levelField.y, 12, levelField.shadow);
+    if (shownLevel(offered) != NoLevelShown) {
+        drawShadowedNumberRight(ComposePage, shownLevel(offered), levelField.x, levelField.y, 12,
+                                levelField.shadow);
     }
 }
 
@@ -139,5 +163,7 @@ FileName chooseFileToLoad(const OfferedSave& working, const OfferedSave& levelSa
         }
     }
 
+    const uint32_t levels[2] = {shownLevel(working), shownLevel(levelSave)};
+    showLevelsOnly(levels);
     return confirm(Question::LoadGame, chosen) ? namedFile(chosen) : FileName{};
 }

@@ -42,10 +42,12 @@ constexpr int WriteProblemCount = 5;
 // Missing on.
 constexpr int SaveRefusalCount = 5;
 
-// The two lines of a confirmation dialog's question.
+// The two lines of a confirmation dialog's question. With `afterLevel` set,
+// the second line goes on with the current level's number and that text.
 struct QuestionLines {
     const char* first;
     const char* second;
+    const char* afterLevel = nullptr;
 };
 
 // The values the options screen shows in its rows.
@@ -242,7 +244,10 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
         const bool saving = k == static_cast<int>(Question::SaveGame);
         const TextField* lines = saving ? ConfirmSaveLines : ConfirmLines;
         visit(FieldText{lines[0], texts.questions[k].first});
-        visit(FieldText{lines[1], texts.questions[k].second});
+        const char* afterLevel = texts.questions[k].afterLevel;
+        visit(afterLevel == nullptr
+                  ? FieldText{lines[1], texts.questions[k].second}
+                  : FieldText{lines[1], texts.questions[k].second, Insertion::Level, afterLevel});
     }
     for (int k = 0; k < 2; ++k) {
         visit(FieldText{FileChoices[k], texts.saveChoices[k]});

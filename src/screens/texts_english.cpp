@@ -53,7 +53,7 @@ constexpr GameTexts EnglishTexts = {
             {"End the current game and", "go back to the main menu?"},
             {"End the current game and", "start the level again?"},
             {"Quit Steine?", ""},
-            {"Clear the high scores", "of this level?"},
+            {"Clear the high scores", "of level ", "?"},
             {"Load the", "saved game?"},
             {"Save the game", "to this slot?"},
         },

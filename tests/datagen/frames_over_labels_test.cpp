@@ -111,27 +111,47 @@ TEST(FocusFrames, NoFrameRunsThroughALabel) {
 
 // The confirmation box (BO3.PCC at ConfirmBoxX, ConfirmBoxY) over the
 // pictures it is shown on: the level information (clearing the table), the
-// main menu (quitting) and play (restarting, leaving) with the score panel
-// of each stone sheet shown at ScorePanelScreenX, ScorePanelScreenY.
+// main menu (quitting), play (restarting, leaving) with the score panel of
+// each stone sheet shown at ScorePanelScreenX, ScorePanelScreenY, and the
+// save and load screens with the texts they keep while they ask.
 TEST(ConfirmationBox, CoversEveryLabelWholeOrNotAtAll) {
     const Zone box{ConfirmBoxX, ConfirmBoxY, static_cast<int16_t>(ConfirmBoxX + 196 - 1),
                    static_cast<int16_t>(ConfirmBoxY + 140 - 1)};
     const Zone panel{ScorePanelScreenX, ScorePanelScreenY,
                      static_cast<int16_t>(ScorePanelScreenX + ScorePanelW - 1),
                      static_cast<int16_t>(ScorePanelScreenY + ScorePanelH - 1)};
-    const FramedScreen under[] = {
-        {"TAV6.PCX", nullptr},
-        {"TAV7.PCX", nullptr},
-        {"TAV1.PCX", nullptr, ScorePanelScreenX - ScorePanelX, ScorePanelScreenY - ScorePanelY,
-         panel},
-        {"TAV24.PCX", nullptr, ScorePanelScreenX - ScorePanelX, ScorePanelScreenY - ScorePanelY,
-         panel},
+    struct Under {
+        FramedScreen screen;
+        const char* texts = nullptr;  // the screen of the placed texts shown under the box
+    };
+    const Under unders[] = {
+        {{"TAV6.PCX", nullptr}},
+        {{"TAV7.PCX", nullptr}},
+        {{"TAV1.PCX", nullptr, ScorePanelScreenX - ScorePanelX, ScorePanelScreenY - ScorePanelY,
+          panel}},
+        {{"TAV24.PCX", nullptr, ScorePanelScreenX - ScorePanelX, ScorePanelScreenY - ScorePanelY,
+          panel}},
+        {{"TAV19.PCX", nullptr}, "SAVE: ASKED"},
+        {{"TAV20.PCX", nullptr}, "LOAD: ASKED"},
     };
     for (const Language language : AllLanguages) {
-        for (const FramedScreen& screen : under) {
+        for (const Under& under : unders) {
+            const FramedScreen& screen = under.screen;
             LabelLog log;
             designNamed(screen.picture)->draw(pictureWordsOf(language));
+            std::vector<Box> boxes;
             for (const DrawnLabel& label : log.labels) {
+                boxes.push_back({label.text, label.left, label.top, label.right, label.bottom});
+            }
+            bool textsFound = under.texts == nullptr;
+            for (const PlacedText& text : placedTexts(language)) {
+                if (under.texts == nullptr || std::string(text.screen) != under.texts) continue;
+                textsFound = true;
+                const Zone zone = pictureZone(text);
+                boxes.push_back({text.sample, zone.left, zone.top, zone.right, zone.bottom});
+            }
+            EXPECT_TRUE(textsFound) << under.texts;
+            for (const Box& label : boxes) {
                 const int left = label.left + screen.dx;
                 const int right = label.right + screen.dx;
                 const int top = label.top + screen.dy;

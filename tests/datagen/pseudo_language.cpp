@@ -27,6 +27,7 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     for (QuestionLines& question : texts.questions) {
         visit(question.first);
         visit(question.second);
+        if (question.afterLevel != nullptr) visit(question.afterLevel);
     }
     for (const char*& text : texts.saveChoices) visit(text);
     for (const char*& text : texts.saveNotes) visit(text);

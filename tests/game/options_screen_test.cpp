@@ -158,6 +158,26 @@ TEST_F(OptionsScreen, ClicksOnTheRowsChangeThemAndTheRightButtonGoesBack) {
     EXPECT_EQ(run(), RunEnd::ScriptDone);
 }
 
+// A double-click on the main menu's OPTIONS button opens the screen once:
+// its second press, on the language row that lies under the button, is not
+// heard; a click once a double-click's time is over is.
+TEST_F(OptionsScreen, ADoubleClickOnTheButtonOnlyOpensTheScreen) {
+    script.add(moveTo(MenuOptions.x, MenuOptions.y));
+    script.add(clickAt(MenuOptions.x, MenuOptions.y));
+    script.add(after(150, clickAt(MenuOptions.x, MenuOptions.y)));
+    script.add(after(600, callback([] {
+                         EXPECT_TRUE(screenIs("TAV31.PCX"));
+                         EXPECT_TRUE(headlessOptionWrites().empty());
+                         EXPECT_EQ(platformLanguage(), Language::German);
+                     })));
+    script.click(MenuOptions);
+    script.check([] {
+        ASSERT_EQ(headlessOptionWrites().size(), 1u);
+        EXPECT_EQ(platformLanguage(), Language::English);
+    });
+    EXPECT_EQ(run(), RunEnd::ScriptDone);
+}
+
 // The new language holds from the next picture on: the screen drawn after
 // the click shows its values in the new words.
 TEST_F(OptionsScreen, ANewLanguageHoldsFromTheNextPicture) {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "gfx/pages.h"
 #include "gfx/palette.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
+#include "screens/layout.h"
 #include "storage/level_file.h"
 #include "storage/save_file.h"
 #include "support/game_data.h"
@@ -47,6 +49,22 @@ void expectQuestion(const std::string& first, const std::string& second, int y,
     if (!file.empty()) {
         EXPECT_EQ(readText(0, file, 25, fileY, 7), file);
     }
+}
+
+// While the confirmation box is up over the save or load screen, the screen
+// right of the box shows its bare picture but for the level number of file
+// line `line`: no cut-off part of a file line or a note.
+void expectBareRightOfTheBox(int line, uint32_t level) {
+    const TextField& field = FileChoiceLevels[line];
+    EXPECT_EQ(readNumberRight(0, level, field.x, field.y, 12), std::to_string(level));
+    int differing = 0;
+    for (int y = ConfirmBoxY; y < 130; ++y) {
+        for (int x = ConfirmBoxX + 196; x < 320; ++x) {
+            if (fieldZone(field).contains(x, y)) continue;
+            if (pixelAt(0, x, y) != pixelAt(PicturePage, x, y)) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // A level whose first two stones can be laid, and whose third then has at
@@ -208,7 +226,10 @@ TEST_F(LevelInfo, SavingWritesTheChosenFileOnlyAfterYes) {
     for (int y : {46, 62, 69, 82}) script.click({150, y});
     script.check(expectSaveScreen);
     script.click(WorkingFileSpot);
-    script.check([] { expectQuestion("SPIEL", "wirklich speichern ?", 119, "STGLAST.DAT", 144); });
+    script.check([] {
+        expectQuestion("SPIEL", "wirklich speichern ?", 119, "STGLAST.DAT", 144);
+        expectBareRightOfTheBox(1, 1);
+    });
     script.click(DialogNo);
     script.check([&] {
         expectLevelInfo(1);
@@ -279,7 +300,10 @@ TEST_F(LevelInfo, LoadedGameContinuesWhereItWasSaved) {
     script.click(LevelFileSpot);
     script.check(expectLoadScreen);
     script.click(WorkingFileSpot);
-    script.check([] { expectQuestion("SPIEL", "wirklich laden ?", 130, "STGLAST.DAT", 156); });
+    script.check([&plan] {
+        expectQuestion("SPIEL", "wirklich laden ?", 130, "STGLAST.DAT", 156);
+        expectBareRightOfTheBox(0, plan.level);
+    });
     script.click(DialogYes);
     script.check([&] {
         expectLevelInfo(plan.level);

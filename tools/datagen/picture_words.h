@@ -81,7 +81,8 @@ struct PictureWords {
     const char* pictureTitle;
     const char* standings;
     // The level information, saving and loading.
-    const char* loadReplaces;
+    const char* loadReplaces;  // two lines, both left of where a confirmation box ends
+    const char* loadReplacesRest;
     const char* saveHolds;
     const char* clear;
     const char* save;

@@ -70,7 +70,8 @@ const PictureWords EnglishPictureWords = {
     .pictureTitle = "STONES BY THE LAKE",
     .standings = "STANDINGS",
     // The level information, saving and loading.
-    .loadReplaces = "LOADING REPLACES THE GAME IN PLAY.",
+    .loadReplaces = "LOADING REPLACES",
+    .loadReplacesRest = "THE GAME IN PLAY.",
     .saveHolds = "A SAVE HOLDS BOARD, POUCH, SCORE",
     .clear = "CLEAR",
     .save = "SAVE",

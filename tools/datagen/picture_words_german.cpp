@@ -74,7 +74,8 @@ const PictureWords GermanPictureWords = {
     .pictureTitle = "STEINE AM SEE",
     .standings = "SPIELSTAND",
     // The level information, saving and loading.
-    .loadReplaces = "EIN GELADENES SPIEL ERSETZT DAS LAUFENDE.",
+    .loadReplaces = "EIN GELADENES SPIEL",
+    .loadReplacesRest = "ERSETZT DAS LAUFENDE.",
     .saveHolds = "GESICHERT: BRETT, BEUTEL, PUNKTE",
     .clear = "L\x99SCHEN",
     .save = "SICHERN",

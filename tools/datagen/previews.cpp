@@ -62,8 +62,27 @@ constexpr CutoutPlace CutoutPlaces[] = {{"BO1.PCC", LevelDialogX, LevelDialogY},
                                         {"BO3.PCC", ConfirmBoxX, ConfirmBoxY},
                                         {"BO4.PCC", NoticeBoxX, NoticeBoxY}};
 
+// The cut-out with the screen's texts over what page 3 holds, where the
+// program shows it.
+void cutoutOver(const PlacedTexts& texts, const std::string& screen, const std::string& picture) {
+    int16_t x = 0;
+    int16_t y = 0;
+    for (const CutoutPlace& place : CutoutPlaces) {
+        if (picture == place.picture) {
+            x = place.x;
+            y = place.y;
+        }
+    }
+    fillPage(0, BoxPage);
+    loadPccPicture(ComposePage, picture.c_str());
+    decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
+    drawScreenTexts(texts, BoxPage, screen, picture, 0, 0);
+    blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, PicturePage, x, y);
+}
+
 // The screen's picture filled in with its longest texts in page 3: a cut-out
-// over the main menu, a raw picture over black.
+// over the main menu, a raw picture over black; a file screen that asks
+// with its confirmation box over it.
 void composeScreen(const PlacedTexts& texts, const std::string& screen,
                    const std::string& picture) {
     const std::string extension = picture.substr(picture.size() - 4);
@@ -75,21 +94,11 @@ void composeScreen(const PlacedTexts& texts, const std::string& screen,
         loadRawPicture(PicturePage, picture.c_str());
         drawScreenTexts(texts, PicturePage, screen, picture, 0, 0);
     } else {
-        int16_t x = 0;
-        int16_t y = 0;
-        for (const CutoutPlace& place : CutoutPlaces) {
-            if (picture == place.picture) {
-                x = place.x;
-                y = place.y;
-            }
-        }
         loadPcxPicture(ComposePage, PicturePage, "TAV7.PCX", 0);
-        fillPage(0, BoxPage);
-        loadPccPicture(ComposePage, picture.c_str());
-        decodePccToRect(ComposePage, BoxPage, PccPixelCount, PccWidth, 0, 0);
-        drawScreenTexts(texts, BoxPage, screen, picture, 0, 0);
-        blitRectTransparent(BoxPage, 0, 0, PccWidth, PccHeight, PicturePage, x, y);
+        cutoutOver(texts, screen, picture);
     }
+    if (screen == "SAVE: ASKED") cutoutOver(texts, "CONFIRM: SAVE", "BO3.PCC");
+    if (screen == "LOAD: ASKED") cutoutOver(texts, "CONFIRM: LOAD", "BO3.PCC");
 }
 
 // The stone sheet's and the screen's samples of a play preview.

@@ -54,10 +54,12 @@ void drawFileScreen(Canvas& canvas, const PictureWords& words, const char* headi
     }
 
     // The notes: the program's own at (20, 100) and (20, 110) when saving,
-    // one that holds whether or not a game is offered when loading.
+    // one that holds whether or not a game is offered when loading, in
+    // two lines that a confirmation box (x 10..205) covers whole.
     drawPanel(canvas, 10, 91, 300, 36);
     if (!saving) {
-        drawShadowLabel(canvas, words.loadReplaces, 20, 105, rampEntry(CreamRamp, 7), Black);
+        drawShadowLabel(canvas, words.loadReplaces, 20, 100, rampEntry(CreamRamp, 7), Black);
+        drawShadowLabel(canvas, words.loadReplacesRest, 20, 110, rampEntry(CreamRamp, 7), Black);
     }
 
     // What a saved game holds, with a stone of each colour.

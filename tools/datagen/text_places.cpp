@@ -193,6 +193,11 @@ public:
         const QuestionLines& save = question(Question::SaveGame);
         add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[0], quit.first, 31);
         add("CONFIRM: QUIT", "BO3.PCC", ConfirmLines[1], quit.second, 31);
+        const QuestionLines& clear = question(Question::ClearTable);
+        add("CONFIRM: CLEAR", "BO3.PCC", ConfirmLines[0], clear.first, 31);
+        add("CONFIRM: CLEAR", "BO3.PCC", ConfirmLines[1],
+            clear.afterLevel == nullptr ? clear.second : clear.second + Level + clear.afterLevel,
+            31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[0], load.first, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLines[1], load.second, 31);
         add("CONFIRM: LOAD", "BO3.PCC", ConfirmLoadFileName, levelSaveFileName(200).text, 7);
@@ -216,6 +221,11 @@ public:
         add("LOAD", "TAV20.PCX", FileWayOut, wayOut, 8);
         add("LOAD: NOTHING SAVED", "TAV20.PCX", NoSavedGame, texts.nothingSaved, 31);
         add("LOAD: NOTHING SAVED", "TAV20.PCX", FileWayOut, wayOut, 8);
+        // While the confirmation box is up only the level numbers stay,
+        // right of the box.
+        add("SAVE: ASKED", "TAV19.PCX", FileChoiceLevels[1], Level, 12);
+        add("LOAD: ASKED", "TAV20.PCX", FileChoiceLevels[0], Level, 12);
+        add("LOAD: ASKED", "TAV20.PCX", FileChoiceLevels[1], Level, 12);
     }
 
     void twoPlayers() {

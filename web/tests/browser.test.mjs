@@ -42,6 +42,7 @@ const BackgroundTwo = [170, 128];  // the main menu's second board
 const MenuChoiceSound = 9;  // Sound::MenuChoice
 // The pouch's counter of stones left, which changes with every stone laid.
 const Counter = [301, 8, 19, 17];
+const StoneSetThree = [72, 100];  // the main menu's third stone set
 // The headline of a notice box, the same whatever the reason under it.
 const NoticeHeadline = [40, 76, 240, 11];
 const NoticeSpot = [160, 96];
@@ -77,6 +78,21 @@ async function withPage(options, body) {
   } finally {
     await browser.close();
   }
+}
+
+// The settings file in the browser's store, '' while there is none.
+async function storedSettings(page) {
+  const bytes = await h.storedFile(page, 'steine.cfg');
+  return bytes === null ? '' : Buffer.from(bytes).toString('latin1');
+}
+
+// Clicks `spot` until the stored settings hold `line`, and returns them.
+async function clickUntilStored(page, spot, line) {
+  for (let tries = 0; tries < 8 && !(await storedSettings(page)).includes(line); ++tries) {
+    await h.clickScreen(page, ...spot);
+    await h.sleep(400);
+  }
+  return storedSettings(page);
 }
 
 function reference(page, name) {
@@ -387,10 +403,7 @@ describe('the web page in Chromium', {skip: Skip, concurrency: true}, () => {
   test('the options screen is the page\'s settings: a change is kept in the browser\'s store ' +
        'and holds after a reload; the wish for reduced motion chooses plain cuts',
        () => withPage({locale: 'de-DE', reducedMotion: 'reduce'}, async (page) => {
-    const settings = async () => {
-      const bytes = await h.storedFile(page, 'steine.cfg');
-      return bytes === null ? '' : Buffer.from(bytes).toString('latin1');
-    };
+    const settings = () => storedSettings(page);
     // Clicks the target frame's row until the store holds `line`.
     const changeTargetFrame = async (line) => {
       for (let tries = 0; tries < 8 && !(await settings()).includes(line); ++tries) {
@@ -418,6 +431,31 @@ describe('the web page in Chromium', {skip: Skip, concurrency: true}, () => {
     kept = await changeTargetFrame('target-frame = yes');
     assert.match(kept, /^target-frame = yes$/m);
     assert.match(kept, /^transitions = cut$/m);
+  }));
+
+  test('the stone set and board chosen are kept in the browser\'s store, alone, and hold after ' +
+       'a reload', () => withPage({locale: 'de-DE', reducedMotion: 'reduce'}, async (page) => {
+    await page.goto(site.url);
+    assert.ok(await reachNameEntry(page));
+    await nameToMainMenu(page);
+    let kept = await clickUntilStored(page, StoneSetThree, 'stone-set = 3');
+    assert.match(kept, /^stone-set = 3$/m);
+    assert.match(kept, /^board = 1$/m);
+    assert.doesNotMatch(kept, /^transitions/m,
+                        'the other options stay unwritten: the wish for reduced motion still holds');
+
+    await page.reload();
+    assert.ok(await reachNameEntry(page));
+    // The menu frames the third stone set now, unlike the headless one.
+    await page.keyboard.type('EVA');
+    await page.keyboard.press('Enter');
+    await h.sleep(1000);
+    await page.keyboard.press('Escape');
+    await h.sleep(1000);
+    // A board chosen after the reload writes the stone set read at the start.
+    kept = await clickUntilStored(page, BackgroundTwo, 'board = 2');
+    assert.match(kept, /^board = 2$/m);
+    assert.match(kept, /^stone-set = 3$/m);
   }));
 
   test('the single-file build plays when opened from disk',

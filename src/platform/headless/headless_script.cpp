@@ -420,6 +420,10 @@ PlayerOptions platformOptions() {
     return options;
 }
 
+void platformKeepChoices(int stoneSet, int board) {
+    setChosenStoneSetAndBoard(stoneSet, board);
+}
+
 bool platformChangeOptions(const PlayerOptions& options) {
     setFileLanguage(options.language);
     usePlayAidOptions(options);

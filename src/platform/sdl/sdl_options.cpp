@@ -15,6 +15,11 @@ PlayerOptions platformOptions() {
     return optionsOfSettings(sdlWindowSettings(), platformLanguage());
 }
 
+void platformKeepChoices(int stoneSet, int board) {
+    // Written with the settings at the end of the run (platformKeepSettings).
+    setChosenStoneSetAndBoard(stoneSet, board);
+}
+
 bool platformChangeOptions(const PlayerOptions& options) {
     WindowSettings settings = sdlWindowSettings();
     // Full screen is the window's to switch; it remembers the window's size.

@@ -52,13 +52,6 @@ bool readSide(const std::string& value, int smallest, int* side) {
     return true;
 }
 
-// One digit from 1 to `last`.
-bool readChoice(const std::string& value, int last, int* choice) {
-    if (value.size() != 1 || value[0] < '1' || value[0] > '0' + last) return false;
-    *choice = value[0] - '0';
-    return true;
-}
-
 constexpr SettingKey Keys[] = {
     {"fullscreen",
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.fullscreen); },
@@ -125,10 +118,14 @@ constexpr SettingKey Keys[] = {
      [](const std::string& value, WindowSettings& s) { return readYesNo(value, &s.solverHelp); },
      [](const WindowSettings& s) { return std::string(s.solverHelp ? "yes" : "no"); }},
     {"stone-set",
-     [](const std::string& value, WindowSettings& s) { return readChoice(value, 4, &s.stoneSet); },
+     [](const std::string& value, WindowSettings& s) {
+         return choiceNamed(value.c_str(), 4, &s.stoneSet);
+     },
      [](const WindowSettings& s) { return std::to_string(s.stoneSet); }},
     {"board",
-     [](const std::string& value, WindowSettings& s) { return readChoice(value, 3, &s.board); },
+     [](const std::string& value, WindowSettings& s) {
+         return choiceNamed(value.c_str(), 3, &s.board);
+     },
      [](const WindowSettings& s) { return std::to_string(s.board); }},
 };
 

@@ -44,3 +44,9 @@ bool yesNoNamed(const char* text, bool* flag) {
     }
     return false;
 }
+
+bool choiceNamed(const char* text, int last, int* choice) {
+    if (text[0] < '1' || text[0] > '0' + last || text[1] != '\0') return false;
+    *choice = text[0] - '0';
+    return true;
+}

@@ -126,7 +126,3 @@ int platformChosenStoneSet() {
 int platformChosenBoard() {
     return choicesStorage().board;
 }
-
-void platformKeepChoices(int stoneSet, int board) {
-    setChosenStoneSetAndBoard(stoneSet, board);
-}

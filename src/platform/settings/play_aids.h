@@ -29,5 +29,7 @@ PlayerOptions playAidOptions();
 // Sets every aid to play of `options`; the language and the window's
 // fields are the backend's to take.
 void usePlayAidOptions(const PlayerOptions& options);
-// The stone set and board remembered from the last run, at start.
+// The stone set and board remembered from the last run, at start, and the
+// ones the player chose since (each backend's platformKeepChoices keeps
+// them where it keeps settings).
 void setChosenStoneSetAndBoard(int stoneSet, int board);

@@ -2,6 +2,8 @@
 // desktop, kept in the browser's store beside the player's other files, and
 // changed by the options screen, which is the page's settings. Until the
 // player chooses, the browser's wish for reduced motion chooses plain cuts.
+// The stone set and board chosen in the main menu are kept in the same file,
+// written alone as they are chosen.
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -23,10 +25,32 @@ constexpr const char* SettingsHeader =
 // browser's language holds and is not written.
 std::optional<Language> ChosenLanguage;
 
-constexpr const char* SettingsFileName = "steine.cfg";
+constexpr const char* SettingsName = "steine.cfg";
+
+// A choice of stone set or board whose write failed: tried again at the
+// program's end, which tells the player when it fails once more.
+bool ChoicesUnkept = false;
 
 std::string settingsPath() {
-    return std::string(WebUserDir) + "/" + SettingsFileName;
+    return std::string(WebUserDir) + "/" + SettingsName;
+}
+
+// Sets the owned keys in the settings file and keeps it in the browser's
+// store; false (the cause noted) when it is not kept.
+bool writeSettings(const std::vector<OwnedSetting>& owned) {
+    if (saveSettingsFile(settingsPath(), SettingsHeader, owned) &&
+        storeUserFile(SettingsName, false)) {
+        return true;
+    }
+    noteWriteProblem(errno);
+    return false;
+}
+
+// Only the stone set's and the board's keys: every other option stays as
+// the file has it, or unwritten.
+bool writeChoices() {
+    return writeSettings({{"stone-set", std::to_string(platformChosenStoneSet())},
+                          {"board", std::to_string(platformChosenBoard())}});
 }
 
 const char* yesNo(bool flag) {
@@ -79,14 +103,19 @@ constexpr OptionKey Keys[] = {
 
 void loadWebOptions(Language browserLanguage, bool reducedMotion) {
     ChosenLanguage.reset();
+    ChoicesUnkept = false;
     PlayerOptions options;
     options.plainCuts = reducedMotion;
-    loadSettingsFile(settingsPath(), [&options](const std::string& key, const std::string& value) {
+    int stoneSet = 1;
+    int board = 1;
+    loadSettingsFile(settingsPath(), [&](const std::string& key, const std::string& value) {
+        const std::string refused = "'" + value + "' is no value for " + key;
+        if (key == "stone-set") return choiceNamed(value.c_str(), 4, &stoneSet) ? "" : refused;
+        if (key == "board") return choiceNamed(value.c_str(), 3, &board) ? "" : refused;
         for (const OptionKey& known : Keys) {
             if (key != known.key) continue;
             PlayerOptions changed = options;
-            if (!known.read(value.c_str(), changed))
-                return "'" + value + "' is no value for " + key;
+            if (!known.read(value.c_str(), changed)) return refused;
             options = changed;
             return std::string();
         }
@@ -94,6 +123,7 @@ void loadWebOptions(Language browserLanguage, bool reducedMotion) {
     });
     setFileLanguage(ChosenLanguage ? *ChosenLanguage : browserLanguage);
     usePlayAidOptions(options);
+    setChosenStoneSetAndBoard(stoneSet, board);
 }
 
 PlayerOptions platformOptions() {
@@ -107,12 +137,17 @@ bool platformChangeOptions(const PlayerOptions& options) {
     std::vector<OwnedSetting> owned;
     const PlayerOptions now = playAidOptions();
     for (const OptionKey& known : Keys) owned.push_back({known.key, known.write(now)});
-    // The settings file is written beside the player's other files and
-    // stored on its own, as every file of theirs is.
-    if (saveSettingsFile(settingsPath(), SettingsHeader, owned) &&
-        storeUserFile(SettingsFileName, false)) {
-        return true;
-    }
-    noteWriteProblem(errno);
-    return false;
+    return writeSettings(owned);
+}
+
+void platformKeepChoices(int stoneSet, int board) {
+    setChosenStoneSetAndBoard(stoneSet, board);
+    ChoicesUnkept = !writeChoices();
+}
+
+bool platformKeepSettings() {
+    // The options are kept as they change; only a choice whose write
+    // failed is left to write.
+    if (ChoicesUnkept) ChoicesUnkept = !writeChoices();
+    return !ChoicesUnkept;
 }

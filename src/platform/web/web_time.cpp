@@ -20,7 +20,3 @@ uint32_t platformClockSeconds() {
 void platformExit() {
     throw ProgramExit{};
 }
-
-bool platformKeepSettings() {
-    return true;  // the options are kept as they change (web_options.cpp)
-}
