@@ -108,7 +108,7 @@ const PictureWords GermanPictureWords = {
     .playOn = "WEITER",
     .picture = "BILD",
     .changePlayer = "SPIELERWECHSEL",
-    .takeBack = "STEIN ZURUECK",
+    .takeBack = "STEIN AUFHEBEN",
     .ruleSummary = {"JEDER STEIN WIRD AN EINEN", "LIEGENDEN STEIN GELEGT.", "",
                     "NACHBARN MIT GLEICHER FARBE", "ODER GLEICHEM MUSTER BRINGEN",
                     "PUNKTE - DER ZWILLING DARF", "NIE DANEBEN LIEGEN.", "",
