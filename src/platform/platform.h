@@ -24,9 +24,9 @@ constexpr int VideoModeText = 3;         // 80 x 25 text screen
 // screen all colour 0 and the mode's standard palette; mode 3 closes it.
 void platformSetVideoMode(int mode);
 
-// The visible screen: 64000 bytes, pixel (x, y) at y * 320 + x. Every byte
-// written here becomes visible at the latest at the next wait: a present,
-// or a call of platformNextEvent that waits or finds nothing.
+// The visible screen: 64000 bytes, pixel (x, y) at y * 320 + x. What is
+// written here becomes visible at the next platformShow (the game shows
+// the screen in its waits).
 uint8_t* platformScreen();
 
 // Sets display palette entries 0 .. count-1 from `rgb` (count triples of
@@ -47,9 +47,9 @@ void platformShow();
 // arrived. The backend may hand control to its host while it waits.
 void platformWaitUntil(uint64_t deadlineMs);
 
-// The display's frame clock, the one the game's waits count by: frame k starts at k / 70 s, on a
-// clock of `perSecond` units a second (1000 for milliseconds), rounded up, so that the frame of the
-// start of frame k is k.
+// The display's frame clock, the one the game's waits count by: frame k
+// starts at k / 70 s, on a clock of `perSecond` units a second (1000 for
+// milliseconds), rounded up, so that the frame of the start of frame k is k.
 constexpr uint64_t DisplayFramesPerSecond = 70;
 constexpr uint64_t displayFrameAt(uint64_t time, uint64_t perSecond) {
     return time * DisplayFramesPerSecond / perSecond;

@@ -9,7 +9,7 @@
 // whatever the program does.
 // Any other is carried out when the program is waiting for input: when it
 // has looked for events `idleMs` times since the last event (time in pauses
-// and presents does not count), or waits for an event with no deadline, the
+// and waits for a frame do not count), or waits for an event with no deadline, the
 // way a person looks at a screen before acting. When the script is used up
 // the run ends cleanly.
 #pragma once
