@@ -22,7 +22,7 @@ file(GLOB STEINE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/files/*.cpp
   src/platform/settings/*.cpp src/platform/codepage/*.cpp src/platform/display/*.cpp
   src/platform/sound/*.cpp)
 file(GLOB STEINE_PLATFORM_WEB CONFIGURE_DEPENDS src/platform/web/*.cpp)
-add_library(steine_platform_web STATIC ${STEINE_PLATFORM_WEB} ${STEINE_PLATFORM_COMMON})
+add_library(steine_platform_web OBJECT ${STEINE_PLATFORM_WEB} ${STEINE_PLATFORM_COMMON})
 target_link_libraries(steine_platform_web PUBLIC steine_platform)
 
 # The waits of the page: Asyncify unwinds the game at them and rewinds it
@@ -50,9 +50,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DI
 set(STEINE_WEB_PAGE_FILES index.html manifest.webmanifest)
 function(steine_web_site target dir)
   add_executable(${target} web/main.cpp)
-  target_link_libraries(${target} PRIVATE steine_game)
-  set_target_properties(${target} PROPERTIES STEINE_BACKEND steine_platform_web
-    OUTPUT_NAME steine SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${dir}
+  target_link_libraries(${target} PRIVATE steine_game steine_platform_web)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME steine SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${dir}
     LINK_DEPENDS "${STEINE_WEB_PAGE}/steine_library.js;${STEINE_WEB_DATA}/.generated")
   target_link_options(${target} PRIVATE ${STEINE_WEB_LINK} ${ARGN})
   foreach(file ${STEINE_WEB_PAGE_FILES})
@@ -94,7 +93,7 @@ if(BUILD_TESTING)
   # The headless backend the storage tests' fixture runs on; its
   # screenshots (libpng) are not part of this build.
   file(GLOB STEINE_PLATFORM_HEADLESS CONFIGURE_DEPENDS src/platform/headless/*.cpp)
-  add_library(steine_platform_headless STATIC ${STEINE_PLATFORM_HEADLESS}
+  add_library(steine_platform_headless OBJECT ${STEINE_PLATFORM_HEADLESS}
     ${STEINE_PLATFORM_COMMON} web/tests/no_png.cpp)
   target_link_libraries(steine_platform_headless PUBLIC steine_platform)
 
@@ -113,13 +112,12 @@ if(BUILD_TESTING)
   endforeach()
   # The storage tests' hand-made game data needs the game's layers.
   target_sources(steine_test_storage_wasm PRIVATE tests/support/game_data.cpp)
-  target_link_libraries(steine_test_storage_wasm PRIVATE steine_game)
+  target_link_libraries(steine_test_storage_wasm PRIVATE steine_game steine_platform_headless)
 
   # The web backend's own pieces that need no page.
   file(GLOB sources CONFIGURE_DEPENDS web/tests/*_test.cpp)
   add_executable(steine_test_web_wasm ${sources})
   target_link_libraries(steine_test_web_wasm PRIVATE steine_platform_web gtest_main)
-  set_target_properties(steine_test_web_wasm PROPERTIES STEINE_BACKEND steine_platform_web)
   target_link_options(steine_test_web_wasm PRIVATE -sEXIT_RUNTIME
     --js-library=${STEINE_WEB_PAGE}/steine_library.js -lidbfs.js)
   add_test(NAME WebAssembly.web_backend COMMAND ${STEINE_WEB_NODE} $<TARGET_FILE:steine_test_web_wasm>)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "input/focus_frame.h"
+#include "input/frame_pacer.h"
 #include "input/navigation.h"
 #include "input/pad_repeat.h"
 #include "platform/key_codes.h"
@@ -75,6 +76,7 @@ void followClock(uint64_t nowMs) {
         resetNavigation();
         resetPadRepeat();
         forgetFocusFrame();
+        resetFramePacer();
     }
     Input.lastSeenMs = nowMs;
 }
@@ -308,7 +310,7 @@ bool takeEvent(const InputEvent& event, bool made) {
 }
 
 // The platform's next event, with the focus frame on the screen while the
-// backend waits and shows it.
+// game waits and shows it.
 bool nextPlatformEvent(InputEvent& event, uint64_t deadlineMs) {
     const PresentHold before = Hold;
     bool mayShow = true;
@@ -318,7 +320,7 @@ bool nextPlatformEvent(InputEvent& event, uint64_t deadlineMs) {
     }
     drawFocusFrame(Input.listening == Device::Mouse ? focusFrameZone() : nullptr,
                    focusFrameWidth());
-    const bool came = platformNextEvent(event, deadlineMs, mayShow);
+    const bool came = pacedNextEvent(event, deadlineMs, mayShow);
     eraseFocusFrame();
     if (came) {
         // Only a look that finds nothing counts towards the hold; input
@@ -441,10 +443,6 @@ int takeKey() {
     Input.keyHead = (Input.keyHead + 1) % KeyQueueCapacity;
     --Input.keyCount;
     return code;
-}
-
-uint64_t nextFrameStartMs(uint64_t nowMs) {
-    return nextDisplayFrameStart(nowMs, 1000);
 }
 
 void setQuitHandler(void (*handler)()) {

@@ -77,9 +77,6 @@ bool mouseStatesPending();
 bool keyQueued();
 int takeKey();
 
-// The start of the next displayed frame (70 a second) after `nowMs`.
-uint64_t nextFrameStartMs(uint64_t nowMs);
-
 // What the game does when the player closes the window or presses Ctrl+C,
 // run from inside whichever wait takes the request; without a handler the
 // program just ends. A second request while the handler runs changes nothing.

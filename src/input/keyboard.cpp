@@ -1,6 +1,7 @@
 #include "input/keyboard.h"
 
 #include "input/events.h"
+#include "input/frame_pacer.h"
 #include "platform/platform.h"
 
 bool keyWaiting() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/frame_pacer.h"
 #include "input/navigation.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,7 @@
 #include "input/waits.h"
 
 #include "input/events.h"
+#include "input/frame_pacer.h"
 #include "platform/platform.h"
 
 namespace {
@@ -61,5 +62,5 @@ QuickStretch::~QuickStretch() {
 
 void waitForRetrace() {
     stopReading();
-    platformPresent();
+    showAndWaitForFrame();
 }

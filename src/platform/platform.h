@@ -24,24 +24,32 @@ constexpr int VideoModeText = 3;         // 80 x 25 text screen
 // screen all colour 0 and the mode's standard palette; mode 3 closes it.
 void platformSetVideoMode(int mode);
 
-// The visible screen: 64000 bytes, pixel (x, y) at y * 320 + x. Every byte
-// written here becomes visible at the latest at the next wait: a present,
-// or a call of platformNextEvent that waits or finds nothing.
+// The visible screen: 64000 bytes, pixel (x, y) at y * 320 + x. What is
+// written here becomes visible at the next platformShow (the game shows
+// the screen in its waits).
 uint8_t* platformScreen();
 
 // Sets display palette entries 0 .. count-1 from `rgb` (count triples of
 // 6-bit components). Entry 255 is never set by the game and shows black.
 void platformSetPalette(const uint8_t* rgb, int count);
 
-// Shows the screen and returns at the start of the next displayed frame (70
-// frames a second): the pace of fades and dissolves. Input that arrives
-// meanwhile waits for platformNextEvent, with the time it arrived.
-void platformPresent();
+// True when a show would change what the player sees: the screen or the
+// palette changed since the last show, or the window must be drawn anew.
+// When the game shows it (at most once a frame) is input's rule
+// (input/frame_pacer.h); the backend only answers and shows.
+bool platformShowPending();
 
-// The display's frame clock, the one every backend and the game's waits
-// count by: frame k starts at k / 70 s, on a clock of `perSecond` units a
-// second (1000 for milliseconds), rounded up, so that the frame of the
-// start of frame k is k.
+// Shows the screen through the palette now.
+void platformShow();
+
+// Returns at `deadlineMs` (platformNowMs time) without taking events: input
+// that arrives meanwhile waits for platformNextEvent, with the time it
+// arrived. The backend may hand control to its host while it waits.
+void platformWaitUntil(uint64_t deadlineMs);
+
+// The display's frame clock, the one the game's waits count by: frame k
+// starts at k / 70 s, on a clock of `perSecond` units a second (1000 for
+// milliseconds), rounded up, so that the frame of the start of frame k is k.
 constexpr uint64_t DisplayFramesPerSecond = 70;
 constexpr uint64_t displayFrameAt(uint64_t time, uint64_t perSecond) {
     return time * DisplayFramesPerSecond / perSecond;
@@ -64,8 +72,8 @@ void platformPrintText(const char* text);
 //
 // The backend only reports what the player did, in order and with the time
 // it happened; what the game listens to, and what it drops, is decided
-// above this layer, and so is every rule of time: a held pad button's
-// repeats, the stick's marks, a long press.
+// above this layer, and so is every rule of time: when the screen is shown,
+// a held pad button's repeats, the stick's marks, a long press.
 
 enum class InputKind : uint8_t {
     PointerMoved,     // x, y
@@ -119,12 +127,10 @@ constexpr uint64_t NoDeadline = UINT64_MAX;
 
 // Takes the next event into `event` and returns true; waits for one until
 // `deadlineMs` (platformNowMs time) and returns false if none came by then.
-// A deadline that has passed only looks. While waiting, the backend shows
-// the screen (at most once per frame) and may hand control to its host.
-// With `mayShow` false the first look that finds no event does not show
-// the screen: the game holds presenting back right after input, so that
-// the next frame shown is the one it draws from that input.
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow = true);
+// A deadline that has passed only looks. The backend shows nothing while it
+// waits (the game shows between its waits) but may hand control to its
+// host.
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs);
 
 // Milliseconds on a monotonic clock (virtual in the headless backend).
 uint64_t platformNowMs();

@@ -8,22 +8,28 @@
 #include <vector>
 
 #include "input/events.h"
+#include "input/frame_pacer.h"
 #include "input/mouse.h"
 #include "platform/headless/headless.h"
 
 namespace {
 
+std::vector<uint64_t> HeldLooks;
+
 // The looks held back while a game polls the mouse for 400 ms.
 std::vector<uint64_t> heldWhilePolling(std::vector<ScriptAction> script) {
     resetMouseState();
     resetInput();
+    HeldLooks.clear();
+    watchHeldLooks([](uint64_t ms) { HeldLooks.push_back(ms); });
     HeadlessConfig config;
     config.script = std::move(script);
     runHeadless(config, [] {
         resetMouse();
         while (platformNowMs() < 400) readMouse();
     });
-    return headlessHeldLooks();
+    watchHeldLooks(nullptr);
+    return HeldLooks;
 }
 
 TEST(PresentHold, TheTwoLooksAfterInputDoNotShowTheScreen) {

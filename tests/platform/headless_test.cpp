@@ -82,10 +82,10 @@ TEST(Headless, RunsThatNeverWaitForInputTimeOut) {
     HeadlessConfig config;
     config.timeLimitMs = 5000;
     RunEnd end = runHeadless(config, [] {
-        for (;;) platformPresent();
+        for (;;) platformWaitUntil(nextDisplayFrameStart(platformNowMs(), 1000));
     });
     EXPECT_EQ(end, RunEnd::TimedOut);
-    // 70 presents make one second.
+    // 70 waits for a frame make one second.
     EXPECT_NEAR(headlessRetraceWaits(), 350, 2);
 }
 

@@ -325,7 +325,7 @@ TEST_F(RealWindow, WindowKeysActButStayOutOfTheKeyStream) {
     // For a moment a white and black mark shows in the picture's top-right
     // corner, drawn into the window only: the screen stays red.
     SDL_Delay(30);
-    ASSERT_TRUE(sdlPresentIfDue());
+    ASSERT_TRUE(sdlPresent());
     SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow());
     ASSERT_NE(surface, nullptr);
     ASSERT_EQ(surface->format->BytesPerPixel, 4);
@@ -354,7 +354,7 @@ TEST_F(RealWindow, WindowKeysActButStayOutOfTheKeyStream) {
     for (int i = 0; i < ScreenBytes; ++i) ASSERT_EQ(platformScreen()[i], 7) << i;
     // A second later it has gone.
     SDL_Delay(1100);
-    ASSERT_TRUE(sdlPresentIfDue());
+    ASSERT_TRUE(sdlPresent());
     EXPECT_EQ(whiteInCorner(), 0);
 }
 

@@ -34,8 +34,7 @@ double pitch(int semitones) {
 }
 
 // Named notes, in semitones from A4.
-constexpr int C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22,
-              C7 = 27;
+constexpr int C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, C6 = 15, E6 = 19, G6 = 22, C7 = 27;
 constexpr int G4 = -2, E4 = -5, C4 = -9, A3 = -12, F3 = -16;
 
 // The loudness of a note `t` ms after its start: a 4 ms rise, then an

@@ -485,9 +485,11 @@ describe('the web page in Chromium', {skip: Skip, concurrency: true}, () => {
       }));
       assert.ok((await where()).tall, 'the page is taller than the window, so keys could scroll it');
 
-      // The intro's last picture waits longer than any of its pauses; then one
-      // Return ends it (another one would end the name entry).
-      await h.settle(page, 3500, 40000);
+      // The intro's last picture waits longer than any of its pauses (3 s at
+      // most; quiet for 5 s leaves room for a browser slowed by other work
+      // beside it); then one Return ends it (another one would end the name
+      // entry).
+      await h.settle(page, 5000, 40000);
       await page.keyboard.press('Enter');
       const empty = await reference(page, 'name-empty');
       assert.ok(await h.reachScreen(page, empty, {limitMs: 5000}) ||

@@ -2,14 +2,14 @@
 //
 // The headless backend runs the program in virtual time: a wait for events
 // jumps the clock to its deadline or to the next event, whichever is first,
-// a present to the next frame, and every look for events (a deadline that
+// a wait for a frame to its start, and every look for events (a deadline that
 // has passed) costs 1 ms, so polling loops make progress and nothing sleeps
 // for real. User actions come from a script and become timestamped events.
 // An action given a time (`at`, or `after` the one before it) happens then,
 // whatever the program does.
 // Any other is carried out when the program is waiting for input: when it
 // has looked for events `idleMs` times since the last event (time in pauses
-// and presents does not count), or waits for an event with no deadline, the
+// and waits for a frame do not count), or waits for an event with no deadline, the
 // way a person looks at a screen before acting. When the script is used up
 // the run ends cleanly.
 #pragma once
@@ -106,6 +106,10 @@ struct HeadlessConfig {
     uint64_t holdMs = 10;            // how long a click's press is held
     uint64_t timeLimitMs = 3600000;  // a run longer than this fails
     uint32_t clockSeconds = 1000000000;
+    // A display of its own that changes only when the game shows the screen,
+    // for tests of when it does; without it the display is the screen itself
+    // and a show never is pending.
+    bool showsFrames = false;
 };
 
 enum class RunEnd {
@@ -135,10 +139,9 @@ const uint8_t* headlessDisplayPalette();  // 256 x 3 six-bit components
 int headlessVideoMode();
 bool headlessPointerVisible();
 std::string headlessTextOutput();  // what text mode printed, as UTF-8
-int headlessRetraceWaits();        // presents since the run began
-// The times of the waits for events that the game told not to show the
-// screen (it holds presenting back after input).
-const std::vector<uint64_t>& headlessHeldLooks();
+int headlessRetraceWaits();        // waits for a frame (platformWaitUntil) since the run began
+// The times the screen was shown (with `showsFrames`).
+const std::vector<uint64_t>& headlessShows();
 int headlessPendingActions();  // script actions not yet carried out
 
 // Every set of options the program handed to platformChangeOptions during

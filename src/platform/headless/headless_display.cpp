@@ -1,5 +1,5 @@
 // The headless display: a screen buffer, a palette and a pointer that tests
-// inspect.
+// inspect, and the wait for a frame.
 #include <cstring>
 
 #include "platform/codepage/cp437.h"
@@ -22,13 +22,23 @@ void platformSetPalette(const uint8_t* rgb, int count) {
     if (count > 0) std::memcpy(Machine.Palette, rgb, static_cast<size_t>(count) * 3);
 }
 
-void platformPresent() {
+bool platformShowPending() {
+    if (!Machine.Config.showsFrames) return false;
+    return std::memcmp(Machine.Screen, Machine.ShownScreen, ScreenBytes) != 0 ||
+           std::memcmp(Machine.Palette, Machine.ShownPalette, sizeof Machine.Palette) != 0;
+}
+
+void platformShow() {
+    std::memcpy(Machine.ShownScreen, Machine.Screen, ScreenBytes);
+    std::memcpy(Machine.ShownPalette, Machine.Palette, sizeof Machine.Palette);
+    Machine.Shows.push_back(Machine.VirtualMs);
+}
+
+void platformWaitUntil(uint64_t deadlineMs) {
     ++Machine.RetraceWaits;
-    // One frame at 70 Hz is about 14.3 ms; count whole milliseconds so that
-    // 70 presents make one virtual second. What the script does meanwhile
-    // waits for the next look, with its own time.
-    uint64_t frame = Machine.RetraceWaits % 10 < 3 ? 15 : 14;
-    advanceVirtualTime(frame);
+    // What the script does meanwhile waits for the next look, with its own
+    // time.
+    if (deadlineMs > Machine.VirtualMs) advanceVirtualTime(deadlineMs - Machine.VirtualMs);
     carryOutTimedActions();
 }
 

@@ -326,8 +326,7 @@ void carryOutTimedActions() {
         takeNextAction(nextAction().atMs);
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
-    if (!mayShow) Machine.HeldLooks.push_back(Machine.VirtualMs);
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
     if (deadlineMs > Machine.VirtualMs && deadlineMs != NoDeadline && Machine.DelayHook) {
         auto hook = Machine.DelayHook;  // the hook may replace itself
         hook(static_cast<uint32_t>(deadlineMs - Machine.VirtualMs));
@@ -470,8 +469,8 @@ std::string headlessTextOutput() {
 int headlessRetraceWaits() {
     return Machine.RetraceWaits;
 }
-const std::vector<uint64_t>& headlessHeldLooks() {
-    return Machine.HeldLooks;
+const std::vector<uint64_t>& headlessShows() {
+    return Machine.Shows;
 }
 int headlessPendingActions() {
     return static_cast<int>(Machine.Config.script.size() - Machine.NextAction);

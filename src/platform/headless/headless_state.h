@@ -31,7 +31,10 @@ struct HeadlessMachine {
     // follows them is part of it and costs nothing.
     bool LookPaid = false;
     int RetraceWaits = 0;
-    std::vector<uint64_t> HeldLooks;  // when the game held presenting back
+    // The display of `showsFrames`: what the last show showed, and when.
+    uint8_t ShownScreen[ScreenBytes] = {};
+    uint8_t ShownPalette[768] = {};
+    std::vector<uint64_t> Shows;
     std::string TextOutput;
     std::function<void(uint32_t)> DelayHook;
     // The window's options of the run, and every change handed over.
@@ -45,5 +48,5 @@ extern HeadlessMachine Machine;
 
 // Advances the virtual clock and checks the run's time bound.
 void advanceVirtualTime(uint64_t milliseconds);
-// Carries out the timed actions whose time has come (at a present).
+// Carries out the timed actions whose time has come (at a wait for a frame).
 void carryOutTimedActions();

@@ -21,12 +21,9 @@ SDL_Window* sdlWindow();
 // the largest 4:3 rectangle, centred, with bars on the other sides.
 SDL_Rect pictureRect(int width, int height);
 
-// True when the screen bytes or the palette changed since the last present,
-// or the window needs to be drawn again (exposed, resized).
-bool sdlPresentPending();
-// Presents when something is pending and the current frame has not been
-// presented yet. Returns true if it presented.
-bool sdlPresentIfDue();
+// Draws the screen into the window now (platformShow). Returns true if it
+// drew.
+bool sdlPresent();
 // The window must be drawn again at the next present.
 void sdlMarkRedraw();
 void sdlToggleFullscreen();
@@ -132,10 +129,6 @@ void sdlCancelFingers(void (*queue)(const InputEvent&));
 
 // Monotonic nanoseconds.
 uint64_t sdlNowNs();
-// The display's frame clock: frame k starts at sdlFrameStartNs(k), 70 a second.
-uint64_t sdlFrameIndex(uint64_t ns);
-uint64_t sdlFrameStartNs(uint64_t frame);
-uint64_t sdlNextFrameStartNs(uint64_t ns);
 
 // ---- the session's end (sdl_session_end.cpp) ---------------------------------
 

@@ -1,8 +1,8 @@
 // The one place where SDL events become the game's events: pointer,
 // buttons, key codes, pad presses, fingers and quit requests, each with the
 // time it was taken from SDL. Window keys and redraws are handled here. Also
-// the waiting for events, which shows what the game drew and keeps its
-// polling loops from burning a processor core.
+// the waiting for events and for a deadline, which keeps the game's polling
+// loops from burning a processor core.
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -176,26 +176,24 @@ void sdlDropEvents() {
     });
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
     const uint64_t until = deadlineNs(deadlineMs, sdlNowNs());
-    bool firstLook = true;
     for (;;) {
         sdlPumpEvents();
-        uint64_t now = sdlNowNs();
         if (!Queue.empty()) {
             event = Queue.front();
             Queue.pop_front();
             return true;
         }
-        // The queue is empty: the game has taken all input.
-        const bool held = firstLook && !mayShow;
-        firstLook = false;
-        if (!held) sdlPresentIfDue();
-        if (now >= until) return false;
-        // Wake for the next frame only when there is something to show then
-        // (at once when presenting was only held back).
-        uint64_t wake = until;
-        if (sdlPresentPending()) wake = std::min(wake, held ? now : sdlNextFrameStartNs(now));
-        sdlWaitUntil(wake);
+        if (sdlNowNs() >= until) return false;
+        sdlWaitUntil(until);
     }
+}
+
+void platformWaitUntil(uint64_t deadlineMs) {
+    // Events that come meanwhile are queued with their time.
+    const uint64_t until = deadlineMs >= UINT64_MAX / NsPerMs ? UINT64_MAX : deadlineMs * NsPerMs;
+    sdlPumpEvents();
+    while (sdlNowNs() < until) sdlWaitUntil(until);
+    sdlPumpEvents();
 }

@@ -1,5 +1,4 @@
-// Time for the SDL backend: the monotonic clock, the display's 70 Hz frame
-// clock and the calendar clock.
+// Time for the SDL backend: the monotonic clock and the calendar clock.
 #include <chrono>
 #include <ctime>
 
@@ -8,15 +7,13 @@
 
 namespace {
 
-constexpr uint64_t NsPerSecond = 1000000000;
-
 uint64_t steadyNs() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count());
 }
 
-// The frame clock counts from the first time anything asks for the time.
+// The clock counts from the first time anything asks for the time.
 uint64_t clockOrigin() {
     static const uint64_t Origin = steadyNs();
     return Origin;
@@ -27,18 +24,6 @@ uint64_t clockOrigin() {
 uint64_t sdlNowNs() {
     uint64_t origin = clockOrigin();
     return steadyNs() - origin;
-}
-
-uint64_t sdlFrameIndex(uint64_t ns) {
-    return displayFrameAt(ns, NsPerSecond);
-}
-
-uint64_t sdlFrameStartNs(uint64_t frame) {
-    return displayFrameStart(frame, NsPerSecond);
-}
-
-uint64_t sdlNextFrameStartNs(uint64_t ns) {
-    return nextDisplayFrameStart(ns, NsPerSecond);
 }
 
 uint64_t platformNowMs() {

@@ -1,7 +1,7 @@
 // The display for the SDL backend: a resizable window that shows the
 // 320 x 200 screen through the display palette, in the 4:3 shape of a VGA
-// monitor, presented at most once per 70 Hz frame and only when something
-// changed. Also the retrace wait, screenshots and the text screen's line.
+// monitor, presented when the game shows it; whether a show would change
+// anything. Also screenshots and the text screen's line.
 //
 // Presenting draws into the window's own surface without the 3D pipeline
 // (on X11 a shared-memory image): only the part of the screen that changed
@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr uint64_t NoFrame = UINT64_MAX;
-
 // The window to open, and as it was when it closed.
 WindowSettings Settings;
 
@@ -37,7 +35,6 @@ uint8_t PresentedScreen[ScreenBytes];
 uint8_t DisplayPalette[768];  // 6-bit components, as the game set them
 bool PaletteChanged = false;
 bool RedrawNeeded = false;
-uint64_t LastPresentedFrame = NoFrame;
 uint64_t PresentedFrames = 0;
 
 // After F12 a small mark shows in the picture's top-right corner for a
@@ -391,19 +388,15 @@ SDL_Rect pictureRect(int width, int height) {
     return SDL_Rect{area.x, area.y, area.width, area.height};
 }
 
-bool sdlPresentPending() {
+bool platformShowPending() {
     if (Window == nullptr) return false;
     // A mark shown is drawn every frame until it has gone.
     if (shotMarkDue() || ShotMarkDrawn) return true;
     return RedrawNeeded || PaletteChanged || std::memcmp(Screen, PresentedScreen, ScreenBytes) != 0;
 }
 
-bool sdlPresentIfDue() {
+bool sdlPresent() {
     if (Window == nullptr) return false;
-    uint64_t frame = sdlFrameIndex(sdlNowNs());
-    if (frame == LastPresentedFrame || !sdlPresentPending()) return false;
-    // Tried once per frame, even when the window had nothing to draw into.
-    LastPresentedFrame = frame;
     return present();
 }
 
@@ -481,8 +474,8 @@ void platformSetVideoMode(int mode) {
     setDisplayPalette(standard, 256);
     if (Window == nullptr) openWindow();
     RedrawNeeded = true;
-    LastPresentedFrame = NoFrame;
-    sdlPresentIfDue();
+    // The window shows its black screen at once.
+    sdlPresent();
 }
 
 uint8_t* platformScreen() {
@@ -495,16 +488,8 @@ void platformSetPalette(const uint8_t* rgb, int count) {
     if (count > 0) setDisplayPalette(rgb, count);
 }
 
-void platformPresent() {
-    // What the game drew shows in the current frame if that is still free;
-    // presenting then overlaps the wait instead of delaying the return.
-    // Events that come meanwhile are queued with their time.
-    const uint64_t frameStart = sdlNextFrameStartNs(sdlNowNs());
-    sdlPumpEvents();
-    sdlPresentIfDue();
-    while (sdlNowNs() < frameStart) sdlWaitUntil(frameStart);
-    sdlPumpEvents();
-    sdlPresentIfDue();
+void platformShow() {
+    sdlPresent();
 }
 
 void platformPrintText(const char* text) {

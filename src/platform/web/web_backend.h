@@ -89,17 +89,6 @@ bool pageEventToInput(const int32_t* fields, InputEvent* event);
 // to wait: the program keeps what must survive a closed tab there.
 void webOnIdle(void (*hook)());
 
-// ---- display (web_display.cpp) ----------------------------------------------
-
-// The start of the next 70 Hz frame after `nowMs`.
-uint64_t webNextFrameStartMs(uint64_t nowMs);
-
-// True when the screen or the palette changed since the last draw.
-bool webPresentPending();
-// Draws when something is pending and the current 70 Hz frame has not been
-// drawn yet.
-void webPresentIfDue();
-
 // ---- language (web_language.cpp) --------------------------------------------
 
 // The game's language for a browser language tag: German for German

@@ -1,7 +1,7 @@
 // The display for the browser backend: the 320 x 200 screen and the
-// palette, drawn on the page's canvas at most once per 70 Hz frame and only
-// when something changed; the retrace wait; the text screen's lines shown
-// on the page in place of the canvas.
+// palette, drawn on the page's canvas when the game shows it (the rows that
+// changed); the text screen's lines shown on the page in place of the
+// canvas.
 #include <cstring>
 #include <string>
 
@@ -11,14 +11,11 @@
 
 namespace {
 
-constexpr uint64_t NoFrame = UINT64_MAX;
-
 uint8_t Screen[ScreenBytes];
 uint8_t DrawnScreen[ScreenBytes];
 uint8_t Palette[768];  // 6-bit components, as the game set them
 bool PaletteChanged = false;
 bool Graphics = false;
-uint64_t LastDrawnFrame = NoFrame;
 
 bool rowChanged(int row) {
     const size_t at = static_cast<size_t>(row) * ScreenWidth;
@@ -41,19 +38,12 @@ void draw(bool whole) {
 
 }  // namespace
 
-uint64_t webNextFrameStartMs(uint64_t nowMs) {
-    return nextDisplayFrameStart(nowMs, 1000);
-}
-
-bool webPresentPending() {
+bool platformShowPending() {
     return Graphics && (PaletteChanged || std::memcmp(Screen, DrawnScreen, ScreenBytes) != 0);
 }
 
-void webPresentIfDue() {
-    const uint64_t frame = displayFrameAt(platformNowMs(), 1000);
-    if (frame == LastDrawnFrame || !webPresentPending()) return;
-    LastDrawnFrame = frame;
-    draw(PaletteChanged);
+void platformShow() {
+    if (Graphics) draw(PaletteChanged);
 }
 
 void platformSetVideoMode(int mode) {
@@ -63,7 +53,6 @@ void platformSetVideoMode(int mode) {
     // The screen starts all colour 0, with the mode's standard palette.
     std::memset(Screen, 0, ScreenBytes);
     standardVgaPalette(Palette);
-    LastDrawnFrame = NoFrame;
     draw(true);
 }
 
@@ -79,18 +68,6 @@ void platformSetPalette(const uint8_t* rgb, int count) {
     if (std::memcmp(Palette, rgb, bytes) == 0) return;
     std::memcpy(Palette, rgb, bytes);
     PaletteChanged = true;
-}
-
-void platformPresent() {
-    // What the game drew shows in the current frame if that is still free;
-    // the rest of the frame is given back to the browser, and input that
-    // comes meanwhile waits in the page with its time.
-    const uint64_t frameStart = webNextFrameStartMs(platformNowMs());
-    webPresentIfDue();
-    for (uint64_t now = platformNowMs(); now < frameStart; now = platformNowMs()) {
-        steine_page_wait(static_cast<double>(frameStart - now));
-    }
-    webPresentIfDue();
 }
 
 void platformShowPointer(bool visible) {

@@ -1,6 +1,6 @@
 // Where the page's input events become the game's events, and the wait for
 // them: a wait hands control back to the browser (the page sleeps) until
-// input comes, the deadline passes or the next frame has something to show.
+// input comes or the deadline passes.
 #include <algorithm>
 #include <deque>
 
@@ -111,8 +111,7 @@ void webOnIdle(void (*hook)()) {
     IdleHook = hook;
 }
 
-bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
-    bool firstLook = true;
+bool platformNextEvent(InputEvent& event, uint64_t deadlineMs) {
     for (;;) {
         takePageEvents();
         if (!Queue.empty()) {
@@ -120,20 +119,21 @@ bool platformNextEvent(InputEvent& event, uint64_t deadlineMs, bool mayShow) {
             Queue.pop_front();
             return true;
         }
-        const bool held = firstLook && !mayShow;
-        firstLook = false;
-        if (!held) webPresentIfDue();
         uint64_t now = platformNowMs();
         if (now >= deadlineMs) return false;
         if (IdleHook != nullptr) {
             IdleHook();
             now = platformNowMs();
+            if (now >= deadlineMs) continue;
         }
-        // Wake for the next frame only when there is something to show then
-        // (at once when presenting was only held back).
-        uint64_t wake = deadlineMs;
-        if (webPresentPending()) wake = std::min(wake, held ? now : webNextFrameStartMs(now));
-        steine_page_wait(wake == NoDeadline ? -1.0
-                                            : static_cast<double>(wake > now ? wake - now : 0));
+        steine_page_wait(deadlineMs == NoDeadline ? -1.0 : static_cast<double>(deadlineMs - now));
+    }
+}
+
+void platformWaitUntil(uint64_t deadlineMs) {
+    // The wait is given back to the browser; input that comes
+    // meanwhile waits in the page with its time.
+    for (uint64_t now = platformNowMs(); now < deadlineMs; now = platformNowMs()) {
+        steine_page_wait(static_cast<double>(deadlineMs - now));
     }
 }
