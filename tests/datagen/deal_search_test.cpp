@@ -64,7 +64,7 @@ TEST(DealSearch, EveryMoveKeepsThePouchRules) {
 TEST(DealSearch, AnnealingMovesADealTowardsItsTargetAndIsRepeatable) {
     const StonePouch start = dealtDeal(3);
     const DealTarget gentle{0.6, 0.7, 0.99};
-    const DealSearchEffort effort{300, 128, 128, 32, false, false};
+    const DealSearchEffort effort{300, 128, 128, 32, false, false, 0.1};
     const double before = clearedPlayouts(start, PlayPolicy::Random, 4000, 9) / 4000.0;
     const DesignedDeal found = designDeal(start, gentle, effort, 77);
     EXPECT_TRUE(keepsPouchRules(found.deal));
@@ -84,7 +84,7 @@ TEST(DealSearch, FirstCopiesFirstShapeIsMadeAndKeptByTheSearch) {
     const StonePouch start = dealtDeal(4);
     ASSERT_FALSE(hasFirstCopiesFirst(start));
     const DesignedDeal found =
-        designDeal(start, {0.9, 0.9, 0.99}, {200, 64, 64, 16, true, true}, 5);
+        designDeal(start, {0.9, 0.9, 0.99}, {200, 64, 64, 16, true, true, 0.1}, 5);
     EXPECT_TRUE(keepsPouchRules(found.deal));
     EXPECT_TRUE(hasFirstCopiesFirst(found.deal));
 }

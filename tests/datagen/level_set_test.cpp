@@ -133,7 +133,10 @@ struct Measured {
 // curve holds for the deals and not just for the playouts that designed
 // them: enough playouts for about 100 clearings (or, where a player nearly
 // always clears, 100 failures), so a block of ten is known to within about
-// 3 % of its share.
+// 3 % of its share. The look-ahead player costs twenty times a random
+// playout and its blocks lie further apart, so it gets fewer.
+constexpr int MinPlayouts[] = {1000, 1000, 500};
+constexpr int MaxPlayouts[] = {50000, 50000, 2000};
 const std::vector<Measured>& freshMeasure() {
     static const std::vector<Measured> measured = [] {
         std::vector<Measured> levels;
@@ -144,7 +147,8 @@ const std::vector<Measured>& freshMeasure() {
             for (int p = 0; p < 3; ++p) {
                 const double share = recordedShare(recorded, Policies[p]);
                 const double rare = std::max(std::min(share, 1 - share), 1e-4);
-                const int playouts = std::clamp(static_cast<int>(100 / rare), 1000, 50000);
+                const int playouts =
+                    std::clamp(static_cast<int>(100 / rare), MinPlayouts[p], MaxPlayouts[p]);
                 int blockedAt[PouchSize] = {};
                 m.share[p] =
                     static_cast<double>(clearedPlayouts(deal, Policies[p], playouts,

@@ -52,11 +52,11 @@ double distance(double share, double target, int playouts) {
 }
 
 // The same on the odds, share / (1 - share): near 0 it is the ratio of the
-// shares, near 1 the ratio of the failures. Above a target of 90 % only a
-// share below it counts: the gentlest levels cannot be too gentle for a
+// shares, near 1 the ratio of the failures. Above a target of 98.5 % only
+// a share below it counts: the gentlest levels cannot be too gentle for a
 // player who thinks.
 double oddsDistance(double share, double target, int playouts) {
-    if (target > 0.9 && share >= target) return 0;
+    if (target > GentlestLookAhead && share >= target) return 0;
     const double floor = 0.5 / playouts;
     const double clamped = std::clamp(share, floor, 1 - floor);
     return std::fabs(std::log(clamped / (1 - clamped)) - std::log(target / (1 - target)));
@@ -71,12 +71,6 @@ struct Scored {
     int blockedAt[PouchSize];  // of all three players
     int randomQuarter;         // cleared of the first quarter of the random playouts
 };
-
-// The search aims below the limits, so that fresh random numbers do not
-// carry a deal across them.
-constexpr double DeadliestAim = DeadliestStoneLimit - 0.05;
-constexpr double BlockedEarlyAim = BlockedEarlyLimit - 0.1;
-constexpr double SpreadWeight = 20;
 
 void score(const StonePouch& deal, DealTarget target, DealSearchEffort effort, uint64_t seed,
            Scored& scored) {
@@ -107,7 +101,6 @@ void score(const StonePouch& deal, DealTarget target, DealSearchEffort effort, u
 }
 
 constexpr double CloseEnough = 0.15;
-constexpr double FirstTemperature = 0.1;
 constexpr double LastTemperature = 0.002;
 constexpr int StepsPerSeed = 300;
 constexpr int ShapeTries = 64;
@@ -221,6 +214,8 @@ DesignedDeal designDeal(const StonePouch& start, DealTarget target, DealSearchEf
     Scored now{};
     Scored tried{};
     score(current, target, effort, playoutSeed, now);
+    Scored best = now;
+    StonePouch bestOrder = current;
     int step = 0;
     for (; step < effort.steps; ++step) {
         if (now.cost <= CloseEnough) {
@@ -238,10 +233,16 @@ DesignedDeal designDeal(const StonePouch& start, DealTarget target, DealSearchEf
         } else if (step > 0 && step % StepsPerSeed == 0) {
             playoutSeed = nextRandom64(random);
             score(current, target, effort, playoutSeed, now);
+            // Numbers the order has not been chosen on: a fair measure of it,
+            // while the order kept at the end flatters the last numbers.
+            if (effort.quickReject && now.cost < best.cost) {
+                best = now;
+                bestOrder = current;
+            }
         }
         const double temperature =
-            FirstTemperature *
-            std::pow(LastTemperature / FirstTemperature, static_cast<double>(step) / effort.steps);
+            effort.firstTemperature * std::pow(LastTemperature / effort.firstTemperature,
+                                               static_cast<double>(step) / effort.steps);
         StonePouch candidate = current;
         mutateDeal(candidate, random, now.blockedAt);
         for (int again = 0; effort.firstCopiesFirst && !hasFirstCopiesFirst(candidate); ++again) {
@@ -265,5 +266,7 @@ DesignedDeal designDeal(const StonePouch& start, DealTarget target, DealSearchEf
             now = tried;
         }
     }
+    if (effort.quickReject)
+        return {bestOrder, best.random, best.bestPoints, best.lookAhead, best.ends, step};
     return {current, now.random, now.bestPoints, now.lookAhead, now.ends, step};
 }

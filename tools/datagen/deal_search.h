@@ -28,6 +28,16 @@ struct DealTarget {
 constexpr double DeadliestStoneLimit = 0.35;
 constexpr double BlockedEarlyLimit = 0.75;
 constexpr int EarlyStones = 30;
+// The search aims below the limits, so that fresh random numbers do not
+// carry a deal across them, and counts each share beyond its aim this many
+// times the log ratio of a share to its target.
+constexpr double DeadliestAim = DeadliestStoneLimit - 0.05;
+constexpr double BlockedEarlyAim = BlockedEarlyLimit - 0.1;
+constexpr double SpreadWeight = 20;
+
+// Above this target the look-ahead player's share counts only when it is
+// lower than the target.
+constexpr double GentlestLookAhead = 0.985;
 
 struct PlayoutEnds {
     double deadliestStone;  // the largest share of the blocked playouts one entry ends
@@ -47,9 +57,15 @@ struct DealSearchEffort {
     // deals.
     bool firstCopiesFirst;
     // Drops a move whose first quarter of random playouts clears clearly
-    // fewer than the same quarter of the current order: for a search that
-    // only wants random play to clear more often.
+    // fewer than the same quarter of the current order, and returns the
+    // order that scored best on fresh random numbers (each time they are
+    // renewed) rather than the last: for a search that only wants random
+    // play to clear more often.
     bool quickReject;
+    // The temperature the annealing starts at (it falls to 0.002): about
+    // the cost a worse move may add and still be taken now and then. 0.1
+    // for a fresh search; lower for one that goes on from a good order.
+    double firstTemperature;
 };
 
 struct DesignedDeal {

@@ -1,5 +1,5 @@
-// steine-dealsearch TABLE [--threads N] [--checkpoint FILE] [--levels A-B]
-//                   [--gentlest CHAINS STEPS] [--finish]
+// steine-dealsearch TABLE [--threads N] [--checkpoint FILE] [--levels A-B,C,...]
+//                   [--again ROUND] [--gentlest CHAINS STEPS] [--finish]
 //
 // Designs the deals of the 200 levels and writes them as a table of stone
 // orders to TABLE (tools/datagen/designed_deals.inc), which the data
@@ -14,7 +14,10 @@
 // checkpoint file at once (TABLE.checkpoint unless named); a run started
 // again skips the levels found there. The table is written when all 200
 // levels are in the checkpoint, or with --finish from what is there, the
-// committed deal standing in for a level not yet searched. Every level's
+// committed deal standing in for a level not yet searched. --again ROUND
+// searches the levels named by --levels once more, from their designs in
+// the checkpoint and with seeds of that round, and keeps a result that
+// lies nearer the target. Every level's
 // search has its own seed, so the table is the same whatever the number of
 // threads and however often the run was broken off.
 #include <algorithm>
@@ -63,12 +66,12 @@ constexpr double GentleTarget = 0.5;
 // More playouts where the share to be told apart is small or the steps
 // between orders are fine.
 DealSearchEffort effortFor(DealTarget target, bool firstCopiesFirst) {
-    if (target.random > GentleTarget) return {20000, 2000, 500, 64, firstCopiesFirst, false};
+    if (target.random > GentleTarget) return {20000, 2000, 500, 64, firstCopiesFirst, false, 0.1};
     const double lookAheadRare = std::min(target.lookAhead, 1 - target.lookAhead);
     const int playouts = std::clamp(static_cast<int>(64 / target.random), 512, 4096);
     const int lookAheadPlayouts = std::clamp(static_cast<int>(32 / lookAheadRare), 256, 1024);
     const int steps = target.random > 0.15 ? 3000 : 2500;
-    return {steps, playouts, playouts, lookAheadPlayouts, false, false};
+    return {steps, playouts, playouts, lookAheadPlayouts, false, false, 0.1};
 }
 
 struct Designed {
@@ -107,13 +110,14 @@ double logOdds(double share) {
 
 // How far the final measure lies from the target, as the search counts it.
 double missOf(const Designed& d, DealTarget target) {
-    const double lookAheadMiss = target.lookAhead > 0.9 && d.lookAhead >= target.lookAhead
-                                     ? 0
-                                     : std::fabs(logOdds(d.lookAhead) - logOdds(target.lookAhead));
+    const double lookAheadMiss =
+        target.lookAhead > GentlestLookAhead && d.lookAhead >= target.lookAhead
+            ? 0
+            : std::fabs(logOdds(d.lookAhead) - logOdds(target.lookAhead));
     return std::fabs(logShare(d.random) - std::log(target.random)) +
            0.5 * std::fabs(logShare(d.bestPoints) - std::log(target.bestPoints)) + lookAheadMiss +
-           5 * (std::max(0.0, d.ends.deadliestStone - (DeadliestStoneLimit - 0.05)) +
-                std::max(0.0, d.ends.blockedEarly - (BlockedEarlyLimit - 0.1)));
+           SpreadWeight * (std::max(0.0, d.ends.deadliestStone - DeadliestAim) +
+                           std::max(0.0, d.ends.blockedEarly - BlockedEarlyAim));
 }
 
 uint64_t measureSeedOf(int level) {
@@ -122,7 +126,7 @@ uint64_t measureSeedOf(int level) {
 
 // The best of the level's chains that the solver clears; the start (which
 // the solver cleared for the committed table) when none does.
-Designed designLevel(int level, const StonePouch& start) {
+Designed designLevel(int level, const StonePouch& start, int round) {
     const DealTarget target = targetOf(level);
     Designed best{start, 0, 0, 0, {}, 0};
     measure(best, measureSeedOf(level));
@@ -134,7 +138,8 @@ Designed designLevel(int level, const StonePouch& start) {
     for (int attempt = 0; attempt < chains + Tries - 1 && kept < chains; ++attempt) {
         const bool shaped = gentle && attempt % 2 == 0;
         const DesignedDeal found = designDeal(start, target, effortFor(target, shaped),
-                                              (uint64_t{LevelSeed} << 24) + level * 16 + attempt);
+                                              (uint64_t{LevelSeed} << 24) + level * 16 + attempt +
+                                                  (uint64_t{static_cast<unsigned>(round)} << 40));
         steps += found.stepsTaken;
         if (solveDeal(found.deal, CandidateNodeBudget).verdict != SolveVerdict::Cleared) continue;
         ++kept;
@@ -361,42 +366,86 @@ void readCheckpoint(const std::string& path, std::vector<Designed>& designed,
 
 // Level 1 asks for more than its share of the search: --gentlest runs
 // `chains` chains of `steps` steps that only push random play up (best
-// points and the look-ahead player kept in sight), each from a gentle deal
-// of the committed table put into the first-copies-first shape. A chain
-// that beats level 1's design (more random clearings, the look-ahead player
-// at 95 % or more) becomes level 1's design in the checkpoint.
-void searchGentlest(const LevelSet& committed, int chains, int steps, unsigned threads,
+// points and the look-ahead player kept in sight). They go on from the
+// designs of the 20 gentlest levels in the checkpoint (the committed deals
+// where it holds none), those with the most random clearings first: every
+// other chain at a low temperature from the design as it is, the others
+// afresh from its first-copies-first shape. A chain
+// that beats the design it started from (more random clearings, the
+// look-ahead player at 95 % or more) takes its place in the checkpoint;
+// the order of the levels is made afterwards. A round of --again gives
+// the chains other seeds.
+void searchGentlest(const LevelSet& committed, int chains, int steps, int round, unsigned threads,
                     std::vector<Designed>& designed, std::vector<bool>& done,
                     const std::string& checkpointPath) {
     constexpr DealTarget Up{0.95, 0.95, 0.99};
-    const DealSearchEffort effort{steps, 2000, 250, 32, true, true};
+    constexpr int Gentlest = 20;
+    std::vector<int> slots;  // the gentlest levels' designs, most random clearings first
+    for (int level = 1; level <= Gentlest; ++level) {
+        if (!done[level - 1]) {
+            designed[level - 1] = Designed{committed.levels[level - 1].deal, 0, 0, 0, {}, 0};
+            measure(designed[level - 1], measureSeedOf(level));
+        }
+        slots.push_back(level - 1);
+    }
+    std::stable_sort(slots.begin(), slots.end(),
+                     [&](int a, int b) { return designed[a].random > designed[b].random; });
+    const std::vector<Designed> starts = designed;
     std::mutex writing;
     std::atomic<int> next{0};
     std::vector<std::thread> workers;
     for (unsigned k = 0; k < threads; ++k) {
         workers.emplace_back([&] {
             for (int chain = next++; chain < chains; chain = next++) {
-                const StonePouch& start = committed.levels[chain % 20].deal;
+                // Even chains go on from a design as it is, odd ones start
+                // afresh from its first-copies-first shape.
+                const int slot = slots[chain / 2 % Gentlest];
+                const StonePouch& start = starts[slot].deal;
+                const bool shaped = chain % 2 == 1 || hasFirstCopiesFirst(start);
+                const DealSearchEffort effort{
+                    steps, 2000, 250, 32, shaped, true, chain % 2 == 1 ? 0.05 : 0.01};
                 const DesignedDeal found =
-                    designDeal(start, Up, effort, (uint64_t{LevelSeed} << 32) + 0x6E00u + chain);
+                    designDeal(start, Up, effort,
+                               (uint64_t{LevelSeed} << 32) + 0x6E00u + chain +
+                                   (uint64_t{static_cast<unsigned>(round)} << 48));
                 Designed d{found.deal, 0, 0, 0, {}, found.stepsTaken};
                 const bool solved =
                     solveDeal(found.deal, CandidateNodeBudget).verdict == SolveVerdict::Cleared;
-                if (solved) measure(d, measureSeedOf(1));
+                if (solved) measure(d, measureSeedOf(slot + 1));
                 std::lock_guard<std::mutex> lock(writing);
-                std::fprintf(
-                    stderr, "gentlest chain %d: random %.4f, best points %.4f, look-ahead %.4f%s\n",
-                    chain, d.random, d.bestPoints, d.lookAhead, solved ? "" : " (not solved)");
-                if (!solved || d.lookAhead < 0.95) continue;
-                if (done[0] && designed[0].random >= d.random) continue;
-                designed[0] = d;
-                done[0] = true;
+                std::fprintf(stderr,
+                             "gentlest chain %d from level %d (%.4f): random %.4f, best points "
+                             "%.4f, look-ahead %.4f%s\n",
+                             chain, slot + 1, starts[slot].random, d.random, d.bestPoints,
+                             d.lookAhead, solved ? "" : " (not solved)");
+                if (!solved || d.lookAhead < 0.95 || designed[slot].random >= d.random) continue;
+                designed[slot] = d;
+                done[slot] = true;
                 std::ofstream out(checkpointPath, std::ios::app);
-                out << checkpointLine(1, d);
+                out << checkpointLine(slot + 1, d);
             }
         });
     }
     for (std::thread& worker : workers) worker.join();
+}
+
+// "A-B,C,D-E": the levels named; false for anything else.
+bool parseLevels(const char* text, std::vector<bool>& named) {
+    std::fill(named.begin(), named.end(), false);
+    std::istringstream parts(text);
+    std::string part;
+    bool any = false;
+    while (std::getline(parts, part, ',')) {
+        int first = 0, last = 0;
+        char rest = 0;
+        const int read = std::sscanf(part.c_str(), "%d-%d%c", &first, &last, &rest);
+        if (read == 1) last = first;
+        if ((read != 1 && read != 2) || first < 1 || last > ShippedLevels || first > last)
+            return false;
+        for (int level = first; level <= last; ++level) named[level - 1] = true;
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace
@@ -405,11 +454,11 @@ int main(int argc, char** argv) {
     std::string tablePath;
     std::string checkpointPath;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    int firstLevel = 1;
-    int lastLevel = ShippedLevels;
+    std::vector<bool> named(ShippedLevels, true);
     bool finish = false;
     bool usage = false;
     int gentlestChains = 0;
+    int round = 0;
     int gentlestSteps = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
@@ -417,12 +466,14 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--checkpoint") == 0 && i + 1 < argc) {
             checkpointPath = argv[++i];
         } else if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
-            usage = std::sscanf(argv[++i], "%d-%d", &firstLevel, &lastLevel) != 2 ||
-                    firstLevel < 1 || lastLevel > ShippedLevels || firstLevel > lastLevel;
+            usage = !parseLevels(argv[++i], named);
         } else if (std::strcmp(argv[i], "--gentlest") == 0 && i + 2 < argc) {
             gentlestChains = std::atoi(argv[++i]);
             gentlestSteps = std::atoi(argv[++i]);
             usage = gentlestChains < 1 || gentlestSteps < 1;
+        } else if (std::strcmp(argv[i], "--again") == 0 && i + 1 < argc) {
+            round = std::atoi(argv[++i]);
+            usage = round < 1;
         } else if (std::strcmp(argv[i], "--finish") == 0) {
             finish = true;
         } else if (argv[i][0] != '-' && tablePath.empty()) {
@@ -434,7 +485,7 @@ int main(int argc, char** argv) {
     if (tablePath.empty() || usage) {
         std::fprintf(stderr,
                      "usage: steine-dealsearch TABLE [--threads N] [--checkpoint FILE] "
-                     "[--levels A-B] [--gentlest CHAINS STEPS] [--finish]\n");
+                     "[--levels A-B,C,...] [--again ROUND] [--gentlest CHAINS STEPS] [--finish]\n");
         return 2;
     }
     if (checkpointPath.empty()) checkpointPath = tablePath + ".checkpoint";
@@ -446,13 +497,13 @@ int main(int argc, char** argv) {
     readCheckpoint(checkpointPath, designed, done);
 
     if (gentlestChains > 0) {
-        searchGentlest(committed, gentlestChains, gentlestSteps, threads, designed, done,
+        searchGentlest(committed, gentlestChains, gentlestSteps, round, threads, designed, done,
                        checkpointPath);
     }
     std::vector<int> todo;
     if (!finish && gentlestChains == 0) {
-        for (int level = firstLevel; level <= lastLevel; ++level) {
-            if (!done[level - 1]) todo.push_back(level);
+        for (int level = 1; level <= ShippedLevels; ++level) {
+            if (named[level - 1] && (!done[level - 1] || round > 0)) todo.push_back(level);
         }
     }
     std::mutex writing;
@@ -462,7 +513,10 @@ int main(int argc, char** argv) {
         workers.emplace_back([&] {
             for (size_t index = next++; index < todo.size(); index = next++) {
                 const int level = todo[index];
-                const Designed d = designLevel(level, committed.levels[level - 1].deal);
+                // A round after the first goes on from the level's design.
+                const StonePouch& start =
+                    round > 0 ? designed[level - 1].deal : committed.levels[level - 1].deal;
+                const Designed d = designLevel(level, start, round);
                 const DealTarget target = targetOf(level);
                 std::lock_guard<std::mutex> lock(writing);
                 designed[level - 1] = d;
