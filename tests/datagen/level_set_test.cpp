@@ -30,7 +30,7 @@ constexpr int BlockSize = 10;
 
 // What a fresh measurement of level 1 must show at least: the share the
 // deal search reaches, less the measuring noise (docs/levels.md).
-constexpr double GentlestRandomShare = 0.56;
+constexpr double GentlestRandomShare = 0.62;
 
 StonePouch shippedDeal(int level) {
     useGeneratedData();
