@@ -64,10 +64,11 @@ int main(int argc, char** argv) {
         static_cast<unsigned long long>(medianOf(levelNodes)),
         static_cast<unsigned long long>(*std::max_element(levelNodes.begin(), levelNodes.end())));
     std::printf(
-        "recorded shares: level 1 random %.2f %%, best points %.2f %%; level %zu random "
-        "%.2f %%, best points %.2f %%\n",
+        "recorded shares: level 1 random %.2f %%, best points %.2f %%, look-ahead %.2f %%; "
+        "level %zu random %.2f %%, best points %.2f %%, look-ahead %.2f %%\n",
         100 * set.levels.front().randomShare, 100 * set.levels.front().bestPointsShare,
-        set.levels.size(), 100 * set.levels.back().randomShare,
-        100 * set.levels.back().bestPointsShare);
+        100 * set.levels.front().lookAheadShare, set.levels.size(),
+        100 * set.levels.back().randomShare, 100 * set.levels.back().bestPointsShare,
+        100 * set.levels.back().lookAheadShare);
     return 0;
 }

@@ -1,9 +1,13 @@
 // The deal search's moves keep the pouch rules, the rules check catches
-// every way a deal can break them, and the annealing moves a deal towards
-// its target.
+// every way a deal can break them, the annealing moves a deal towards its
+// target, the gentle shape is made and kept, and the figures of where
+// playouts end count what they say.
 #include "datagen/deal_search.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "datagen/difficulty.h"
 #include "datagen/levels.h"
@@ -59,14 +63,54 @@ TEST(DealSearch, EveryMoveKeepsThePouchRules) {
 
 TEST(DealSearch, AnnealingMovesADealTowardsItsTargetAndIsRepeatable) {
     const StonePouch start = dealtDeal(3);
-    const DealTarget hard{0.02, 0.02};
-    const DealSearchEffort effort{300, 128};
+    const DealTarget gentle{0.6, 0.7, 0.99};
+    const DealSearchEffort effort{300, 128, 128, 32, false, false, 0.1};
     const double before = clearedPlayouts(start, PlayPolicy::Random, 4000, 9) / 4000.0;
-    const DesignedDeal found = designDeal(start, hard, effort, 77);
+    const DesignedDeal found = designDeal(start, gentle, effort, 77);
     EXPECT_TRUE(keepsPouchRules(found.deal));
     const double after = clearedPlayouts(found.deal, PlayPolicy::Random, 4000, 9) / 4000.0;
-    EXPECT_LT(after, before / 2) << "from " << before;
-    EXPECT_EQ(designDeal(start, hard, effort, 77).deal, found.deal);
+    EXPECT_GT(after, before * 1.5) << "from " << before;
+    EXPECT_EQ(designDeal(start, gentle, effort, 77).deal, found.deal);
+}
+
+TEST(DealSearch, FirstCopiesFirstShapeIsMadeAndKeptByTheSearch) {
+    for (uint32_t seed = 10; seed < 30; ++seed) {
+        const StonePouch deal = dealtDeal(seed);
+        const StonePouch shaped = firstCopiesFirst(deal);
+        EXPECT_TRUE(keepsPouchRules(shaped)) << "deal " << seed;
+        EXPECT_TRUE(hasFirstCopiesFirst(shaped)) << "deal " << seed;
+        EXPECT_EQ(firstCopiesFirst(shaped), shaped) << "a shaped deal stays as it is";
+    }
+    const StonePouch start = dealtDeal(4);
+    ASSERT_FALSE(hasFirstCopiesFirst(start));
+    const DesignedDeal found =
+        designDeal(start, {0.9, 0.9, 0.99}, {200, 64, 64, 16, true, true, 0.1}, 5);
+    EXPECT_TRUE(keepsPouchRules(found.deal));
+    EXPECT_TRUE(hasFirstCopiesFirst(found.deal));
+}
+
+// Where random playouts end, from counts of blocked playouts per entry.
+TEST(DealSearch, PlayoutEndsCountTheDeadliestStoneAndTheEarlyBlocks) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> blocked;  // entry, playouts
+        int playouts;
+        double deadliest;
+        double early;
+    };
+    const Case cases[] = {
+        {"none blocked", {}, 100, 0, 0},
+        {"one stone ends all", {{12, 40}}, 100, 1.0, 0.4},
+        {"stone 29 is early, stone 30 is not", {{28, 10}, {29, 30}}, 50, 0.75, 0.2},
+        {"spread over four", {{40, 5}, {50, 5}, {60, 5}, {70, 5}}, 20, 0.25, 0},
+    };
+    for (const Case& c : cases) {
+        int blockedAt[PouchSize] = {};
+        for (const auto& [entry, count] : c.blocked) blockedAt[entry] = count;
+        const PlayoutEnds ends = playoutEndsOf(blockedAt, c.playouts);
+        EXPECT_DOUBLE_EQ(ends.deadliestStone, c.deadliest) << c.what;
+        EXPECT_DOUBLE_EQ(ends.blockedEarly, c.early) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // The shipped level set: every level can be played past its first stone,
 // every witness clears its level under the game's own placement code, the
-// deals keep the pouch rules and differ, and the levels grow harder block by
-// block for random and for best-points play.
+// deals keep the pouch rules and differ, the levels grow harder block by
+// block for random, best-points and look-ahead play, and random play ends
+// all over the deal rather than at one stone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "datagen/deal_search.h"
 #include "datagen/difficulty.h"
 #include "datagen/levels.h"
 #include "game/level_setup.h"
@@ -27,8 +30,7 @@ constexpr int BlockSize = 10;
 
 // What a fresh measurement of level 1 must show at least: the share the
 // deal search reaches, less the measuring noise (docs/levels.md).
-constexpr double GentlestRandomShare = 0.45;
-constexpr double GentlestBestPointsShare = 0.65;
+constexpr double GentlestRandomShare = 0.62;
 
 StonePouch shippedDeal(int level) {
     useGeneratedData();
@@ -108,27 +110,140 @@ TEST(ShippedLevels, EveryWitnessClearsItsLevelInPlay) {
     }
 }
 
-// Measured afresh with random numbers of their own, so that the curve holds
-// for the deals and not just for the playouts that designed them. Each
-// level gets enough playouts for about 100 clearings, so a block of ten is
-// known to within about 3 % of its share, and blocks lie about 23 % apart.
-std::vector<double> blockShares(PlayPolicy policy, uint64_t seed) {
-    std::vector<double> blocks;
-    for (int first = 1; first <= ShippedLevels; first += BlockSize) {
-        double sum = 0;
-        for (int level = first; level < first + BlockSize; ++level) {
+constexpr PlayPolicy Policies[] = {PlayPolicy::Random, PlayPolicy::BestPointsNow,
+                                   PlayPolicy::LookAhead};
+const char* nameOf(PlayPolicy policy) {
+    return policy == PlayPolicy::Random          ? "random"
+           : policy == PlayPolicy::BestPointsNow ? "best points"
+                                                 : "look-ahead";
+}
+
+double recordedShare(const ShippedLevel& level, PlayPolicy policy) {
+    return policy == PlayPolicy::Random          ? level.randomShare
+           : policy == PlayPolicy::BestPointsNow ? level.bestPointsShare
+                                                 : level.lookAheadShare;
+}
+
+struct Measured {
+    double share[3];   // by policy, in the order of Policies
+    PlayoutEnds ends;  // of the random playouts
+};
+
+// Every level measured afresh with random numbers of its own, so that the
+// curve holds for the deals and not just for the playouts that designed
+// them: enough playouts for about 100 clearings (or, where a player nearly
+// always clears, 100 failures), so a block of ten is known to within about
+// 3 % of its share. The look-ahead player costs twenty times a random
+// playout and its blocks lie further apart, so it gets fewer.
+constexpr int MinPlayouts[] = {1000, 1000, 500};
+constexpr int MaxPlayouts[] = {50000, 50000, 2000};
+const std::vector<Measured>& freshMeasure() {
+    static const std::vector<Measured> measured = [] {
+        std::vector<Measured> levels;
+        for (int level = 1; level <= ShippedLevels; ++level) {
             const ShippedLevel& recorded = generatedLevelSet().levels[level - 1];
-            const double share =
-                policy == PlayPolicy::Random ? recorded.randomShare : recorded.bestPointsShare;
-            const int playouts =
-                std::clamp(static_cast<int>(100 / std::max(share, 1e-4)), 1000, 50000);
-            sum += static_cast<double>(
-                       clearedPlayouts(shippedDeal(level), policy, playouts, seed + level)) /
-                   playouts;
+            const StonePouch deal = shippedDeal(level);
+            Measured m{};
+            for (int p = 0; p < 3; ++p) {
+                const double share = recordedShare(recorded, Policies[p]);
+                const double rare = std::max(std::min(share, 1 - share), 1e-4);
+                const int playouts =
+                    std::clamp(static_cast<int>(100 / rare), MinPlayouts[p], MaxPlayouts[p]);
+                int blockedAt[PouchSize] = {};
+                m.share[p] =
+                    static_cast<double>(clearedPlayouts(deal, Policies[p], playouts,
+                                                        0x5EED0000u + 7 * level + p, blockedAt)) /
+                    playouts;
+                if (Policies[p] == PlayPolicy::Random) m.ends = playoutEndsOf(blockedAt, playouts);
+            }
+            levels.push_back(m);
         }
-        blocks.push_back(sum / BlockSize);
+        return levels;
+    }();
+    return measured;
+}
+
+// The shares of one player, level 1 first.
+std::vector<double> curveOf(PlayPolicy policy, bool fresh) {
+    std::vector<double> curve;
+    for (int level = 1; level <= ShippedLevels; ++level) {
+        const int p = static_cast<int>(policy);
+        curve.push_back(fresh ? freshMeasure()[level - 1].share[p]
+                              : recordedShare(generatedLevelSet().levels[level - 1], policy));
     }
-    return blocks;
+    return curve;
+}
+
+// The blocks of ten that are not cleared less often than the one before,
+// and the levels whose share lies more than twice (or less than half) the
+// geometric mean of their four neighbours' where that mean is above 1 %.
+std::vector<std::string> blockRises(const std::vector<double>& curve, const char* name) {
+    std::vector<std::string> faults;
+    double before = 0;
+    for (int first = 0; first < ShippedLevels; first += BlockSize) {
+        double sum = 0;
+        for (int k = first; k < first + BlockSize; ++k) sum += curve[k];
+        if (first > 0 && sum >= before)
+            faults.push_back(std::string(name) + ": levels from " + std::to_string(first + 1));
+        before = sum;
+    }
+    return faults;
+}
+
+std::vector<int> levelsOffTheirNeighbours(const std::vector<double>& curve) {
+    std::vector<int> off;
+    for (int k = 0; k < ShippedLevels; ++k) {
+        double logSum = 0;
+        int count = 0;
+        for (int other : {k - 2, k - 1, k + 1, k + 2}) {
+            if (other < 0 || other >= ShippedLevels) continue;
+            logSum += std::log(std::max(curve[other], 1e-6));
+            ++count;
+        }
+        const double mean = std::exp(logSum / count);
+        if (mean > 0.01 && (curve[k] > 2 * mean || curve[k] < mean / 2)) off.push_back(k + 1);
+    }
+    return off;
+}
+
+// The limits on where random play ends: on no level above 20 does one stone
+// end more than 35 % of the blocked playouts, and on no level are 75 % of
+// the playouts blocked before stone 30.
+std::vector<std::string> spreadFaults(const std::vector<PlayoutEnds>& ends) {
+    std::vector<std::string> faults;
+    for (int k = 0; k < ShippedLevels; ++k) {
+        if (k + 1 > 20 && ends[k].deadliestStone > DeadliestStoneLimit)
+            faults.push_back("level " + std::to_string(k + 1) + ": one stone ends " +
+                             std::to_string(ends[k].deadliestStone));
+        if (ends[k].blockedEarly >= BlockedEarlyLimit)
+            faults.push_back("level " + std::to_string(k + 1) + ": blocked early " +
+                             std::to_string(ends[k].blockedEarly));
+    }
+    return faults;
+}
+
+TEST(ShippedLevels, TheCurveHoldsForEveryPlayerInAFreshMeasurement) {
+    for (PlayPolicy policy : Policies) {
+        EXPECT_EQ(blockRises(curveOf(policy, true), nameOf(policy)), std::vector<std::string>{});
+    }
+    EXPECT_EQ(levelsOffTheirNeighbours(curveOf(PlayPolicy::LookAhead, true)), std::vector<int>{})
+        << "look-ahead levels far from their neighbours";
+    std::vector<PlayoutEnds> ends;
+    for (const Measured& m : freshMeasure()) ends.push_back(m.ends);
+    EXPECT_EQ(spreadFaults(ends), std::vector<std::string>{});
+}
+
+// The table records the search's own measure of every level (20,000
+// playouts per player); the generator ships it, so it must meet the curve
+// too.
+TEST(ShippedLevels, TheRecordedFiguresMeetTheCurve) {
+    for (PlayPolicy policy : Policies) {
+        EXPECT_EQ(blockRises(curveOf(policy, false), nameOf(policy)), std::vector<std::string>{});
+    }
+    EXPECT_EQ(levelsOffTheirNeighbours(curveOf(PlayPolicy::LookAhead, false)), std::vector<int>{});
+    std::vector<PlayoutEnds> ends;
+    for (const ShippedLevel& level : generatedLevelSet().levels) ends.push_back(level.randomEnds);
+    EXPECT_EQ(spreadFaults(ends), std::vector<std::string>{});
 }
 
 double measuredShare(int level, PlayPolicy policy, int playouts, uint64_t seed) {
@@ -136,22 +251,11 @@ double measuredShare(int level, PlayPolicy policy, int playouts, uint64_t seed) 
            playouts;
 }
 
-TEST(ShippedLevels, EachBlockOfTenIsClearedLessOftenThanTheBlockBeforeByBothPolicies) {
-    for (PlayPolicy policy : {PlayPolicy::Random, PlayPolicy::BestPointsNow}) {
-        const char* name = policy == PlayPolicy::Random ? "random" : "best points";
-        const std::vector<double> blocks = blockShares(policy, 0x5EED0000u);
-        for (size_t block = 1; block < blocks.size(); ++block) {
-            EXPECT_LT(blocks[block], blocks[block - 1])
-                << name << ": levels from " << block * BlockSize + 1 << " (" << blocks[block]
-                << " after " << blocks[block - 1] << ")";
-        }
-    }
-}
-
-TEST(ShippedLevels, TheFirstLevelIsGentleAndTheLastRarelyClearedByChance) {
+TEST(ShippedLevels, TheFirstLevelIsGentleAndTheLastRarelyClearedEvenByThinking) {
     EXPECT_GE(measuredShare(1, PlayPolicy::Random, 4000, 0x1EE7u), GentlestRandomShare);
-    EXPECT_GE(measuredShare(1, PlayPolicy::BestPointsNow, 4000, 0x1EE8u), GentlestBestPointsShare);
+    EXPECT_GE(measuredShare(1, PlayPolicy::LookAhead, 4000, 0x1EE8u), 0.95);
     EXPECT_LE(measuredShare(ShippedLevels, PlayPolicy::Random, 40000, 0x1EE9u), 0.005);
+    EXPECT_LE(measuredShare(ShippedLevels, PlayPolicy::LookAhead, 10000, 0x1EEAu), 0.05);
 }
 
 TEST(ShippedLevels, KeepThePouchRulesAndDifferInTheirFirstTwentyStones) {

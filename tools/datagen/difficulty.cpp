@@ -2,6 +2,7 @@
 // the game's own judgement.
 #include "datagen/difficulty.h"
 
+#include "datagen/look_ahead.h"
 #include "rules/level_start.h"
 #include "rules/placement.h"
 #include "rules/solver.h"
@@ -105,6 +106,17 @@ int bestPointsPlayoutEnd(const StonePouch& deal, const Opening& opening, Playout
     return PouchSize;
 }
 
+int lookAheadPlayoutEnd(const StonePouch& deal, const Opening& opening, PlayoutRandom& random) {
+    LookAheadBoard board = lookAheadBoardOf(opening.board);
+    int choices[BoardCellCount];
+    for (int position = OpeningStoneCount; position < PouchSize; ++position) {
+        const int count = lookAheadChoices(board, deal, position, choices);
+        if (count == 0) return position;
+        layOnLookAheadBoard(board, deal[position], choices[random.below(count)]);
+    }
+    return PouchSize;
+}
+
 }  // namespace
 
 int clearedPlayouts(const StonePouch& deal, PlayPolicy policy, int playouts, uint64_t seed,
@@ -114,7 +126,9 @@ int clearedPlayouts(const StonePouch& deal, PlayPolicy policy, int playouts, uin
     int cleared = 0;
     for (int run = 0; run < playouts; ++run) {
         const int end = policy == PlayPolicy::Random ? randomPlayoutEnd(deal, opening, random)
-                                                     : bestPointsPlayoutEnd(deal, opening, random);
+                        : policy == PlayPolicy::BestPointsNow
+                            ? bestPointsPlayoutEnd(deal, opening, random)
+                            : lookAheadPlayoutEnd(deal, opening, random);
         if (end == PouchSize) {
             ++cleared;
         } else if (blockedAt != nullptr) {

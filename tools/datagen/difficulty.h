@@ -6,6 +6,11 @@
 // - Random: any legal cell, all equally likely: a player without a plan.
 // - BestPointsNow: a cell where the stone scores the most points at once,
 //   ties broken at random: a player who chases points and never looks ahead.
+// - LookAhead: a cell after which the fewest stones still in the pouch have
+//   no legal cell at all; among those, one that leaves the fewest empty
+//   cells next to the stones on which no kind still in the pouch could be
+//   laid; ties broken at random: a player who thinks one stone ahead
+//   (datagen/look_ahead.h).
 //
 // The playouts are seeded, so the same deal, count and seed always give the
 // same share.
@@ -15,7 +20,7 @@
 
 #include "rules/stones.h"
 
-enum class PlayPolicy { Random, BestPointsNow };
+enum class PlayPolicy { Random, BestPointsNow, LookAhead };
 
 // How many of `playouts` playouts of `deal` from its opening clear it under
 // `policy`, with the random numbers started from `seed`.

@@ -10,6 +10,9 @@ namespace {
 struct DesignedRow {
     int randomMillionths;
     int bestPointsMillionths;
+    int lookAheadMillionths;
+    int deadliestStoneMillionths;
+    int blockedEarlyMillionths;
     StoneId stones[PouchSize];
 };
 
@@ -41,6 +44,8 @@ LevelSet chooseLevelSet() {
         level.solution = solveDeal(level.deal, CandidateNodeBudget);
         level.randomShare = row.randomMillionths / 1e6;
         level.bestPointsShare = row.bestPointsMillionths / 1e6;
+        level.lookAheadShare = row.lookAheadMillionths / 1e6;
+        level.randomEnds = {row.deadliestStoneMillionths / 1e6, row.blockedEarlyMillionths / 1e6};
         set.levels.push_back(level);
     }
     return set;

@@ -21,14 +21,16 @@ constexpr uint64_t CandidateNodeBudget = 200000;
 constexpr int CandidateDeals = 1500;
 constexpr int ShippedLevels = 200;
 
-// The designed curve: the shares of random and of best-points playouts that
-// clear level 1 and level 200; the levels between fall geometrically. The
-// search reaches about 0.5 and 0.7 at best (docs/levels.md), so the
-// gentlest levels are simply made as gentle as it can.
+// The designed curve: the shares of random, best-points and look-ahead
+// playouts that clear level 1 and level 200. Random and best points fall
+// geometrically between them, the look-ahead player's odds (share / (1 -
+// share)) the same, since it clears the gentle levels nearly always. The
+// search does not reach the gentle end for random play (docs/levels.md),
+// so the gentlest levels are simply made as gentle as it can.
 // Best-points play clears easy deals more often than random play and hard
 // ones less often, so its curve is steeper.
-constexpr DealTarget DesignedEasiest{0.55, 0.78};
-constexpr DealTarget DesignedHardest{0.003, 0.0015};
+constexpr DealTarget DesignedEasiest{0.75, 0.85, 0.99};
+constexpr DealTarget DesignedHardest{0.003, 0.0015, 0.03};
 
 // The number of playouts behind the shares the table records.
 constexpr int TablePlayouts = 20000;
@@ -38,6 +40,8 @@ struct ShippedLevel {
     SolveResult solution;    // Cleared, with the cells of one clearing
     double randomShare;      // recorded with the deal in the table
     double bestPointsShare;  // the same for best-points play
+    double lookAheadShare;   // the same for the look-ahead player
+    PlayoutEnds randomEnds;  // where the recorded random playouts ended
 };
 
 struct LevelSet {

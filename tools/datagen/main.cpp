@@ -5,7 +5,8 @@
 // pictures back through the game's loaders and writes them all onto one PNG;
 // with --png-dir it writes each of them at twice its size into DIR. With
 // --solutions it writes one clearing of every level, with --difficulty-plot
-// the curve of the level set.
+// the curves of the level set for the three measuring players and where
+// random play ends.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
