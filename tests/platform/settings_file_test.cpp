@@ -120,7 +120,7 @@ TEST(SettingsFile, ReadsOnlyABoundedRegularFileAndNotesItsLinesSafely) {
         {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); },
          SettingsFileState::NotRegular, "", 1},
         {"a link to /dev/zero",
-         [](const std::string& path) { ::symlink("/dev/zero", path.c_str()); },
+         [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
          SettingsFileState::NotRegular, "", 1},
         {"a directory", [](const std::string& path) { ::mkdir(path.c_str(), 0755); },
          SettingsFileState::NotRegular, "", 1},
@@ -130,7 +130,7 @@ TEST(SettingsFile, ReadsOnlyABoundedRegularFileAndNotesItsLinesSafely) {
         {"100 MB",
          [](const std::string& path) {
              writeText(path, "width = 800\n");
-             ::truncate(path.c_str(), 100L << 20);
+             ASSERT_EQ(::truncate(path.c_str(), 100L << 20), 0);
          },
          SettingsFileState::TooLarge, "", 1},
         {"just at the limit",
@@ -227,7 +227,7 @@ TEST(SettingsFile, SavesChangeOnlyTheOwnedValuesInThePlayersFile) {
     };
     auto linked = [](const std::string& path) {
         ::mkdir((path.substr(0, path.rfind('/')) + "/dotfiles").c_str(), 0755);
-        ::symlink("dotfiles/steine.cfg", path.c_str());
+        ASSERT_EQ(::symlink("dotfiles/steine.cfg", path.c_str()), 0);
     };
     auto stillLinked = [](const std::string& path, const std::string&) {
         EXPECT_TRUE(S_ISLNK(modeOf(path)));
