@@ -2,9 +2,10 @@
 # Two copies of the real game on one user directory, played at the same
 # time: two `steine` processes side by side on one display, driven with
 # xdotool. The second starts while the first runs and shows the notice that
-# the game is already open; then both play level 1 along its clearing,
-# stone for stone in turn, and lay their last stones within a moment of
-# each other, so that both enter their results into STO1.LEV at once. Both
+# the game is already open; then both play level 1 along its clearing, one
+# copy after the other up to the last stone, and lay their last stones
+# within a moment of each other, so that both enter their results into
+# STO1.LEV at once. Both
 # results must be in the table afterwards, the progress must say level 2,
 # and both copies must end with status 0. Each round starts on a fresh user
 # directory.
@@ -114,11 +115,14 @@ print(hashlib.md5(b''.join(r[x0 * bpp:(x0 + w) * bpp] for r in rows[y0:y0 + h]))
 EOF
 }
 
-# Makes copy $1 the one driven: its window takes the keyboard focus (a
-# click into a window without it is not heard as the first).
+# Makes copy $1 the one driven: its window takes the keyboard focus, which
+# F12 needs, unless it has it already.
+Focused=""
 drive() {
     Window="${Windows[$1]}"
+    [[ "$Focused" != "$1" ]] || return 0
     timeout 10 xdotool windowfocus --sync "$Window" || giveUp "copy $1 did not take the focus"
+    Focused="$1"
 }
 
 # The counter of copy $1 as its screen shows it now (from an F12 shot).
@@ -221,11 +225,13 @@ for Round in $(seq "$Rounds"); do
     sleep 2
     for copy in A B; do Counters[$copy]="$(counterOf "$copy")"; done
 
-    # Stone for stone in turn; the last stones of both within a moment.
+    # Each copy up to its last stone, one after the other (fewer moves of
+    # the focus between the windows), then the last stones of both within a
+    # moment.
     last=$((${#Cells[@]} - 1))
-    for ((i = 0; i < last; ++i)); do
-        for copy in A B; do
-            drive "$copy"
+    for copy in A B; do
+        drive "$copy"
+        for ((i = 0; i < last; ++i)); do
             before="${Counters[$copy]}"
             clickAt $((${Cells[i]%,*} * 25)) $((${Cells[i]#*,} * 25))
             waitForStone "$copy" "$before" "${Cells[i]}" ||
@@ -235,6 +241,11 @@ for Round in $(seq "$Rounds"); do
     for copy in A B; do
         drive "$copy"
         clickAt $((${Cells[last]%,*} * 25)) $((${Cells[last]#*,} * 25))
+    done
+    for copy in A B; do
+        before="${Counters[$copy]}"
+        waitForStone "$copy" "$before" "${Cells[last]}" ||
+            giveUp "copy $copy did not lay its last stone on ${Cells[last]}"
     done
     echo "[round $Round] both laid their last stones ($Clicks clicks again) after $(awk -v s="$start" -v n="$(secondsNow)" 'BEGIN { printf "%.0f", n - s }') s"
 
