@@ -105,7 +105,12 @@ bool platformChangeOptions(const PlayerOptions& options) {
     std::vector<OwnedSetting> owned;
     const PlayerOptions now = playAidOptions();
     for (const OptionKey& known : Keys) owned.push_back({known.key, known.write(now)});
-    if (saveSettingsFile(settingsPath(), SettingsHeader, owned)) return true;
+    // The settings file is written beside the store like every player's
+    // file, and then stored on its own.
+    if (saveSettingsFile(settingsPath(), SettingsHeader, owned) &&
+        storeUserFile("steine.cfg", false)) {
+        return true;
+    }
     noteWriteProblem(errno);
     return false;
 }
