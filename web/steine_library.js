@@ -69,6 +69,9 @@ mergeInto(LibraryManager.library, {
   steine_page_store_file__deps: ['$FS', '$IDBFS'],
   steine_page_store_file: function (dir, path, removed) {
     return Asyncify.handleSleep(function (wakeUp) {
+      // A tab taken over by another stores nothing more, and its game
+      // never wakes.
+      if (Module['page'].playStopped()) return;
       var file = UTF8ToString(path);
       var answered = false;
       var answer = function (code) {
@@ -101,6 +104,27 @@ mergeInto(LibraryManager.library, {
         transaction.onabort = function () {
           failed(transaction.error || new DOMException('the write was aborted', 'AbortError'));
         };
+      });
+    });
+  },
+
+  // One tab plays at a time (steine_page.js holds the page's play lock).
+  steine_page_plays_elsewhere: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['page'].claimPlay(function (elsewhere) { wakeUp(elsewhere ? 1 : 0); });
+    });
+  },
+
+  steine_page_take_over_play__deps: ['$FS'],
+  steine_page_take_over_play: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['page'].takeOverPlay(function () {
+        // The store as the other tab left it, over what this tab read at its
+        // start.
+        FS.syncfs(true, function (error) {
+          if (error) Module['page'].storeProblem(error);
+          wakeUp();
+        });
       });
     });
   },

@@ -67,7 +67,7 @@
   }
 
   function wakeGame() {
-    if (resume === null) return;
+    if (resume === null || playStopped()) return;
     const go = resume;
     resume = null;
     clearTimeout(timer);
@@ -365,8 +365,53 @@
   window.addEventListener('pointerdown', startAudio, {capture: true, once: true});
   window.addEventListener('keydown', startAudio, {capture: true, once: true});
 
+  // One tab plays at a time: the tab that plays holds the page's lock (Web
+  // Locks, shared by the page's tabs like its store). A tab opened beside it
+  // has the game show its notice, and takes the lock when the player wants
+  // to play there; the tab whose lock was taken stops for good: it keeps
+  // its files, says so, and draws, hears and stores nothing more (the game
+  // in it never wakes again). Without Web Locks every tab plays.
+  const PlayLock = 'steine-play';
+  let playing = !navigator.locks;
+  let stopped = false;
+  function playStopped() {
+    return stopped;
+  }
+  function holdPlay(done) {
+    playing = true;
+    done();
+    return new Promise(() => {});  // held while the page lives
+  }
+  function stopPlay(error) {
+    if (!error || error.name !== 'AbortError') return console.warn('steine: the play lock:', error);
+    stopped = true;
+    playing = false;
+    if (audio !== null) audio.close();
+    canvas.style.display = 'none';
+    textScreen.hidden = true;
+    status.textContent = german
+      ? 'Steine wird jetzt in einem anderen Tab gespielt. Dieser Tab ist angehalten; ' +
+        'neu geladen spielt er wieder hier.'
+      : 'Steine is now played in another tab. This one has stopped; reload it to play here.';
+    status.hidden = false;
+  }
+  // Answers whether another tab plays (true) once that is known.
+  function claimPlay(done) {
+    if (playing) return done(false);
+    navigator.locks.request(PlayLock, {ifAvailable: true},
+                            (lock) => (lock === null ? done(true) : holdPlay(() => done(false))))
+      .catch(stopPlay);
+  }
+  function takeOverPlay(done) {
+    if (playing) return done();
+    navigator.locks.request(PlayLock, {steal: true}, () => holdPlay(done)).catch(stopPlay);
+  }
+
   const page = {
     times,
+    claimPlay,
+    takeOverPlay,
+    playStopped,
     soundsAsked: [],
 
     // 'none' until the first click or key made the audio context.
@@ -410,6 +455,7 @@
     },
 
     draw(screen, palette, top, bottom) {
+      if (playStopped()) return;
       for (let i = 0; i < 255; ++i) {
         colours[i] = 0xff000000 | widen(palette[3 * i + 2]) << 16 |
                      widen(palette[3 * i + 1]) << 8 | widen(palette[3 * i]);

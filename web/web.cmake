@@ -29,7 +29,7 @@ target_link_libraries(steine_platform_web PUBLIC steine_platform)
 # when the page wakes it.
 set(STEINE_WEB_WAITS
   steine_page_wait steine_page_mount_user_files steine_page_wait_for_play_again
-  steine_page_store_file)
+  steine_page_store_file steine_page_plays_elsewhere steine_page_take_over_play)
 list(JOIN STEINE_WEB_WAITS "," STEINE_WEB_WAIT_LIST)
 set(STEINE_WEB_LINK
   -sASYNCIFY -sASYNCIFY_IMPORTS=[${STEINE_WEB_WAIT_LIST}] -sASYNCIFY_STACK_SIZE=65536

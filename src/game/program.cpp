@@ -49,6 +49,26 @@ static void readProgress() {
     if (Game.CurrentLevel < 1 || Game.CurrentLevel > LastLevel) Game.CurrentLevel = 1;
 }
 
+// The stone set and board the player chose in an earlier run; the sheet
+// holds stone set 1 before.
+static void useChosenStoneSetAndBoard() {
+    Game.StoneSet = static_cast<uint8_t>(platformChosenStoneSet());
+    Game.BoardBackground = static_cast<uint8_t>(platformChosenBoard());
+    if (Game.StoneSet != 1) loadStoneSet(Game.StoneSet);
+}
+
+// In the browser one tab plays at a time. While another tab plays, this one
+// touches none of the player's files; once the player takes the game over
+// here, it reads them as the other tab left them.
+static void takeOverFromAnotherTab() {
+    if (!platformPlaysElsewhere()) return;
+    tellPlaysElsewhere();
+    platformTakeOverPlay();
+    readProgress();
+    loadStoneSet(1);
+    useChosenStoneSetAndBoard();
+}
+
 void runProgram() {
     resetProgramMemory();
     // From here on, closing the window ends the program the orderly way. The
@@ -60,16 +80,14 @@ void runProgram() {
     seedRandom(platformClockSeconds());
     loadPcxPicture(ComposePage, SheetPage, "TAV1.PCX", 1);  // stone set 1
     markStoneColours();
-    // The stone set and board the player chose in an earlier run.
-    Game.StoneSet = static_cast<uint8_t>(platformChosenStoneSet());
-    Game.BoardBackground = static_cast<uint8_t>(platformChosenBoard());
-    if (Game.StoneSet != 1) loadStoneSet(Game.StoneSet);
+    useChosenStoneSetAndBoard();
     loadFont("Z88.FNT");
     loadPaletteFile("KLVPAL1.PAL");
     setVideoMode(VideoModeGraphics);
     applyPalette();
     resetMouse();
     hidePointer();
+    takeOverFromAnotherTab();
     // A second copy on the same files is told once that both are kept; a
     // browser that keeps no files, that nothing will be kept.
     if (platformAnotherCopyRuns()) tellAlreadyOpen();

@@ -368,6 +368,17 @@ bool platformAnotherCopyRuns();
 // are kept.
 bool platformPlayerFilesKept();
 
+// In the browser one tab of the page plays at a time: true when another tab
+// plays now, so that this one must not touch the player's files until the
+// player takes the game over here. False on the desktop, where two copies
+// share the files under the lock above.
+bool platformPlaysElsewhere();
+
+// Takes the game over from the tab that plays it, which then stops for good
+// (its files stay), and reads the player's files afresh, as that tab left
+// them. Nothing to do where no other tab plays.
+void platformTakeOverPlay();
+
 // ---- notes and settings ------------------------------------------------------
 
 // A line for the player running the game from a terminal (stderr), about

@@ -38,10 +38,10 @@ void drawNotice(const char* const (&lines)[3], const uint8_t (&colours)[3]) {
     applyPalette();
 }
 
-// The box until a click.
-void showNotice(const char* headline, const char* line) {
-    drawNotice({headline, line, gameTexts().noticeWayOn},
-               {HeadlineColour, LineColour, WayOnColour});
+// The box until a click, its last line the way on.
+void showNotice(const char* headline, const char* line,
+                const char* wayOn = gameTexts().noticeWayOn) {
+    drawNotice({headline, line, wayOn}, {HeadlineColour, LineColour, WayOnColour});
     showPointer();
     waitForAnyClick();
     hidePointer();
@@ -131,6 +131,12 @@ void tellAlreadyOpen() {
 void tellFilesNotKept() {
     platformReportProblem("the browser keeps no files: results will not be kept");
     showNotice(gameTexts().filesNotKept[0], gameTexts().filesNotKept[1]);
+}
+
+void tellPlaysElsewhere() {
+    platformReportProblem("Steine is open in another tab; a click plays it here instead");
+    const auto& lines = gameTexts().playsElsewhere;
+    showNotice(lines[0], lines[1], lines[2]);
 }
 
 void resetNotices() {

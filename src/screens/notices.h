@@ -44,5 +44,9 @@ void tellAlreadyOpen();
 // no files).
 void tellFilesNotKept();
 
+// The player is told that another tab of the browser plays the game, and
+// that a click plays it here instead; returns with that click.
+void tellPlaysElsewhere();
+
 // Forgets which notices this run has shown (at program start).
 void resetNotices();

@@ -121,6 +121,9 @@ struct GameTexts {
     // The browser keeps no files (its storage is switched off): headline
     // and line.
     const char* filesNotKept[2];
+    // In the browser another tab plays the game: headline, the line that a
+    // click takes it over here, and what the other tab then does.
+    const char* playsElsewhere[3];
     const char* noticeWayOn;
     // The notice over the result of a practice game (a stone taken back,
     // the solver asked): its headline and the line that it is not entered.
@@ -277,6 +280,7 @@ constexpr void forEachFieldText(const GameTexts& texts, Visit&& visit) {
     visit(FieldText{NoticeLines[1], texts.alreadyOpen[1]});
     visit(FieldText{NoticeLines[0], texts.filesNotKept[0]});
     visit(FieldText{NoticeLines[1], texts.filesNotKept[1]});
+    for (int k = 0; k < 3; ++k) visit(FieldText{NoticeLines[k], texts.playsElsewhere[k]});
     visit(FieldText{NoticeLines[2], texts.noticeWayOn});
     visit(FieldText{NoticeLines[0], texts.practiceGame});
     visit(FieldText{NoticeLines[1], texts.practiceNotEntered});

@@ -81,6 +81,8 @@ constexpr GameTexts EnglishTexts = {
                      "NOT A POSITION PLAY CAN REACH"},
     .alreadyOpen = {"STEINE IS ALREADY OPEN", "RESULTS OF BOTH ARE KEPT"},
     .filesNotKept = {"BROWSER STORAGE IS OFF", "RESULTS WILL NOT BE KEPT HERE"},
+    .playsElsewhere = {"STEINE IS OPEN IN ANOTHER TAB", "A CLICK PLAYS IT HERE INSTEAD",
+                       "THE OTHER TAB THEN STOPS"},
     .noticeWayOn = "CLICK TO CONTINUE",
     .practiceGame = "PRACTICE GAME",
     .practiceNotEntered = "NOT ENTERED IN THE HIGH SCORES",

@@ -88,6 +88,8 @@ constexpr GameTexts GermanTexts = {
                     "FFNET",
                     "ERGEBNISSE BEIDER BLEIBEN ERHALTEN"},
     .filesNotKept = {"BROWSERSPEICHER IST AUS", "ERGEBNISSE BLEIBEN NICHT ERHALTEN"},
+    .playsElsewhere = {"STEINE L\x8eUFT IN EINEM ANDEREN TAB", "EIN KLICK SPIELT HIER WEITER",
+                       "DER ANDERE TAB H\x99RT DANN AUF"},
     .noticeWayOn =
         "MAUSTASTE DR\x9a"
         "CKEN",

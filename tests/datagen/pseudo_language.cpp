@@ -54,6 +54,7 @@ void forEachText(GameTexts& texts, Visit&& visit) {
     for (const char*& text : texts.saveRefusals) visit(text);
     for (const char*& text : texts.alreadyOpen) visit(text);
     for (const char*& text : texts.filesNotKept) visit(text);
+    for (const char*& text : texts.playsElsewhere) visit(text);
     visit(texts.noticeWayOn);
     visit(texts.practiceGame);
     visit(texts.practiceNotEntered);

@@ -144,6 +144,40 @@ TEST_P(ClosingTheWindow, WritesTheProgressAndPrintsTheClosingLine) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, ClosingTheWindow, ::testing::Values(0, 1, 2, 3));
 
+// In the browser another tab may play the game: this one waits at its notice
+// with the pointer shown and writes nothing, and once the player takes the
+// game over, plays on from the level the other tab left (read afresh, not
+// the one read at the start).
+TEST_F(StartUp, TakesTheGameOverFromAnotherTabAtTheLevelThatTabLeft) {
+    writeBytes(user.file("STINFO.DAT"), {17});
+    HeadlessConfig config;
+    config.dataDir = testDataDir();
+    config.userDir = user.path;
+    config.playsElsewhere = true;
+    config.lastWritesElsewhere = [progress = user.file("STINFO.DAT")] {
+        writeBytes(progress, {42});
+    };
+    Script script;
+    script.check([this] {
+        EXPECT_TRUE(platformPlaysElsewhere());
+        EXPECT_TRUE(headlessPointerVisible());
+        EXPECT_EQ(progress(), std::vector<unsigned char>{17});
+    });
+    script.click(NoticeSpot);
+    script.toMainMenu("EVA");
+    script.check([] {
+        EXPECT_FALSE(platformPlaysElsewhere());
+        EXPECT_EQ(Game.CurrentLevel, 42);
+        EXPECT_TRUE(boardHoldsOpeningStonesOf(42));
+        expectMenuCaption(42);
+    });
+    script.quit();
+    config.script = script.actions;
+
+    EXPECT_EQ(runHeadless(config, runProgram), RunEnd::ProgramExited);
+    EXPECT_EQ(progress(), std::vector<unsigned char>{42});
+}
+
 TEST_F(StartUp, RunsWithoutAnyGameData) {
     Script script;
     script.toMainMenu();

@@ -270,16 +270,20 @@ public:
         }
         longer(headline, texts.alreadyOpen[0]);
         longer(headline, texts.filesNotKept[0]);
+        longer(headline, texts.playsElsewhere[0]);
         std::string line =
             texts.damagedFile.before + std::string("STGLAST.DAT") + texts.damagedFile.after;
         for (const char* text : texts.writeProblems) longer(line, text);
         for (const char* text : texts.saveRefusals) longer(line, text);
         longer(line, texts.alreadyOpen[1]);
         longer(line, texts.filesNotKept[1]);
+        longer(line, texts.playsElsewhere[1]);
+        std::string wayOn = texts.noticeWayOn;
+        longer(wayOn, texts.playsElsewhere[2]);
         const char* s = "NOTICE";
         add(s, "BO4.PCC", NoticeLines[0], headline, 14, NoticeBoxX, NoticeBoxY);
         add(s, "BO4.PCC", NoticeLines[1], line, 31, NoticeBoxX, NoticeBoxY);
-        add(s, "BO4.PCC", NoticeLines[2], texts.noticeWayOn, 7, NoticeBoxX, NoticeBoxY);
+        add(s, "BO4.PCC", NoticeLines[2], wayOn, 7, NoticeBoxX, NoticeBoxY);
     }
 };
 

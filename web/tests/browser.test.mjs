@@ -5,9 +5,11 @@
 // progress survive a reload; keys typed during the intro do not reach the
 // name. Keys, fingers and a gamepad (the browser's Gamepad API stood in for
 // by the test) reach the game without moving the page. A browser that
-// refuses the page its store shows one notice at the start; two tabs keep
-// each other's files; a write that the store refuses (full, aborted) is
-// told as on the desktop.
+// refuses the page its store shows one notice at the start; one tab plays
+// at a time, and a second one takes the game over at a click, reading what
+// the first left; without Web Locks two tabs play and keep each other's
+// files; a write that the store refuses (full, aborted) is told as on the
+// desktop.
 //
 // The single-file build beside the site (build/web/single) is opened from
 // disk.
@@ -46,6 +48,10 @@ const StoneSetThree = [72, 100];  // the main menu's third stone set
 // The headline of a notice box, the same whatever the reason under it.
 const NoticeHeadline = [40, 76, 240, 11];
 const NoticeSpot = [160, 96];
+// The main menu's level choice, and the level dialog's up and OK.
+const MenuLevel = [270, 126];
+const LevelUp = [237, 119];
+const LevelOk = [232, 54];
 
 // A phone's screen, touch only.
 const Phone = {locale: 'de-DE', hasTouch: true, isMobile: true, viewport: {width: 900, height: 700}};
@@ -304,8 +310,49 @@ describe('the web page in Chromium', {skip: Skip, concurrency: true}, () => {
     await nameToMainMenu(page);
   }));
 
-  test('two tabs keep each other\'s files: a save in one leaves the progress of the other',
+  test('one tab plays at a time: a second tab shows the notice, a click there takes the game ' +
+       'over from the first, which stops, and plays on from what the first left',
        () => withPage({locale: 'de-DE'}, async (first) => {
+    await first.goto(site.url);
+    assert.ok(await reachNameEntry(first));
+    await nameToMainMenu(first);
+    const second = await first.context().newPage();
+    await second.goto(site.url);
+    assert.ok(await h.reachScreen(second, await reference(second, 'plays-elsewhere')),
+              'the second tab shows the notice, as the headless game does');
+
+    // The first tab plays on: it chooses level 2, which it stores at once,
+    // after the second tab read the store.
+    for (const spot of [MenuLevel, LevelUp, LevelOk]) {
+      await h.sleep(800);
+      await h.clickScreen(first, ...spot);
+    }
+    assert.ok(await h.reachScreen(first, await reference(first, 'main-menu-level-2')));
+    assert.deepEqual(await h.storedFile(first, 'STINFO.DAT'), Uint8Array.of(2));
+
+    // A click on the notice takes the game over: the first tab stops and says so.
+    await h.clickScreen(second, ...NoticeSpot);
+    await first.locator('#status').waitFor({state: 'visible'});
+    assert.match(await first.locator('#status').innerText(), /anderen Tab gespielt/);
+    assert.ok(await first.locator('#screen').isHidden(), 'the first tab shows no game');
+    const drawn = await first.evaluate(() => window.steinePage.times.draws);
+
+    // The second plays on from level 2, read afresh, and what it writes
+    // leaves the first tab's files.
+    assert.ok(await reachNameEntry(second));
+    await nameToMainMenu(second, 'main-menu-level-2');
+    await saveWorkingFile(second);
+    assert.notEqual(await h.storedFile(second, 'STGLAST.DAT'), null, 'the second tab saved');
+    assert.deepEqual(await h.storedFile(second, 'STINFO.DAT'), Uint8Array.of(2));
+    assert.equal(await first.evaluate(() => window.steinePage.times.draws), drawn,
+                 'the first tab drew nothing more');
+  }));
+
+  test('without Web Locks both tabs play, and a save in one leaves the progress of the other',
+       () => withPage({locale: 'de-DE'}, async (first) => {
+    await first.context().addInitScript(() => {
+      Object.defineProperty(Navigator.prototype, 'locks', {value: undefined});
+    });
     const second = await first.context().newPage();
     await first.goto(site.url);
     await second.goto(site.url);

@@ -20,9 +20,11 @@ namespace {
 // Runs the script from the program's start, with the progress file holding
 // `level` (none for 0); with `filesKept` false as in a browser whose
 // storage is switched off; with `writable` false without a user directory,
-// where every write fails.
+// where every write fails; with `playsElsewhere` as in a tab opened beside
+// one that plays.
 bool takeScreens(const std::string& dataDir, const Script& script, Language language,
-                 uint8_t level = 0, bool filesKept = true, bool writable = true) {
+                 uint8_t level = 0, bool filesKept = true, bool writable = true,
+                 bool playsElsewhere = false) {
     TempDir user;
     if (level != 0) writeBytes(user.file("STINFO.DAT"), {level});
     HeadlessConfig config;
@@ -30,6 +32,7 @@ bool takeScreens(const std::string& dataDir, const Script& script, Language lang
     config.userDir = writable ? user.path : std::string();
     config.language = language;
     config.filesKept = filesKept;
+    config.playsElsewhere = playsElsewhere;
     config.script = script.actions;
     config.script.push_back(endRun());
     return runHeadless(config, runProgram) == RunEnd::ScriptDone;
@@ -80,6 +83,9 @@ int main(int argc, char** argv) {
     // The notice at the start when the browser keeps no files, answered.
     Script storageOff;
     storageOff.add(screenshot(out + "storage-off.png")).click(NoticeSpot).toMainMenu("EVA");
+    // The notice of a tab opened beside one that plays, answered.
+    Script elsewhere;
+    elsewhere.add(screenshot(out + "plays-elsewhere.png")).click(NoticeSpot).toMainMenu("EVA");
     // A saved game that could not be written: its notice, whose headline
     // the browser shows whatever the reason.
     Script notSaved;
@@ -90,7 +96,8 @@ int main(int argc, char** argv) {
         !takeScreens(data, notSaved, Language::German, 0, true, false) ||
         !takeScreens(data, english, Language::English) ||
         !takeScreens(data, later, Language::German, 2) ||
-        !takeScreens(data, storageOff, Language::German, 0, false)) {
+        !takeScreens(data, storageOff, Language::German, 0, false) ||
+        !takeScreens(data, elsewhere, Language::German, 0, true, true, true)) {
         std::fputs("steine_web_reference: a headless run did not reach the main menu\n", stderr);
         return 1;
     }

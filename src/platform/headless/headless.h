@@ -101,6 +101,11 @@ struct HeadlessConfig {
     int stoneSet = 1;         // the stone set and board remembered from a run before
     int board = 1;
     bool filesKept = true;  // false: a browser's storage switched off, as the page would say
+    // As in a browser whose other tab plays the game: the game waits for the
+    // player to take it over. `lastWritesElsewhere` runs as it is taken
+    // over (what the other tab wrote last, into the user directory).
+    bool playsElsewhere = false;
+    std::function<void()> lastWritesElsewhere;
     std::vector<ScriptAction> script;
     uint64_t idleMs = 40;            // looks for events before each action
     uint64_t holdMs = 10;            // how long a click's press is held

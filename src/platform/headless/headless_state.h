@@ -42,6 +42,8 @@ struct HeadlessMachine {
     std::vector<PlayerOptions> OptionWrites;
     std::vector<PlayedSound> SoundsPlayed;
     bool NoAudioNoted = false;
+    // The game was taken over from the other tab (Config.playsElsewhere).
+    bool TookOver = false;
 };
 
 extern HeadlessMachine Machine;

@@ -26,3 +26,13 @@ bool storeUserFile(const char*, bool) {
 bool platformPlayerFilesKept() {
     return Machine.Config.filesKept;
 }
+
+bool platformPlaysElsewhere() {
+    return Machine.Config.playsElsewhere && !Machine.TookOver;
+}
+
+void platformTakeOverPlay() {
+    if (!platformPlaysElsewhere()) return;
+    Machine.TookOver = true;
+    if (Machine.Config.lastWritesElsewhere) Machine.Config.lastWritesElsewhere();
+}

@@ -149,6 +149,12 @@ bool platformPlayerFilesKept() {
     return true;  // a write that fails is told as it fails
 }
 
+bool platformPlaysElsewhere() {
+    return false;  // two windows share the files under the user directory's lock
+}
+
+void platformTakeOverPlay() {}
+
 void finishDesktopProgram() {
     sdlStopSound();
     platformBeginFileUpdate();

@@ -42,6 +42,13 @@ int steine_page_mount_user_files(const char* dir);
 // when stored, 0 when the store is full, -1 when the write failed otherwise
 // (its transaction aborted). Nothing else in the store is touched.
 int steine_page_store_file(const char* dir, const char* path, int removed);
+// 1 when another tab of the page plays the game now (it holds the page's
+// play lock), 0 when this one does or the browser has no such locks.
+int steine_page_plays_elsewhere();
+// Takes the play lock from the tab that holds it, which then stops drawing
+// and writing for good, and reads the player's files afresh from the
+// store; returns once they are read.
+void steine_page_take_over_play();
 // Copies the browser's language tag ("de-AT") into `out`, at most
 // `capacity` bytes with the terminating zero.
 void steine_page_language(char* out, int capacity);

@@ -1,5 +1,6 @@
 // The start of the browser backend: the player's files (and whether the
-// browser keeps them), the language and the player's options.
+// browser keeps them), the language and the player's options, and the one
+// tab of the page that plays.
 #include <cerrno>
 #include <string>
 
@@ -28,10 +29,30 @@ bool storeUserFile(const char* name, bool removed) {
     return false;
 }
 
-void startWebBackend() {
-    StoreOpened = steine_page_mount_user_files(WebUserDir) != 0;
-    setFileDirectories(WebDataDir, WebUserDir);
+namespace {
+
+void readWebOptions() {
     char tag[64] = {};
     steine_page_language(tag, sizeof tag);
     loadWebOptions(languageOfTag(tag), steine_page_reduced_motion() != 0);
+}
+
+}  // namespace
+
+bool platformPlaysElsewhere() {
+    return steine_page_plays_elsewhere() != 0;
+}
+
+void platformTakeOverPlay() {
+    if (!platformPlaysElsewhere()) return;
+    // The other tab stops before this one reads the store: what it wrote
+    // last is read here, and it writes nothing after.
+    steine_page_take_over_play();
+    readWebOptions();
+}
+
+void startWebBackend() {
+    StoreOpened = steine_page_mount_user_files(WebUserDir) != 0;
+    setFileDirectories(WebDataDir, WebUserDir);
+    readWebOptions();
 }
