@@ -1,11 +1,13 @@
 // The deal search's moves keep the pouch rules, the rules check catches
 // every way a deal can break them, the annealing moves a deal towards its
-// target, the gentle shape is made and kept, and the figures of where
-// playouts end count what they say.
+// target, the gentle shape is made and kept, paired playouts keep two
+// close deals in step, and the figures of where playouts end count what
+// they say.
 #include "datagen/deal_search.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -64,7 +66,7 @@ TEST(DealSearch, EveryMoveKeepsThePouchRules) {
 TEST(DealSearch, AnnealingMovesADealTowardsItsTargetAndIsRepeatable) {
     const StonePouch start = dealtDeal(3);
     const DealTarget gentle{0.6, 0.7, 0.99};
-    const DealSearchEffort effort{300, 128, 128, 32, false, false, 0.1};
+    const DealSearchEffort effort{300, 128, 128, 32, false, false, 0.1, false};
     const double before = clearedPlayouts(start, PlayPolicy::Random, 4000, 9) / 4000.0;
     const DesignedDeal found = designDeal(start, gentle, effort, 77);
     EXPECT_TRUE(keepsPouchRules(found.deal));
@@ -84,9 +86,33 @@ TEST(DealSearch, FirstCopiesFirstShapeIsMadeAndKeptByTheSearch) {
     const StonePouch start = dealtDeal(4);
     ASSERT_FALSE(hasFirstCopiesFirst(start));
     const DesignedDeal found =
-        designDeal(start, {0.9, 0.9, 0.99}, {200, 64, 64, 16, true, true, 0.1}, 5);
+        designDeal(start, {0.9, 0.9, 0.99}, {200, 64, 64, 16, true, true, 0.1, false}, 5);
     EXPECT_TRUE(keepsPouchRules(found.deal));
     EXPECT_TRUE(hasFirstCopiesFirst(found.deal));
+}
+
+// Paired playouts give every playout numbers of its own: two deals that
+// differ only in their last two stones end every playout the same way up
+// to them, while one stream for all playouts loses step after the first
+// playout the two end differently. The shares still measure the deal.
+TEST(DealSearch, PairedPlayoutsAgreeUpToTheFirstStoneTwoDealsDifferIn) {
+    const StonePouch deal = dealtDeal(6);
+    StonePouch swapped = deal;
+    std::swap(swapped[PouchSize - 2], swapped[PouchSize - 1]);
+    ASSERT_NE(swapped, deal);
+    constexpr int Playouts = 20000;
+    int blocked[PouchSize] = {};
+    int blockedSwapped[PouchSize] = {};
+    const int cleared = clearedRandomPlayoutsPaired(deal, Playouts, 41, blocked);
+    clearedRandomPlayoutsPaired(swapped, Playouts, 41, blockedSwapped);
+    for (int entry = 0; entry < PouchSize - 2; ++entry)
+        EXPECT_EQ(blocked[entry], blockedSwapped[entry]) << "entry " << entry;
+    EXPECT_EQ(clearedRandomPlayoutsPaired(deal, Playouts, 41, nullptr), cleared);
+    const int oneStream = clearedPlayouts(deal, PlayPolicy::Random, Playouts, 41);
+    // Both estimate the same share: within 5 standard deviations.
+    const double share = static_cast<double>(oneStream) / Playouts;
+    EXPECT_NEAR(static_cast<double>(cleared) / Playouts, share,
+                5 * std::sqrt(2 * share * (1 - share) / Playouts));
 }
 
 // Where random playouts end, from counts of blocked playouts per entry.

@@ -72,32 +72,46 @@ struct Scored {
     int randomQuarter;         // cleared of the first quarter of the random playouts
 };
 
+int randomCleared(const StonePouch& deal, const DealSearchEffort& effort, int playouts,
+                  uint64_t seed, int* blockedAt) {
+    return effort.pairedPlayouts
+               ? clearedRandomPlayoutsPaired(deal, playouts, seed, blockedAt)
+               : clearedPlayouts(deal, PlayPolicy::Random, playouts, seed, blockedAt);
+}
+
 void score(const StonePouch& deal, DealTarget target, DealSearchEffort effort, uint64_t seed,
            Scored& scored) {
     int randomBlocked[PouchSize] = {};
-    scored.random =
-        clearedPlayouts(deal, PlayPolicy::Random, effort.playouts, seed, randomBlocked) /
-        static_cast<double>(effort.playouts);
+    scored.random = randomCleared(deal, effort, effort.playouts, seed, randomBlocked) /
+                    static_cast<double>(effort.playouts);
     std::copy(std::begin(randomBlocked), std::end(randomBlocked), std::begin(scored.blockedAt));
-    scored.bestPoints = clearedPlayouts(deal, PlayPolicy::BestPointsNow, effort.bestPointsPlayouts,
-                                        seed ^ 0x5DEECE66Du, scored.blockedAt) /
-                        static_cast<double>(effort.bestPointsPlayouts);
-    scored.lookAhead = clearedPlayouts(deal, PlayPolicy::LookAhead, effort.lookAheadPlayouts,
-                                       seed ^ 0xA5A5A5A5u, scored.blockedAt) /
-                       static_cast<double>(effort.lookAheadPlayouts);
+    // A player given no playouts is not measured and costs nothing.
+    auto shareOf = [&](PlayPolicy policy, int playouts, uint64_t policySeed) {
+        return playouts == 0
+                   ? 0.0
+                   : clearedPlayouts(deal, policy, playouts, policySeed, scored.blockedAt) /
+                         static_cast<double>(playouts);
+    };
+    scored.bestPoints =
+        shareOf(PlayPolicy::BestPointsNow, effort.bestPointsPlayouts, seed ^ 0x5DEECE66Du);
+    scored.lookAhead = shareOf(PlayPolicy::LookAhead, effort.lookAheadPlayouts, seed ^ 0xA5A5A5A5u);
     scored.ends = playoutEndsOf(randomBlocked, effort.playouts);
     // The playouts follow one stream of random numbers, so the first quarter
     // of them is what a quarter as many from the same seed give.
     scored.randomQuarter =
-        effort.quickReject ? clearedPlayouts(deal, PlayPolicy::Random, effort.playouts / 4, seed)
-                           : 0;
+        effort.quickReject ? randomCleared(deal, effort, effort.playouts / 4, seed, nullptr) : 0;
     // Random play counts double against best points: it is the measure the
     // hardest levels are held to.
-    scored.cost = distance(scored.random, target.random, effort.playouts) +
-                  0.5 * distance(scored.bestPoints, target.bestPoints, effort.bestPointsPlayouts) +
-                  oddsDistance(scored.lookAhead, target.lookAhead, effort.lookAheadPlayouts) +
-                  SpreadWeight * (std::max(0.0, scored.ends.deadliestStone - DeadliestAim) +
-                                  std::max(0.0, scored.ends.blockedEarly - BlockedEarlyAim));
+    scored.cost =
+        distance(scored.random, target.random, effort.playouts) +
+        (effort.bestPointsPlayouts == 0
+             ? 0.0
+             : 0.5 * distance(scored.bestPoints, target.bestPoints, effort.bestPointsPlayouts)) +
+        (effort.lookAheadPlayouts == 0
+             ? 0.0
+             : oddsDistance(scored.lookAhead, target.lookAhead, effort.lookAheadPlayouts)) +
+        SpreadWeight * (std::max(0.0, scored.ends.deadliestStone - DeadliestAim) +
+                        std::max(0.0, scored.ends.blockedEarly - BlockedEarlyAim));
 }
 
 constexpr double CloseEnough = 0.15;
@@ -255,7 +269,7 @@ DesignedDeal designDeal(const StonePouch& start, DealTarget target, DealSearchEf
             const int quarter = effort.playouts / 4;
             const double p = std::clamp(now.random, 0.05, 0.95);
             const double margin = 1.5 * std::sqrt(quarter * p * (1 - p));
-            if (clearedPlayouts(candidate, PlayPolicy::Random, quarter, playoutSeed) <
+            if (randomCleared(candidate, effort, quarter, playoutSeed, nullptr) <
                 now.randomQuarter - margin)
                 continue;
         }

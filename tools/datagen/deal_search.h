@@ -50,8 +50,8 @@ PlayoutEnds playoutEndsOf(const int* blockedAt, int playouts);
 struct DealSearchEffort {
     int steps;               // moves tried
     int playouts;            // per move tried, random play
-    int bestPointsPlayouts;  // per move tried, best points
-    int lookAheadPlayouts;   // per move tried, the look-ahead player
+    int bestPointsPlayouts;  // per move tried, best points (0: not counted)
+    int lookAheadPlayouts;   // per move tried, the look-ahead player (0: not counted)
     // Keeps every kind once among the first 36 entries and the opening six
     // of six patterns as well as six colours: the shape of the gentlest
     // deals.
@@ -66,6 +66,10 @@ struct DealSearchEffort {
     // the cost a worse move may add and still be taken now and then. 0.1
     // for a fresh search; lower for one that goes on from a good order.
     double firstTemperature;
+    // Scores random play with a seed of its own for every playout
+    // (clearedRandomPlayoutsPaired), so that two close orders are told
+    // apart by far fewer playouts.
+    bool pairedPlayouts;
 };
 
 struct DesignedDeal {

@@ -141,3 +141,20 @@ int clearedPlayouts(const StonePouch& deal, PlayPolicy policy, int playouts, uin
 int clearedPlayouts(const StonePouch& deal, PlayPolicy policy, int playouts, uint64_t seed) {
     return clearedPlayouts(deal, policy, playouts, seed, nullptr);
 }
+
+int clearedRandomPlayoutsPaired(const StonePouch& deal, int playouts, uint64_t seed,
+                                int* blockedAt) {
+    const Opening opening = openingOf(deal);
+    int cleared = 0;
+    for (int run = 0; run < playouts; ++run) {
+        // SplitMix64 takes any start: seeds one apart give unrelated streams.
+        PlayoutRandom random{seed + static_cast<uint64_t>(run)};
+        const int end = randomPlayoutEnd(deal, opening, random);
+        if (end == PouchSize) {
+            ++cleared;
+        } else if (blockedAt != nullptr) {
+            ++blockedAt[end];
+        }
+    }
+    return cleared;
+}

@@ -30,3 +30,13 @@ int clearedPlayouts(const StonePouch& deal, PlayPolicy policy, int playouts, uin
 // pouch entry k fitted nowhere (entries 0..71, added to what is there).
 int clearedPlayouts(const StonePouch& deal, PlayPolicy policy, int playouts, uint64_t seed,
                     int* blockedAt);
+
+// The same for random play, each playout from a seed of its own (playout k
+// from seed + k, the blocked ones counted in blockedAt as above). Two deals
+// that agree in their first stones then agree in the first placements of
+// every playout, and after the first stone they differ in, each placement
+// still draws the same number: the shares of two close orders are compared
+// far more sharply than with one stream for all playouts, which loses step
+// after the first playout the two deals end differently.
+int clearedRandomPlayoutsPaired(const StonePouch& deal, int playouts, uint64_t seed,
+                                int* blockedAt);

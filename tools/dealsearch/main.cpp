@@ -1,5 +1,6 @@
 // steine-dealsearch TABLE [--threads N] [--checkpoint FILE] [--levels A-B,C,...]
-//                   [--again ROUND] [--gentlest CHAINS STEPS] [--finish]
+//                   [--again ROUND] [--gentlest CHAINS STEPS] [--playouts N]
+//                   [--from-gentlest] [--shaped] [--finish]
 //
 // Designs the deals of the 200 levels and writes them as a table of stone
 // orders to TABLE (tools/datagen/designed_deals.inc), which the data
@@ -66,12 +67,13 @@ constexpr double GentleTarget = 0.5;
 // More playouts where the share to be told apart is small or the steps
 // between orders are fine.
 DealSearchEffort effortFor(DealTarget target, bool firstCopiesFirst) {
-    if (target.random > GentleTarget) return {20000, 2000, 500, 64, firstCopiesFirst, false, 0.1};
+    if (target.random > GentleTarget)
+        return {20000, 2000, 500, 64, firstCopiesFirst, false, 0.1, false};
     const double lookAheadRare = std::min(target.lookAhead, 1 - target.lookAhead);
     const int playouts = std::clamp(static_cast<int>(64 / target.random), 512, 4096);
     const int lookAheadPlayouts = std::clamp(static_cast<int>(32 / lookAheadRare), 256, 1024);
     const int steps = target.random > 0.15 ? 3000 : 2500;
-    return {steps, playouts, playouts, lookAheadPlayouts, false, false, 0.1};
+    return {steps, playouts, playouts, lookAheadPlayouts, false, false, 0.1, false};
 }
 
 struct Designed {
@@ -374,8 +376,14 @@ void readCheckpoint(const std::string& path, std::vector<Designed>& designed,
 // that beats the design it started from (more random clearings, the
 // look-ahead player at 95 % or more) takes its place in the checkpoint;
 // the order of the levels is made afterwards. A round of --again gives
-// the chains other seeds.
-void searchGentlest(const LevelSet& committed, int chains, int steps, int round, unsigned threads,
+// the chains other seeds. `playouts` random playouts score each move.
+// With `fromGentlest` every chain starts from the gentlest design and
+// scores random play alone, each playout with numbers of its own
+// (clearedRandomPlayoutsPaired; the look-ahead player is held to 95 % by
+// the final measure): as it is, half of them at a lower temperature, or
+// with `shaped` afresh from its first-copies-first shape.
+void searchGentlest(const LevelSet& committed, int chains, int steps, int round, int playouts,
+                    bool fromGentlest, bool shapedOnly, unsigned threads,
                     std::vector<Designed>& designed, std::vector<bool>& done,
                     const std::string& checkpointPath) {
     constexpr DealTarget Up{0.95, 0.95, 0.99};
@@ -399,11 +407,17 @@ void searchGentlest(const LevelSet& committed, int chains, int steps, int round,
             for (int chain = next++; chain < chains; chain = next++) {
                 // Even chains go on from a design as it is, odd ones start
                 // afresh from its first-copies-first shape.
-                const int slot = slots[chain / 2 % Gentlest];
+                const int slot = fromGentlest ? slots[0] : slots[chain / 2 % Gentlest];
                 const StonePouch& start = starts[slot].deal;
-                const bool shaped = chain % 2 == 1 || hasFirstCopiesFirst(start);
-                const DealSearchEffort effort{
-                    steps, 2000, 250, 32, shaped, true, chain % 2 == 1 ? 0.05 : 0.01};
+                const bool shaped =
+                    (chain % 2 == 1 && !fromGentlest) || shapedOnly || hasFirstCopiesFirst(start);
+                const double temperature = shapedOnly                        ? 0.05
+                                           : fromGentlest && chain % 2 == 1  ? 0.003
+                                           : !fromGentlest && chain % 2 == 1 ? 0.05
+                                                                             : 0.01;
+                const int others = fromGentlest ? 0 : 1;
+                const DealSearchEffort effort{steps,  playouts, 250 * others, 32 * others,
+                                              shaped, true,     temperature,  fromGentlest};
                 const DesignedDeal found =
                     designDeal(start, Up, effort,
                                (uint64_t{LevelSeed} << 32) + 0x6E00u + chain +
@@ -460,6 +474,9 @@ int main(int argc, char** argv) {
     int gentlestChains = 0;
     int round = 0;
     int gentlestSteps = 0;
+    int gentlestPlayouts = 2000;
+    bool fromGentlest = false;
+    bool shapedOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
             threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
@@ -471,6 +488,13 @@ int main(int argc, char** argv) {
             gentlestChains = std::atoi(argv[++i]);
             gentlestSteps = std::atoi(argv[++i]);
             usage = gentlestChains < 1 || gentlestSteps < 1;
+        } else if (std::strcmp(argv[i], "--playouts") == 0 && i + 1 < argc) {
+            gentlestPlayouts = std::atoi(argv[++i]);
+            usage = gentlestPlayouts < 100;
+        } else if (std::strcmp(argv[i], "--from-gentlest") == 0) {
+            fromGentlest = true;
+        } else if (std::strcmp(argv[i], "--shaped") == 0) {
+            shapedOnly = true;
         } else if (std::strcmp(argv[i], "--again") == 0 && i + 1 < argc) {
             round = std::atoi(argv[++i]);
             usage = round < 1;
@@ -483,9 +507,11 @@ int main(int argc, char** argv) {
         }
     }
     if (tablePath.empty() || usage) {
-        std::fprintf(stderr,
-                     "usage: steine-dealsearch TABLE [--threads N] [--checkpoint FILE] "
-                     "[--levels A-B,C,...] [--again ROUND] [--gentlest CHAINS STEPS] [--finish]\n");
+        std::fprintf(
+            stderr,
+            "usage: steine-dealsearch TABLE [--threads N] [--checkpoint FILE] "
+            "[--levels A-B,C,...] [--again ROUND] [--gentlest CHAINS STEPS] [--playouts N] "
+            "[--from-gentlest] [--shaped] [--finish]\n");
         return 2;
     }
     if (checkpointPath.empty()) checkpointPath = tablePath + ".checkpoint";
@@ -497,8 +523,8 @@ int main(int argc, char** argv) {
     readCheckpoint(checkpointPath, designed, done);
 
     if (gentlestChains > 0) {
-        searchGentlest(committed, gentlestChains, gentlestSteps, round, threads, designed, done,
-                       checkpointPath);
+        searchGentlest(committed, gentlestChains, gentlestSteps, round, gentlestPlayouts,
+                       fromGentlest, shapedOnly, threads, designed, done, checkpointPath);
     }
     std::vector<int> todo;
     if (!finish && gentlestChains == 0) {
