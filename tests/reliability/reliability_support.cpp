@@ -10,10 +10,9 @@
 #include "support/game_data.h"
 #include "support/temp_dir.h"
 
-int runInChild(const std::function<int()>& body) {
+pid_t startInChild(const std::function<int()>& body) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
-    if (pid < 0) return -1;
     if (pid == 0) {
         int code = 101;
         try {
@@ -24,11 +23,20 @@ int runInChild(const std::function<int()>& body) {
         std::fflush(nullptr);
         ::_exit(code);
     }
+    return pid;
+}
+
+int exitCodeOf(pid_t pid) {
+    if (pid < 0) return -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
     }
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     return 128 + WTERMSIG(status);
+}
+
+int runInChild(const std::function<int()>& body) {
+    return exitCodeOf(startInChild(body));
 }
 
 SessionPlan planSession(const LevelRecord& record, int stones) {

@@ -2,6 +2,8 @@
 // of the game that play a few stones, and the level a session starts at.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,10 @@
 // Runs `body` in a forked child process and returns its exit code, or 128 +
 // the signal that ended it. The child never returns into the test program.
 int runInChild(const std::function<int()>& body);
+// The same in two steps, for children that run side by side: the child's
+// pid (-1 when it could not be started), and later its exit code as above.
+pid_t startInChild(const std::function<int()>& body);
+int exitCodeOf(pid_t pid);
 
 // What a session does in play: the cells (index column * 8 + row) on which
 // the stones 6, 7, ... of the deal are laid, each on its first legal cell,

@@ -16,6 +16,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "reliability_support.h"
 #include "rules/game_state.h"
 #include "rules/level_record.h"
 #include "storage/level_file.h"
@@ -27,31 +28,6 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-// Starts `body` in a forked process of its own; it never returns into the
-// test program.
-pid_t startCopy(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 101;
-        try {
-            code = body();
-        } catch (...) {
-            code = 102;
-        }
-        std::fflush(nullptr);
-        ::_exit(code);
-    }
-    return pid;
-}
-
-int exitCodeOf(pid_t pid) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 void startOn(const std::string& userDir) {
     HeadlessConfig config;
@@ -89,8 +65,8 @@ TEST(TwoCopies, ResultsEnteredAtOnceAllReachTheTable) {
         TempDir user;
         // Scores climb in each copy, so that each new one enters the table:
         // the best six of both copies are the six highest of all.
-        const pid_t a = startCopy([&] { return enterResults(user.path, 1001, Results); });
-        const pid_t b = startCopy([&] { return enterResults(user.path, 1000, Results); });
+        const pid_t a = startInChild([&] { return enterResults(user.path, 1001, Results); });
+        const pid_t b = startInChild([&] { return enterResults(user.path, 1000, Results); });
         ASSERT_EQ(exitCodeOf(a), 0);
         ASSERT_EQ(exitCodeOf(b), 0);
 
@@ -112,7 +88,7 @@ TEST(TwoCopies, ACopyThatNeverChangedItsLevelLeavesTheOthersProgress) {
     writeBytes(user.file("STINFO.DAT"), {3});
     // Both start at level 3; one clears up to level 9 while the other stays,
     // and the one that stayed ends last.
-    const pid_t climbing = startCopy([&] {
+    const pid_t climbing = startInChild([&] {
         startOn(user.path);
         loadProgress();
         for (uint8_t level = 4; level <= 9; ++level) {
@@ -121,7 +97,7 @@ TEST(TwoCopies, ACopyThatNeverChangedItsLevelLeavesTheOthersProgress) {
         }
         return 0;
     });
-    const pid_t staying = startCopy([&] {
+    const pid_t staying = startInChild([&] {
         startOn(user.path);
         loadProgress();
         for (int wait = 0; wait < 500 && readBytes(user.file("STINFO.DAT")) != Bytes{9}; ++wait) {
@@ -139,7 +115,7 @@ TEST(TwoCopies, ACopyStartedWhileAnotherRunsKnowsIt) {
     TempDir other;
     startOn(user.path);
     const auto anotherSeenOn = [](const std::string& dir) {
-        return exitCodeOf(startCopy([&] {
+        return exitCodeOf(startInChild([&] {
             startOn(dir);
             return platformAnotherCopyRuns() ? 1 : 0;
         }));
@@ -157,7 +133,7 @@ TEST(TwoCopies, TheSecondCopyShowsOneNoticeAtStart) {
     ASSERT_EQ(::pipe(marked), 0);
     ASSERT_EQ(::pipe(done), 0);
     // The first copy runs on the directory until told to end.
-    const pid_t first = startCopy([&] {
+    const pid_t first = startInChild([&] {
         ::close(done[1]);  // so that the test's close is the end of the pipe
         startOn(user.path);
         (void)platformAnotherCopyRuns();
@@ -181,7 +157,7 @@ TEST(TwoCopies, TheSecondCopyShowsOneNoticeAtStart) {
     script.click(NoticeSpot);
     script.toMainMenu();
     script.quit();
-    const int second = startCopy([&] {
+    const int second = startInChild([&] {
         return runGame({testDataDir(), user.path}, script) == RunEnd::ProgramExited && noticeShown
                    ? 0
                    : 1;
@@ -195,7 +171,7 @@ TEST(TwoCopies, TheSecondCopyShowsOneNoticeAtStart) {
 
     // Alone on the directory, the game starts without it: the intro's
     // click leads to the names as before.
-    const int alone = startCopy([&] {
+    const int alone = startInChild([&] {
         Script plain;
         plain.toMainMenu();
         plain.quit();
