@@ -16,7 +16,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "reliability_support.h"
+#include "reliability/reliability_support.h"
 #include "rules/game_state.h"
 #include "rules/level_record.h"
 #include "storage/level_file.h"
