@@ -129,15 +129,17 @@ TEST(Font, HasEveryCharacterTheGameDrawsAndNothingOutsideTheCell) {
     for (int row = 0; row < 8; ++row) EXPECT_EQ(file[' ' * 8 + row], 0);
 }
 
+// True when glyph `c` sets a pixel in `row`.
+static bool usesRow(unsigned char c, int row) {
+    for (int column = 0; column < 5; ++column) {
+        if (glyphPixel(c, row, column)) return true;
+    }
+    return false;
+}
+
 TEST(Font, CapitalsStandOnOneBaselineAndDescendersReachTheLastRow) {
     useGeneratedData();
     loadFont("Z88.FNT");
-    auto usesRow = [](unsigned char c, int row) {
-        for (int column = 0; column < 5; ++column) {
-            if (glyphPixel(c, row, column)) return true;
-        }
-        return false;
-    };
     for (unsigned char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8e\x99\x9a")) {
         EXPECT_TRUE(usesRow(c, 6)) << c;
         EXPECT_FALSE(usesRow(c, 7)) << c;
@@ -156,12 +158,6 @@ TEST(Font, CapitalsStandOnOneBaselineAndDescendersReachTheLastRow) {
 TEST(Font, UmlautDotsHaveAClearRowAndWideSmallLettersFillTheCell) {
     useGeneratedData();
     loadFont("Z88.FNT");
-    auto usesRow = [](unsigned char c, int row) {
-        for (int column = 0; column < 5; ++column) {
-            if (glyphPixel(c, row, column)) return true;
-        }
-        return false;
-    };
     auto usesColumn = [](unsigned char c, int column) {
         for (int row = 0; row < 8; ++row) {
             if (glyphPixel(c, row, column)) return true;
